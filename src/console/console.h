@@ -1,0 +1,94 @@
+// The machine the screens run on: the text screen (a Screen model that every screen
+// draws into), keyboard, mouse, clock, tone, command line and text files. Two back
+// ends feed and show it: TerminalConsole (a real terminal) and ScriptConsole (tests).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/screen.h"
+#include "console/text_file.h"
+
+namespace varko {
+
+// Buttons: bit 0 left, bit 1 right. Column and row are 1-based text cells.
+struct MouseState {
+  int buttons = 0;
+  int col = 0;
+  int row = 0;
+};
+
+// The two keyboard status bytes of the PC (shift and lock states, keys held).
+struct KeyboardFlags {
+  uint8_t flags1 = 0;
+  uint8_t flags2 = 0;
+};
+
+class Console {
+ public:
+  virtual ~Console() = default;
+
+  // --- Screen -----------------------------------------------------------
+  void SetCursor(int row, int col) { screen_.Locate(row, col); }
+  void SetCursor(int row, int col, CursorShape shape) {
+    screen_.Locate(row, col);
+    screen_.ShowCursor(shape);
+  }
+  void HideCursor() { screen_.HideCursor(); }
+  void SetColor(int fg, int bg) { screen_.SetColor(fg, bg); }
+  void WriteText(std::string_view text) { screen_.WriteText(text); }
+  void WriteLine(std::string_view text = {}) { screen_.WriteLine(text); }
+  void ClearScreen() { screen_.Clear(); }
+  void SetTextViewport(int top, int bottom) { screen_.SetViewport(top, bottom); }
+  void ClearTextViewport() { screen_.ClearViewport(); }
+  void ScrollWindow(int top, int left, int bottom, int right, int lines, bool up) {
+    screen_.ScrollWindow(top, left, bottom, right, lines, up);
+  }
+  uint8_t ReadCell(int row, int col) const { return screen_.at(row, col).ch; }
+  void WriteCell(int row, int col, uint8_t ch) { screen_.at(row, col).ch = ch; }
+  const Screen& screen() const { return screen_; }
+  virtual bool IsColorDisplay() const = 0;
+
+  // --- Keyboard ---------------------------------------------------------
+  // Never waits for long: an empty text, one character, or character 0 and a scan code.
+  virtual std::string ReadKey() = 0;
+  virtual KeyboardFlags ReadKeyboardFlags() = 0;
+  virtual void ClearNumLock() = 0;
+  virtual void FlushKeyboard() = 0;
+
+  // --- Mouse ------------------------------------------------------------
+  virtual bool MouseReset() = 0;
+  virtual void MouseSetPosition(int x, int y) = 0;
+  virtual void ShowPointer() {}
+  virtual void HidePointer() {}
+  // Buttons held now, and the cell; without a mouse, buttons 0 and the cell unchanged.
+  virtual void PollMouse(MouseState& state) = 0;
+
+  // --- Tone and clock ---------------------------------------------------
+  virtual void PlayTone(int hertz, int ticks) = 0;
+  virtual std::string TimeText() = 0;  // hh:mm:ss
+  virtual std::string DateText() = 0;  // mm-dd-yyyy
+  virtual float ClockSeconds() = 0;    // since midnight
+  // The UTC time of day as hh:mm:ss, for world time.
+  virtual std::string UtcTimeText() = 0;
+  virtual void Delay(double seconds) = 0;
+
+  // --- Command line and files ------------------------------------------
+  virtual std::string CommandTail() = 0;
+  virtual std::string ProgramPath() = 0;
+  // Reads a whole text file; raises 53 when it does not exist. Names match without
+  // regard to case.
+  TextReader OpenForReading(const std::string& path) { return ReadTextFile(path); }
+  // Appends lines (each ended by CR LF) to a file, created when missing; on failure the
+  // file is left as it was and the error is raised.
+  void AppendToFile(const std::string& path, const std::vector<std::string>& lines) {
+    AppendTextLines(path, lines);
+  }
+
+ protected:
+  Screen screen_;
+};
+
+}  // namespace varko

@@ -1,0 +1,27 @@
+// Code page 437 and Unicode.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace varko {
+
+// The Unicode code point of the glyph of a code page 437 code (0 draws as a blank).
+char32_t Cp437ToUnicode(uint8_t code);
+// The code page 437 code for a code point, or '?' when it has none.
+uint8_t UnicodeToCp437(char32_t cp);
+// UTF-8 text of one code page 437 text, every code as its glyph (for the screen).
+std::string Cp437ToUtf8(std::string_view text);
+// UTF-8 for files: codes 0..127 byte for byte, 128..255 as their glyphs.
+std::string Cp437ToUtf8File(std::string_view text);
+// Appends the UTF-8 bytes of a code point.
+void AppendUtf8(std::string& out, char32_t cp);
+// A plain ASCII stand-in for a glyph, for terminals without UTF-8.
+char Cp437ToAscii(uint8_t code);
+// True when the bytes are valid UTF-8.
+bool IsValidUtf8(std::string_view bytes);
+// Decodes valid UTF-8 into code page 437 ('?' for code points without a code).
+std::string Utf8ToCp437(std::string_view utf8);
+
+}  // namespace varko

@@ -1,0 +1,28 @@
+// The numbered run-time error that every failing operation raises. There are no
+// error return codes: the trap in force (a catch at its scope) decides what happens.
+#pragma once
+
+#include <exception>
+
+namespace varko {
+
+enum ErrorCode : int {
+  kIllegalFunctionCall = 5,
+  kOverflow = 6,
+  kDivisionByZero = 11,
+  kTypeMismatch = 13,
+  kOutOfStringSpace = 14,
+  kFileNotFound = 53,
+  kDeviceIoError = 57,
+  kInputPastEnd = 62,
+  kPermissionDenied = 70,
+  kPathAccessError = 75,
+};
+
+struct RunError : std::exception {
+  explicit RunError(int error_code) : code(error_code) {}
+  const char* what() const noexcept override { return "run-time error"; }
+  int code;
+};
+
+}  // namespace varko

@@ -1,0 +1,62 @@
+#include "console/script_console.h"
+
+namespace varko {
+
+namespace {
+// A screen loop that keeps reading no key this often has nothing left to wait for.
+constexpr int kIdleReadLimit = 100000;
+}  // namespace
+
+ScriptConsole::ScriptConsole() = default;
+
+void ScriptConsole::Key(const std::string& key) { events_.push_back({false, key, {}}); }
+
+void ScriptConsole::Type(const std::string& text) {
+  for (char ch : text) Key(std::string(1, ch));
+}
+
+std::string ScriptConsole::Extended(int scan_code) {
+  return std::string(1, '\0') + static_cast<char>(scan_code);
+}
+
+void ScriptConsole::Mouse(int buttons, int col, int row) {
+  events_.push_back({true, {}, MouseState{buttons, col, row}});
+}
+
+std::string ScriptConsole::Text(int row, int first, int last) const {
+  return screen_.RowText(row).substr(first - 1, last - first + 1);
+}
+
+std::string ScriptConsole::ReadKey() {
+  if (!events_.empty() && !events_.front().is_mouse) {
+    idle_reads_ = 0;
+    std::string key = events_.front().key;
+    events_.pop_front();
+    return key;
+  }
+  if (events_.empty() || ++idle_reads_ > kIdleReadLimit) throw ScriptEnd();
+  return {};
+}
+
+// Queued keys stand for keys the user presses later, not for keys typed ahead, so a
+// flush keeps them; tests read how often the screens flushed.
+void ScriptConsole::FlushKeyboard() { ++flushes_; }
+
+void ScriptConsole::PollMouse(MouseState& state) {
+  if (!events_.empty() && events_.front().is_mouse) {
+    idle_reads_ = 0;
+    state = events_.front().mouse;
+    events_.pop_front();
+  } else {
+    state.buttons = 0;
+  }
+}
+
+float ScriptConsole::ClockSeconds() {
+  int h = std::stoi(time_.substr(0, 2));
+  int m = std::stoi(time_.substr(3, 2));
+  int s = std::stoi(time_.substr(6, 2));
+  return static_cast<float>(h * 3600 + m * 60 + s + delayed_);
+}
+
+}  // namespace varko

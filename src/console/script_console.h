@@ -1,0 +1,98 @@
+// The test back end: keys and mouse events from a queue, a settable clock, real files in
+// a folder the test owns, and readers of the screen model. Running out of queued input
+// ends the run with ScriptEnd, so a test can never hang.
+#pragma once
+
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "console/console.h"
+
+namespace varko {
+
+struct ScriptEnd : std::runtime_error {
+  ScriptEnd() : std::runtime_error("script ran out of input") {}
+};
+
+struct Tone {
+  int hertz;
+  int ticks;
+};
+
+class ScriptConsole : public Console {
+ public:
+  ScriptConsole();
+
+  // --- What the test queues -------------------------------------------
+  // One key string ("a", "\r", or "\0H" made with Extended()).
+  void Key(const std::string& key);
+  // Every character of a text as its own key.
+  void Type(const std::string& text);
+  // An extended key: character 0 followed by the scan code.
+  static std::string Extended(int scan_code);
+  // The mouse state that the next PollMouse reports (buttons, 1-based column and row).
+  // Each call is taken by exactly one poll; between them the buttons read 0.
+  void Mouse(int buttons, int col, int row);
+
+  // --- Settings -------------------------------------------------------
+  void set_color_display(bool color) { color_ = color; }
+  void set_time(const std::string& hh_mm_ss) { time_ = hh_mm_ss; }
+  void set_utc_time(const std::string& hh_mm_ss) { utc_time_ = hh_mm_ss; }
+  void set_date(const std::string& mm_dd_yyyy) { date_ = mm_dd_yyyy; }
+  void set_command_tail(const std::string& tail) { command_tail_ = tail; }
+  void set_program_path(const std::string& path) { program_path_ = path; }
+  void set_keyboard_flags(KeyboardFlags flags) { flags_ = flags; }
+
+  // --- Readers --------------------------------------------------------
+  std::string RowText(int row) const { return screen_.RowText(row); }
+  // Columns first..last of a row.
+  std::string Text(int row, int first, int last) const;
+  uint8_t AttrAt(int row, int col) const { return screen_.at(row, col).attr; }
+  const std::vector<Tone>& tones() const { return tones_; }
+  double delayed_seconds() const { return delayed_; }
+  bool num_lock() const { return (flags_.flags1 & 0x20) != 0; }
+  size_t pending_events() const { return events_.size(); }
+  int flushes() const { return flushes_; }
+
+  // --- Console --------------------------------------------------------
+  bool IsColorDisplay() const override { return color_; }
+  std::string ReadKey() override;
+  KeyboardFlags ReadKeyboardFlags() override { return flags_; }
+  void ClearNumLock() override { flags_.flags1 &= ~0x20; }
+  void FlushKeyboard() override;
+  bool MouseReset() override { return true; }
+  void MouseSetPosition(int, int) override {}
+  void PollMouse(MouseState& state) override;
+  void PlayTone(int hertz, int ticks) override { tones_.push_back({hertz, ticks}); }
+  std::string TimeText() override { return time_; }
+  std::string DateText() override { return date_; }
+  float ClockSeconds() override;
+  std::string UtcTimeText() override { return utc_time_; }
+  void Delay(double seconds) override { delayed_ += seconds; }
+  std::string CommandTail() override { return command_tail_; }
+  std::string ProgramPath() override { return program_path_; }
+
+ private:
+  struct Event {
+    bool is_mouse;
+    std::string key;
+    MouseState mouse;
+  };
+  std::deque<Event> events_;
+  int idle_reads_ = 0;
+  bool color_ = true;
+  std::string time_ = "10:30:00";
+  std::string utc_time_ = "01:30:00";
+  std::string date_ = "01-01-1995";
+  std::string command_tail_;
+  std::string program_path_ = "/tmp/VARKO";
+  KeyboardFlags flags_{0x20, 0};
+  std::vector<Tone> tones_;
+  double delayed_ = 0;
+  int flushes_ = 0;
+};
+
+}  // namespace varko

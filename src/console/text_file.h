@@ -1,0 +1,38 @@
+// Sequential text files. A file is read whole into lines (ended by CR LF or LF alone);
+// a file that is valid UTF-8 is decoded to code page 437, any other is taken byte for
+// byte. The report file is written in UTF-8 (ASCII byte for byte).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varko {
+
+class TextReader {
+ public:
+  TextReader() = default;
+  explicit TextReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  // The next line without its line end; raises 62 (input past end of file) at the end.
+  std::string ReadLine();
+  // True as soon as the last line has been read.
+  bool AtEndOfFile() const { return next_ == lines_.size(); }
+
+ private:
+  std::vector<std::string> lines_;
+  size_t next_ = 0;
+};
+
+// Splits file bytes into code page 437 lines as described above.
+std::vector<std::string> DecodeTextFile(std::string_view bytes);
+
+// Reads a file by path; the file name part matches without regard to case. Raises 53
+// when no such file exists, another error when it cannot be read.
+TextReader ReadTextFile(const std::string& path);
+
+// Appends the code page 437 lines, each converted to UTF-8 and ended by CR LF. Raises
+// an error (and leaves the file as it was) when it cannot be opened or written.
+void AppendTextLines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace varko

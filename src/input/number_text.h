@@ -1,0 +1,39 @@
+// Numbers as text: the short form, the scientific patterns, the number reader and the
+// 16-bit key codes. Everything that shows, reads or compares a number as text uses these.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace varko {
+
+// Short form: a sign position (blank or "-") and up to 7 (single) or 15 (double)
+// significant digits, in fixed or exponent notation ("E" single, "D" double).
+std::string FormatShort(float value);
+std::string FormatShort(double value);
+std::string FormatShort(int16_t value);
+// The short form without its leading blank (a "-" stays).
+std::string ShortDigits(float value);
+std::string ShortDigits(double value);
+std::string ShortDigits(int16_t value);
+
+// One of the three pattern texts "##.######^^^^  ", "    ##.####^^^^     " and
+// "##.######^^^^ " applied to a single: literal blanks, the field, literal blanks.
+std::string FormatPattern(std::string_view pattern, float value);
+
+// The number at the start of a text (with "&H" / "&O" prefixes, blanks inside ignored);
+// the rest is ignored, no number reads as 0. Raises the overflow error (6).
+double ReadNumber(std::string_view text);
+
+// Rounds a double to a single; raises the overflow error when it leaves the single range.
+float ToSingle(double value);
+
+// Rounds half to even, as every index, position or colour held as a single is rounded.
+int RoundToInt(double value);
+
+// A key string (one byte, or 0 and a scan code) as a 16-bit signed number, and back.
+int16_t KeyCodeOf(std::string_view key);
+std::string KeyStringOf(int16_t code);
+
+}  // namespace varko
