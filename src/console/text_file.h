@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/run_error.h"
+
 namespace varko {
 
 class TextReader {
@@ -15,7 +17,10 @@ class TextReader {
   TextReader() = default;
   explicit TextReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
   // The next line without its line end; raises 62 (input past end of file) at the end.
-  std::string ReadLine();
+  std::string ReadLine() {
+    if (AtEndOfFile()) throw RunError(kInputPastEnd);
+    return lines_[next_++];
+  }
   // True as soon as the last line has been read.
   bool AtEndOfFile() const { return next_ == lines_.size(); }
 
