@@ -107,6 +107,7 @@ TEST(UnitLoaderTest, NamesAndFactors) {
   EXPECT_EQ(c.names[7][1], " 000 grouped");
   // Characters 2 and 3 are skipped whatever they are.
   EXPECT_EQ(c.CategoryName(8), Padded("ab"));
+  EXPECT_EQ(c.names[8][1], " e");  // the file's last line
 }
 
 TEST(UnitLoaderTest, UnitsPastTheTwentyThirdAreDropped) {
