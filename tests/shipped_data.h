@@ -1,0 +1,77 @@
+// The shipped data files as the program reads them, for the data tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "catalog/unit_loader.h"
+#include "console/cp437.h"
+#include "console/text_file.h"
+#include "tables/table_loader.h"
+
+namespace varko {
+
+inline std::string ShippedPath(const std::string& name) {
+  return std::string(VARKO_SOURCE_DIR) + "/data/" + name;
+}
+
+// Every line of a shipped file, decoded to code page 437.
+inline std::vector<std::string> ShippedLines(const std::string& name) {
+  TextReader file = ReadTextFile(ShippedPath(name));
+  std::vector<std::string> lines;
+  while (!file.AtEndOfFile()) lines.push_back(file.ReadLine());
+  return lines;
+}
+
+struct ShippedCatalog {
+  UnitCatalog catalog;
+  int last = 0;
+};
+
+// Read once: every test looks at the same file.
+inline const ShippedCatalog& Shipped() {
+  static const ShippedCatalog shipped = [] {
+    ShippedCatalog loaded;
+    TextReader file = ReadTextFile(ShippedPath("VARKO.UNT"));
+    loaded.last = LoadUnitCatalog(file, loaded.catalog, [](int) {});
+    return loaded;
+  }();
+  return shipped;
+}
+
+inline std::string WithoutOuterBlanks(const std::string& text) {
+  size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The row of the category with this name (UTF-8), or 0.
+inline int CategoryRow(const std::string& name) {
+  const std::string wanted = Utf8ToCp437(name);
+  for (int row = kFirstFileCategory; row <= Shipped().last; ++row) {
+    if (WithoutOuterBlanks(Shipped().catalog.CategoryName(row)) == wanted) return row;
+  }
+  return 0;
+}
+
+// The factor of the unit whose name begins with this symbol (UTF-8) and " (", or NaN
+// (with a failure) when the category has no such unit.
+inline double FactorOf(const std::string& category, const std::string& symbol) {
+  const int row = CategoryRow(category);
+  const std::string prefix = Utf8ToCp437(symbol) + " (";
+  if (row != 0) {
+    const UnitCatalog& catalog = Shipped().catalog;
+    for (int item = 1; item <= catalog.ItemCount(row); ++item) {
+      if (WithoutOuterBlanks(catalog.names[row][item]).rfind(prefix, 0) == 0) {
+        return catalog.factors[row][item];
+      }
+    }
+  }
+  ADD_FAILURE() << "no unit " << symbol << " in " << category;
+  return std::nan("");
+}
+
+}  // namespace varko
