@@ -46,8 +46,10 @@ e2e_fixture() {
 # modes before and after it to "stty.before" and "stty.after"; the pane then stays
 # open, so what the program left on the screen can still be read. E2E_PREFIX, when
 # set, is put before the command that runs it: VAR=value settings (NO_COLOR=1) or a
-# wrapper (faketime -f '@2026-01-01 10:30:00').
+# wrapper (faketime -f '@2026-01-01 10:30:00'). A second call ends the first run.
 e2e_start() {
+  e2e_tmux kill-server >/dev/null 2>&1 || true
+  rm -f "$E2E_DIR/pid" "$E2E_DIR/rc" "$E2E_DIR/rc.part"
   local args=""
   [ $# -gt 0 ] && args="$(printf ' %q' "$@")"
   cat >"$E2E_DIR/run.sh" <<EOF
