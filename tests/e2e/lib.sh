@@ -42,7 +42,7 @@ e2e_fixture() {
 
 # e2e_start [ARGS...]: starts the program with ARGS in a detached tmux session of
 # exactly 80 x 25, with LANG/LC_ALL=C.UTF-8 and TERM=xterm-256color, in the temporary
-# folder. When the program ends, its exit status goes to the file "rc" and the terminal
+# folder (also its config home, so no user's own data files are found). When the program ends, its exit status goes to the file "rc" and the terminal
 # modes before and after it to "stty.before" and "stty.after"; the pane then stays
 # open, so what the program left on the screen can still be read. E2E_PREFIX, when
 # set, is put before the command that runs it: VAR=value settings (NO_COLOR=1) or a
@@ -67,7 +67,8 @@ set -g remain-on-exit on
 set -g default-terminal xterm-256color
 EOF
   e2e_tmux -f "$E2E_DIR/tmux.conf" new-session -d -x 80 -y 25 \
-    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color ${E2E_PREFIX:-} bash $E2E_DIR/run.sh"
+    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color XDG_CONFIG_HOME=$E2E_DIR/config \
+    ${E2E_PREFIX:-} bash $E2E_DIR/run.sh"
   e2e_wait_file pid
 }
 
@@ -130,6 +131,24 @@ e2e_wait_for() {
     [ $SECONDS -lt $deadline ] || e2e_fail "the pane never showed: $1"
     sleep 0.05
   done
+}
+
+# e2e_wait_until WHAT COMMAND...: waits until COMMAND succeeds, or fails naming WHAT.
+e2e_wait_until() {
+  local what="$1" deadline=$((SECONDS + E2E_TIMEOUT))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "never: $what"
+    sleep 0.05
+  done
+}
+
+# e2e_row_has_colors ROW TEXT: true when row ROW, captured with its colours, holds TEXT
+# (escape sequences included, e.g. $'\e[93m\e[41mLength').
+e2e_row_has_colors() {
+  local row
+  row="$(e2e_capture_colors | sed -n "${1}p")"
+  [[ "$row" == *"$2"* ]]
 }
 
 # e2e_wait_exit [SECONDS]: waits until the program has ended and prints its exit status
