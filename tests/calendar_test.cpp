@@ -22,9 +22,9 @@ TEST(CalendarArithmeticTest, WeekdaysLengthsAndWeekLines) {
       {1995, 1, 0, 31, 5},  // a Sunday
       {1995, 5, 1, 31, 5},  // a Monday
       {1995, 7, 6, 31, 6},  // Saturday and 31 days: six lines
-      {1995, 2, 3, 28, 5},  {1900, 2, 4, 28, 5}, {2000, 2, 2, 29, 5},
-      {2024, 2, 4, 29, 5},  {2015, 2, 0, 28, 4}, {1, 1, 1, 31, 5},
-      {1, 12, 6, 31, 6},    {2100, 2, 1, 28, 5}, {1996, 12, 0, 31, 5},
+      {1995, 2, 3, 28, 5}, {1900, 2, 4, 28, 5}, {2000, 2, 2, 29, 5},
+      {2024, 2, 4, 29, 5}, {2015, 2, 0, 28, 4}, {1, 1, 1, 31, 5},
+      {1, 12, 6, 31, 6},   {2100, 2, 1, 28, 5}, {1996, 12, 0, 31, 5},
   };
   for (const MonthCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.year << "-" << c.month);
@@ -46,7 +46,7 @@ TEST(CalendarArithmeticTest, LeapYears) {
 TEST(CalendarArithmeticTest, DaysTextAndSpacedYear) {
   EXPECT_EQ(DaysText(1995, 1).substr(0, 33), "  1  2  3  4  5  6  7  8  9 10 11");
   EXPECT_EQ(DaysText(1995, 5).substr(0, 9), "     1  2");
-  EXPECT_EQ(DaysText(1995, 2).substr(54), " 26 27 28");
+  EXPECT_EQ(DaysText(1995, 2).substr(84), " 26 27 28");
 
   const std::pair<int, const char*> years[] = {
       {1995, "1 9 9 5"}, {800, "8 0 0 "}, {1, "1   "}, {12345, "1 2 3 4"}};
@@ -130,16 +130,21 @@ TEST_F(CalendarPageTest, KeysPageThroughThirdsAndYears) {
   const std::string up = ScriptConsole::Extended(0x48), down = ScriptConsole::Extended(0x50);
   const std::string pg_up = ScriptConsole::Extended(0x49), pg_dn = ScriptConsole::Extended(0x51);
   const KeyCase cases[] = {
-      {1995, 5, up, 1995, 1, false},   {1995, 1, up, 1994, 9, false},
-      {1995, 5, down, 1995, 9, false}, {1995, 9, down, 1996, 1, false},
-      {1995, 5, pg_up, 1994, 5, false}, {1995, 5, pg_dn, 1996, 5, false},
-      {1995, 5, "x", 1995, 5, false},  {1995, 5, ScriptConsole::Extended(0x4D), 1995, 5, false},
+      {1995, 5, up, 1995, 1, false},
+      {1995, 1, up, 1994, 9, false},
+      {1995, 5, down, 1995, 9, false},
+      {1995, 9, down, 1996, 1, false},
+      {1995, 5, pg_up, 1994, 5, false},
+      {1995, 5, pg_dn, 1996, 5, false},
+      {1995, 5, "x", 1995, 5, false},
+      {1995, 5, ScriptConsole::Extended(0x4D), 1995, 5, false},
       // Year 0 does not exist: a beep, and year 1 stays.
-      {1, 1, up, 1, 9, true},          {1, 5, pg_up, 1, 5, true},
+      {1, 1, up, 1, 9, true},
+      {1, 5, pg_up, 1, 5, true},
   };
   for (const KeyCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.year << "/" << c.first_month << " key "
-                                    << static_cast<int>(c.key.back()));
+    SCOPED_TRACE(testing::Message()
+                 << c.year << "/" << c.first_month << " key " << static_cast<int>(c.key.back()));
     console_ = ScriptConsole();
     state_.calendar_year = c.year;
     state_.calendar_first_month = c.first_month;
@@ -148,9 +153,11 @@ TEST_F(CalendarPageTest, KeysPageThroughThirdsAndYears) {
     EXPECT_EQ(RunCalendar(console_, state_), PageExit::kToMenu);
     EXPECT_EQ(state_.calendar_year, c.year_after);
     EXPECT_EQ(state_.calendar_first_month, c.first_after);
-    EXPECT_EQ(console_.tones().size(), c.beep ? 1u : 0u);
-    if (c.beep) EXPECT_EQ(console_.tones()[0].hertz, 200);
-    if (c.beep) EXPECT_EQ(console_.tones()[0].ticks, 1);
+    ASSERT_EQ(console_.tones().size(), c.beep ? 1u : 0u);
+    if (c.beep) {
+      EXPECT_EQ(console_.tones()[0].hertz, 200);
+      EXPECT_EQ(console_.tones()[0].ticks, 1);
+    }
     EXPECT_EQ(console_.flushes(), 2);  // every key leaves the type-ahead buffer empty
   }
 }
@@ -192,14 +199,13 @@ struct MouseCase {
 
 TEST_F(CalendarPageTest, MouseButtonsPageAndTheMenuCloses) {
   const MouseCase cases[] = {
-      {1, 40, 10, 1, 0.15, PageExit::kToMenu, 0},  {2, 40, 10, 9, 0.15, PageExit::kToMenu, 0},
-      {3, 40, 10, 5, 0, PageExit::kToMenu, 0},     {1, 25, 10, 5, 0, PageExit::kToMenu, 0},
-      {1, 24, 10, 5, 0, PageExit::kToMenu, 0},     {1, 40, 2, 5, 0, PageExit::kToMenu, 0},
-      {2, 10, 12, 5, 0, PageExit::kToMenu, 1},     {2, 10, 3, 5, 0.2, PageExit::kLeaveViewer, 1},
+      {1, 40, 10, 1, 0.15, PageExit::kToMenu, 0}, {2, 40, 10, 9, 0.15, PageExit::kToMenu, 0},
+      {3, 40, 10, 5, 0, PageExit::kToMenu, 0},    {1, 25, 10, 5, 0, PageExit::kToMenu, 0},
+      {1, 24, 10, 5, 0, PageExit::kToMenu, 0},    {1, 40, 2, 5, 0, PageExit::kToMenu, 0},
+      {2, 10, 12, 5, 0, PageExit::kToMenu, 1},    {2, 10, 3, 5, 0.2, PageExit::kLeaveViewer, 1},
   };
   for (const MouseCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << " at " << c.col << ","
-                                    << c.row);
+    SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << " at " << c.col << "," << c.row);
     console_ = ScriptConsole();
     state_.calendar_year = 1995;
     state_.calendar_first_month = 5;

@@ -20,11 +20,10 @@ TEST(ColorCodeTableTest, EachNumberInItsOwnAttribute) {
   ScriptConsole console;
   DrawColorCodeTable(console);
   const CellCase cells[] = {
-      {4, 29, "  0", 0x00},   // black on black
-      {4, 32, "  1", 0x01},   {5, 29, " 16", 0x10},  {4, 74, " 15", 0x0F},
-      {11, 74, "127", 0x7F},  {13, 29, "128", 0x80},  // the blinking half after a gap
-      {20, 68, "253", 0xFD},  {20, 71, "254", 0xFE}, {20, 74, "255", 0xFF},
-      {7, 44, " 58", 0x3A},
+      {4, 29, "  0", 0x00},  // black on black
+      {4, 32, "  1", 0x01},  {5, 29, " 16", 0x10},  {4, 74, " 15", 0x0F},  {11, 74, "127", 0x7F},
+      {13, 29, "128", 0x80},  // the blinking half after a gap
+      {20, 68, "253", 0xFD}, {20, 71, "254", 0xFE}, {20, 74, "255", 0xFF}, {7, 44, " 53", 0x35},
   };
   for (const CellCase& c : cells) {
     SCOPED_TRACE(c.text);

@@ -13,10 +13,10 @@ constexpr char kPlainHeading[] = "                 Scan Code Viewer             
 
 struct KeyCase {
   std::string key;
-  const char* ascii;      // row 7 from column 66
-  const char* scan;       // row 9
-  const char* code;       // row 11
-  const char* upper;      // row 14
+  const char* ascii;  // row 7 from column 66
+  const char* scan;   // row 9
+  const char* code;   // row 11
+  const char* upper;  // row 14
 };
 
 class ScanCodeViewerTest : public ::testing::Test {
@@ -57,8 +57,7 @@ TEST_F(ScanCodeViewerTest, RowsOfALetterAnArrowAndCtrlPgUp) {
     EXPECT_EQ(Value(11), std::string(c.code).substr(0, 15));
     EXPECT_EQ(Value(14), std::string(c.upper).substr(0, 15));
     EXPECT_EQ(console_.AttrAt(9, 66), colors_.normal_text);
-    EXPECT_EQ(console_.Text(4, 28, 77),
-              " Scan Code Viewer : Press Any Key Combinations... ");
+    EXPECT_EQ(console_.Text(4, 28, 77), " Scan Code Viewer : Press Any Key Combinations... ");
     EXPECT_EQ(console_.AttrAt(4, 74), 0xF0 | colors_.highlight_text);  // the dots blink
   }
 }

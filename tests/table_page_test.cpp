@@ -85,8 +85,8 @@ TEST(ScrollTablePageTest, EveryKeyAndCondition) {
   };
   const ColorScheme colors = MakeColorScheme(true);
   for (const ScrollCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.rows << " rows, top " << c.top_before << ", key "
-                                    << c.key);
+    SCOPED_TRACE(testing::Message()
+                 << c.rows << " rows, top " << c.top_before << ", key " << c.key);
     ScriptConsole console;
     TableEntry table = MakeTable(c.rows);
     console.ScrollWindow(3, 26, 25, 80, 0, true);
@@ -143,11 +143,11 @@ TEST_F(RunTablePageTest, ShowsPositionAndHighlightsTheFirstLine) {
   console_.Key(ScriptConsole::Extended(0x50));  // Down
   EXPECT_THROW(RunTablePage(console_, state_), ScriptEnd);
   EXPECT_EQ(console_.Text(1, 72, 80), "(2/30)   ");
-  EXPECT_EQ(console_.AttrAt(1, 72), Attr(state_.colors.highlight_text,
-                                         state_.colors.title_background));
+  EXPECT_EQ(console_.AttrAt(1, 72),
+            Attr(state_.colors.highlight_text, state_.colors.title_background));
   EXPECT_EQ(console_.Text(3, 26, 80), Padded("row 2"));
-  EXPECT_EQ(console_.AttrAt(3, 26), Attr(state_.colors.highlight_text,
-                                         state_.colors.highlight_background));
+  EXPECT_EQ(console_.AttrAt(3, 26),
+            Attr(state_.colors.highlight_text, state_.colors.highlight_background));
   EXPECT_EQ(console_.AttrAt(4, 26), Attr(state_.colors.normal_text, 0));
 
   // Up takes the highlight off the line it leaves.
@@ -189,20 +189,28 @@ struct MouseCase {
 
 TEST_F(RunTablePageTest, MouseScrollsByHalfAndLeavesFromTheMenu) {
   const MouseCase cases[] = {
-      {1, 40, 3, 9, 0, PageExit::kToMenu},       {1, 40, 4, 9, 0.01, PageExit::kToMenu},
-      {1, 80, 10, 9, 0.01, PageExit::kToMenu},   {1, 26, 11, 9, 0.12, PageExit::kToMenu},
-      {1, 40, 13, 9, 0.12, PageExit::kToMenu},   {1, 40, 14, 11, 0.12, PageExit::kToMenu},
-      {1, 40, 17, 11, 0.12, PageExit::kToMenu},  {1, 40, 18, 11, 0.01, PageExit::kToMenu},
-      {1, 40, 24, 11, 0.01, PageExit::kToMenu},  {1, 40, 25, 11, 0, PageExit::kToMenu},
-      {1, 25, 10, 10, 0, PageExit::kToMenu},     {1, 24, 10, 10, 0, PageExit::kToMenu},
-      {2, 40, 10, 10, 0, PageExit::kToMenu},     {3, 40, 20, 10, 0, PageExit::kToMenu},
-      {1, 40, 2, 10, 0, PageExit::kToMenu},      {1, 5, 2, 10, 0, PageExit::kToMenu},
+      {1, 40, 3, 9, 0, PageExit::kToMenu},
+      {1, 40, 4, 9, 0.01, PageExit::kToMenu},
+      {1, 80, 10, 9, 0.01, PageExit::kToMenu},
+      {1, 26, 11, 9, 0.12, PageExit::kToMenu},
+      {1, 40, 13, 9, 0.12, PageExit::kToMenu},
+      {1, 40, 14, 11, 0.12, PageExit::kToMenu},
+      {1, 40, 17, 11, 0.12, PageExit::kToMenu},
+      {1, 40, 18, 11, 0.01, PageExit::kToMenu},
+      {1, 40, 24, 11, 0.01, PageExit::kToMenu},
+      {1, 40, 25, 11, 0, PageExit::kToMenu},
+      {1, 25, 10, 10, 0, PageExit::kToMenu},
+      {1, 24, 10, 10, 0, PageExit::kToMenu},
+      {2, 40, 10, 10, 0, PageExit::kToMenu},
+      {3, 40, 20, 10, 0, PageExit::kToMenu},
+      {1, 40, 2, 10, 0, PageExit::kToMenu},
+      {1, 5, 2, 10, 0, PageExit::kToMenu},
       // The menu column: closes the page, on its first entry leaves the viewer.
-      {1, 23, 8, 10, 0, PageExit::kToMenu},      {1, 1, 3, 10, 0.2, PageExit::kLeaveViewer},
+      {1, 23, 8, 10, 0, PageExit::kToMenu},
+      {1, 1, 3, 10, 0.2, PageExit::kLeaveViewer},
   };
   for (const MouseCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << " at " << c.col << ","
-                                    << c.row);
+    SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << " at " << c.col << "," << c.row);
     console_ = ScriptConsole();
     Open(30, 10);
     console_.Mouse(c.buttons, c.col, c.row);

@@ -57,9 +57,8 @@ class ViewerTest : public ::testing::Test {
   static std::string FixtureTables() {
     std::string area;
     for (int r = 1; r <= 30; ++r) area += "area row " + std::to_string(r) + "\r\n";
-    return Lines({"; reference tables", "*  Length/Distance", "1 m = 100 cm",
-                  "  * indented row   ", "\xB3 box", "*  Mass", "1 kg = 1000 g",
-                  "*  Area/Surface"}) +
+    return Lines({"; reference tables", "*  Length/Distance", "1 m = 100 cm", "  * indented row   ",
+                  "\xB3 box", "*  Mass", "1 kg = 1000 g", "*  Area/Surface"}) +
            area + Lines({"*  Empty", "*  Time", "1 h = 60 min"});
   }
 
