@@ -1,0 +1,106 @@
+#include "input/decimal_number.h"
+
+#include <charconv>
+
+#include "console/run_error.h"
+
+namespace varko {
+
+namespace {
+
+bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
+bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
+bool IsSign(char ch) { return ch == '+' || ch == '-'; }
+bool IsExponentLetter(char ch) { return ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd'; }
+
+// The power of ten of the first significant digit, for telling an overflow from an
+// underflow when the conversion leaves the double range.
+long LeadingPower(std::string_view number) {
+  long exponent = 0;
+  size_t e_pos = number.find('e');
+  if (e_pos != std::string_view::npos) {
+    for (size_t i = e_pos + 1; i < number.size(); ++i) {
+      if (IsDigit(number[i]) && exponent < 100000) exponent = exponent * 10 + (number[i] - '0');
+    }
+    if (number[e_pos + 1] == '-') exponent = -exponent;
+    number = number.substr(0, e_pos);
+  }
+  std::string_view whole = number.substr(0, number.find('.'));
+  long power = -1;
+  for (char ch : whole) power += IsDigit(ch);
+  for (char ch : number) {
+    if (!IsDigit(ch)) continue;
+    if (ch != '0') break;
+    --power;
+  }
+  return exponent + power;
+}
+
+}  // namespace
+
+DecimalSpan ScanDecimal(std::string_view text) {
+  DecimalSpan span;
+  size_t i = 0;
+  auto skip_blanks = [&] {
+    while (i < text.size() && IsBlank(text[i])) ++i;
+  };
+  skip_blanks();
+  if (i < text.size() && IsSign(text[i])) {
+    if (text[i] == '-') span.number += '-';
+    ++i;
+  }
+  bool seen_point = false;
+  size_t end = 0;
+  for (;; ++i) {
+    skip_blanks();
+    if (i >= text.size()) break;
+    char ch = text[i];
+    if (IsDigit(ch)) {
+      span.has_digits = true;
+    } else if (ch == '.' && !seen_point) {
+      seen_point = true;
+    } else {
+      break;
+    }
+    span.number += ch;
+    end = i + 1;
+  }
+  if (!span.has_digits) return DecimalSpan{};
+  if (i < text.size() && IsExponentLetter(text[i])) {
+    ++i;
+    end = i;
+    std::string exponent = "e";
+    skip_blanks();
+    if (i < text.size() && IsSign(text[i])) {
+      exponent += text[i++];
+      end = i;
+    }
+    bool exponent_digits = false;
+    for (;; ++i) {
+      skip_blanks();
+      if (i >= text.size() || !IsDigit(text[i])) break;
+      exponent += text[i];
+      exponent_digits = true;
+      end = i + 1;
+    }
+    if (exponent_digits) span.number += exponent;
+  }
+  // Blanks after the number belong to it, as blanks inside do.
+  i = end;
+  skip_blanks();
+  span.length = i;
+  return span;
+}
+
+double DecimalValue(const DecimalSpan& span) {
+  const std::string& number = span.number;
+  double value = 0;
+  if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
+      std::errc::result_out_of_range) {
+    if (LeadingPower(number) > 0) throw RunError(kOverflow);
+    return 0;
+  }
+  return value;
+}
+
+}  // namespace varko

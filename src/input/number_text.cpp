@@ -1,0 +1,198 @@
+#include "input/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "console/run_error.h"
+#include "input/decimal_number.h"
+
+namespace varko {
+
+namespace {
+
+constexpr int kSinglePrecision = 7;
+constexpr int kDoublePrecision = 15;
+constexpr int kGeneratedDigits = 16;
+// Digits printed on the first try: enough to see whether the cut at 16 digits could have
+// been disturbed by the printer's rounding of a tail of nines.
+constexpr int kFirstTryDigits = 41;
+// Every double has an exact decimal expansion of at most 767 significant digits.
+constexpr int kExactDigits = 770;
+constexpr size_t kReadLimit = 128;
+// A single's range ends where the round-to-nearest conversion would give an infinity.
+constexpr double kSingleLimit = 0x1.ffffffp127;
+
+// A magnitude as significant digits d1 d2 d3 ... and the power of ten of d1.
+struct Digits {
+  std::string digits;
+  int power = 0;
+};
+
+Digits Printed(double magnitude, int significant) {
+  std::string buffer(significant + 16, '\0');
+  char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                            std::chars_format::scientific, significant - 1)
+                  .ptr;
+  buffer.resize(end - buffer.data());
+  size_t e_pos = buffer.find('e');
+  Digits result;
+  result.digits = buffer.substr(0, 1) + buffer.substr(2, e_pos - 2);
+  std::from_chars(buffer.data() + e_pos + 2, buffer.data() + buffer.size(), result.power);
+  if (buffer[e_pos + 1] == '-') result.power = -result.power;
+  return result;
+}
+
+// The first 16 significant digits of a positive finite magnitude, cut, not rounded.
+Digits FirstDigits(double magnitude) {
+  Digits printed = Printed(magnitude, kFirstTryDigits);
+  if (printed.digits.find_first_not_of('0', kGeneratedDigits) == std::string::npos) {
+    printed = Printed(magnitude, kExactDigits);
+  }
+  printed.digits.resize(kGeneratedDigits);
+  return printed;
+}
+
+// Rounds the digits to `count` digits, half up, with the carry.
+void RoundDigits(Digits& d, int count) {
+  bool up = d.digits[count] >= '5';
+  d.digits.resize(count);
+  if (!up) return;
+  for (int i = count - 1; i >= 0; --i) {
+    if (d.digits[i] != '9') {
+      ++d.digits[i];
+      return;
+    }
+    d.digits[i] = '0';
+  }
+  d.digits = "1";
+  ++d.power;
+}
+
+std::string ExponentText(char letter, int power) {
+  std::string number = std::to_string(std::abs(power));
+  if (number.size() < 2) number.insert(0, "0");
+  return std::string(1, letter) + (power < 0 ? "-" : "+") + number;
+}
+
+std::string ShortForm(double value, int precision, char letter) {
+  if (value == 0) return " 0";
+  if (!std::isfinite(value)) throw RunError(kOverflow);
+  std::string text = value < 0 ? "-" : " ";
+  Digits d = FirstDigits(std::fabs(value));
+  RoundDigits(d, precision);
+  d.digits.erase(d.digits.find_last_not_of('0') + 1);
+  const int n = static_cast<int>(d.digits.size());
+  const int before_point = d.power + 1;     // K
+  const int last_power = before_point - n;  // E
+  if (before_point <= precision && -last_power <= precision) {
+    if (before_point >= 1) {
+      text += d.digits.substr(0, std::min(before_point, n));
+      if (before_point > n) text.append(before_point - n, '0');
+      if (n > before_point) text += "." + d.digits.substr(before_point);
+    } else {
+      text += "." + std::string(-before_point, '0') + d.digits;
+    }
+    return text;
+  }
+  text += d.digits.substr(0, 1);
+  if (n > 1) text += "." + d.digits.substr(1);
+  return text + ExponentText(letter, d.power);
+}
+
+std::string WithoutLeadingBlank(std::string text) {
+  if (!text.empty() && text[0] == ' ') text.erase(0, 1);
+  return text;
+}
+
+// "&H..." and "&O..." (or "&" and octal digits): unsigned 32 bits, read as a signed 16-bit
+// number up to 0xFFFF and as a signed 32-bit number above.
+double ReadPrefixed(std::string_view text) {
+  int base = 8;
+  if (!text.empty() && (text[0] == 'H' || text[0] == 'h')) {
+    base = 16;
+    text.remove_prefix(1);
+  } else if (!text.empty() && (text[0] == 'O' || text[0] == 'o')) {
+    text.remove_prefix(1);
+  }
+  uint64_t value = 0;
+  for (char ch : text) {
+    int digit = 99;
+    if (ch >= '0' && ch <= '9') digit = ch - '0';
+    if (ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
+    if (ch >= 'a' && ch <= 'f') digit = ch - 'a' + 10;
+    if (digit >= base) break;
+    value = value * base + digit;
+    if (value > 0xFFFFFFFFu) throw RunError(kOverflow);
+  }
+  if (value <= 0xFFFF) return value >= 0x8000 ? double(value) - 0x10000 : double(value);
+  return value >= 0x80000000u ? double(value) - 0x100000000 : double(value);
+}
+
+}  // namespace
+
+std::string FormatShort(float value) { return ShortForm(value, kSinglePrecision, 'E'); }
+std::string FormatShort(double value) { return ShortForm(value, kDoublePrecision, 'D'); }
+std::string FormatShort(int16_t value) { return (value < 0 ? "" : " ") + std::to_string(value); }
+
+std::string ShortDigits(float value) { return WithoutLeadingBlank(FormatShort(value)); }
+std::string ShortDigits(double value) { return WithoutLeadingBlank(FormatShort(value)); }
+std::string ShortDigits(int16_t value) { return WithoutLeadingBlank(FormatShort(value)); }
+
+std::string FormatPattern(std::string_view pattern, float value) {
+  const size_t field_start = pattern.find_first_not_of(' ');
+  const size_t field_end = pattern.find_last_not_of(' ') + 1;
+  const std::string_view field = pattern.substr(field_start, field_end - field_start);
+  const size_t point = field.find('.');
+  const int after_point = static_cast<int>(field.find('^') - point - 1);
+
+  Digits d{std::string(after_point + 1, '0'), 0};
+  if (value != 0) {
+    if (!std::isfinite(value)) throw RunError(kOverflow);
+    d = FirstDigits(std::fabs(static_cast<double>(value)));
+    RoundDigits(d, after_point + 1);
+    d.digits.resize(after_point + 1, '0');
+  }
+  std::string text(pattern.substr(0, field_start));
+  text += value < 0 ? "-" : " ";
+  text += d.digits.substr(0, 1) + "." + d.digits.substr(1) + ExponentText('E', d.power);
+  text += pattern.substr(field_end);
+  return text;
+}
+
+double ReadNumber(std::string_view text) {
+  const size_t start = text.find_first_not_of(" \t\n");
+  if (start == std::string_view::npos) return 0;
+  text = text.substr(start, kReadLimit);
+  if (text[0] == '&') return ReadPrefixed(text.substr(1));
+  DecimalSpan span = ScanDecimal(text);
+  return span.has_digits ? DecimalValue(span) : 0;
+}
+
+float ToSingle(double value) {
+  if (!(std::fabs(value) < kSingleLimit)) throw RunError(kOverflow);
+  return static_cast<float>(value);
+}
+
+int RoundToInt(double value) {
+  const double rounded = std::nearbyint(value);
+  if (!(rounded >= std::numeric_limits<int32_t>::min() &&
+        rounded <= std::numeric_limits<int32_t>::max())) {
+    throw RunError(kOverflow);
+  }
+  return static_cast<int>(rounded);
+}
+
+int16_t KeyCodeOf(std::string_view key) {
+  const uint8_t low = key.empty() ? 0 : static_cast<uint8_t>(key[0]);
+  const uint8_t high = key.size() < 2 ? 0 : static_cast<uint8_t>(key[1]);
+  return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
+}
+
+std::string KeyStringOf(int16_t code) {
+  const uint16_t bits = static_cast<uint16_t>(code);
+  return std::string{static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
+}
+
+}  // namespace varko

@@ -1,0 +1,246 @@
+#include "input/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "console/run_error.h"
+
+namespace varko {
+namespace {
+
+int ErrorOf(void (*action)()) {
+  try {
+    action();
+  } catch (const RunError& error) {
+    return error.code;
+  }
+  return 0;
+}
+
+TEST(NumberTextTest, ShortFormOfSingle) {
+  struct Case {
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.5f, " .5"},
+      {-0.5f, "-.5"},
+      {100.0f, " 100"},
+      {1500000.0f, " 1500000"},
+      {1234567.0f, " 1234567"},
+      {12345678.0f, " 1.234568E+07"},
+      {10000000.0f, " 1E+07"},
+      {0.0000001f, " .0000001"},
+      {0.00000015f, " 1.5E-07"},
+      {1.0f / 3.0f, " .3333333"},
+      {2.0f / 3.0f, " .6666667"},
+      {0.1f, " .1"},
+      {0.0f, " 0"},
+      {-0.0f, " 0"},
+      {0.99999997f, " .9999999"},
+      {16777216.0f, " 1.677722E+07"},
+      {-1234.5f, "-1234.5"},
+      {1e30f, " 1E+30"},
+      {-2.5e-12f, "-2.5E-12"},
+      {1e-38f, " 9.999999E-39"},  // the single nearest to 1E-38
+      {9999999.0f, " 9999999"},
+      {99999999.0f, " 1E+08"},
+      {3.4028235e38f, " 3.402823E+38"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatShort(c.value), c.text) << c.value;
+  }
+}
+
+TEST(NumberTextTest, ShortFormOfDouble) {
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1.0 / 3.0, " .333333333333333"},
+      {123456789012345.0, " 123456789012345"},
+      {1e15, " 1D+15"},
+      {1e-15, " .000000000000001"},
+      {1.5e-15, " 1.5D-15"},
+      {9999999999999998.0, " 1D+16"},
+      {-0.0, " 0"},
+      {100.0 / 3.0, " 33.3333333333333"},
+      {std::sqrt(2.0), " 1.4142135623731"},
+      {1e100, " 1D+100"},
+      {-1e-308, "-1D-308"},
+      {2.0 - 1e-3, " 1.999"},
+      {0.1, " .1"},
+      {1.0000000000000002, " 1"},
+      {123456789012345.67, " 123456789012346"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatShort(c.value), c.text) << c.value;
+  }
+}
+
+TEST(NumberTextTest, ShortFormCutsAtSixteenDigitsBeforeRounding) {
+  // 225/7 is 32.14285714285714|5902...: cut at 16 digits the 16th is a 4, so the
+  // 15-digit form rounds down; 16 digits rounded first would end in 5 and round up.
+  EXPECT_EQ(FormatShort(225.0 / 7.0), " 32.1428571428571");
+  EXPECT_EQ(FormatShort(-225.0 / 7.0), "-32.1428571428571");
+}
+
+TEST(NumberTextTest, ShortFormOfInteger) {
+  EXPECT_EQ(FormatShort(int16_t{5}), " 5");
+  EXPECT_EQ(FormatShort(int16_t{-5}), "-5");
+  EXPECT_EQ(FormatShort(int16_t{0}), " 0");
+  EXPECT_EQ(FormatShort(int16_t{-32768}), "-32768");
+  EXPECT_EQ(ShortDigits(int16_t{32767}), "32767");
+  EXPECT_EQ(ShortDigits(int16_t{-7}), "-7");
+  EXPECT_EQ(ShortDigits(0.5f), ".5");
+  EXPECT_EQ(ShortDigits(-0.5), "-.5");
+}
+
+TEST(NumberTextTest, ShortFormOfInfinityOverflows) {
+  EXPECT_EQ(ErrorOf([] { FormatShort(HUGE_VAL); }), kOverflow);
+  EXPECT_EQ(ErrorOf([] { FormatShort(std::nanf("")); }), kOverflow);
+}
+
+TEST(NumberTextTest, Patterns) {
+  struct Case {
+    const char* pattern;
+    float value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"##.######^^^^  ", 1234.5f, " 1.234500E+03  "},
+      {"##.######^^^^  ", -0.000123456789f, "-1.234568E-04  "},
+      {"##.######^^^^  ", 0.0f, " 0.000000E+00  "},
+      {"##.######^^^^  ", -0.0f, " 0.000000E+00  "},
+      {"    ##.####^^^^     ", 99999.99f, "     1.0000E+05     "},
+      {"    ##.####^^^^     ", -1.0f, "    -1.0000E+00     "},
+      {"##.######^^^^ ", 12345678.0f, " 1.234568E+07 "},
+      {"##.######^^^^ ", 1e-38f, " 9.999999E-39 "},
+      {"##.######^^^^ ", 1.4e-45f, " 1.401298E-45 "},
+      {"##.######^^^^ ", 3.4028235e38f, " 3.402823E+38 "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatPattern(c.pattern, c.value), c.text) << c.pattern << " " << c.value;
+  }
+}
+
+TEST(NumberTextTest, ReadNumber) {
+  struct Case {
+    std::string text;
+    double value;
+  };
+  const std::vector<Case> cases = {
+      {"", 0},
+      {"*3", 0},
+      {"abc", 0},
+      {"12abc", 12},
+      {"3*4", 3},
+      {"1 000", 1000},
+      {"- 5", -5},
+      {" \t\n42", 42},
+      {"+7", 7},
+      {"12.5", 12.5},
+      {".5", 0.5},
+      {"1.2.3", 1.2},
+      {"1E+5", 1e5},
+      {"1e5", 1e5},
+      {"2D-3", 2e-3},
+      {"2d3", 2e3},
+      {"1 E 5", 1e5},
+      {"1E", 1},
+      {"1E+", 1},
+      {"0.1", 0.1},
+      {"-1E-400", 0},
+      {"4.9E-324", 4.9e-324},
+      {"5!", 5},
+      {"5#2", 5},
+      {"5%3", 5},
+      {"5&H10", 5},
+      {"5@", 5},
+      {"&HFFFF", -1},
+      {"&O177777", -1},
+      {"&H10000", 65536},
+      {"&HFFFFFFFF", -1},
+      {"&H", 0},
+      {"&H8000", -32768},
+      {"&H7FFF", 32767},
+      {"&hff", 255},
+      {"&o17", 15},
+      {"&17", 15},
+      {"&H1 0", 1},
+      {"&H12G", 18},
+      {"&O78", 7},
+      {"  &H20", 32},
+      // Only 128 characters after the leading blanks are read.
+      {"   1" + std::string(199, '0'), 1e127},
+      {std::string(100, ' ') + "1" + std::string(127, '0') + "9", 1e127},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ReadNumber(c.text), c.value) << "[" << c.text << "]";
+  }
+}
+
+TEST(NumberTextTest, ReadNumberOverflows) {
+  const std::vector<std::string> texts = {"1E309", "-2D400", "&H100000000", "&O40000000000"};
+  for (const std::string& text : texts) {
+    int code = 0;
+    try {
+      ReadNumber(text);
+    } catch (const RunError& error) {
+      code = error.code;
+    }
+    EXPECT_EQ(code, kOverflow) << text;
+  }
+  EXPECT_EQ(ReadNumber("1.7976931348623157E308"), 1.7976931348623157e308);
+  EXPECT_EQ(ReadNumber("0.0000000001E318"), 1e308);
+}
+
+TEST(NumberTextTest, ToSingleAndRounding) {
+  EXPECT_EQ(ToSingle(0.1), 0.1f);
+  EXPECT_EQ(ToSingle(-3.4028235e38), -3.4028235e38f);
+  EXPECT_EQ(ErrorOf([] { ToSingle(3.5e38); }), kOverflow);
+  EXPECT_EQ(ErrorOf([] { ToSingle(-1e300); }), kOverflow);
+  EXPECT_EQ(ErrorOf([] { ToSingle(HUGE_VAL); }), kOverflow);
+  EXPECT_EQ(ErrorOf([] { ToSingle(std::nan("")); }), kOverflow);
+
+  const double halves[][2] = {{0.5, 0},   {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2},
+                              {-2.5, -2}, {2.4, 2}, {2.6, 3}, {-2.6, -3}};
+  for (const auto& h : halves) EXPECT_EQ(RoundToInt(h[0]), h[1]) << h[0];
+  EXPECT_EQ(ErrorOf([] { RoundToInt(3e9); }), kOverflow);
+}
+
+TEST(NumberTextTest, KeyCodes) {
+  struct Case {
+    std::string key;
+    int16_t code;
+  };
+  const std::vector<Case> cases = {
+      {"\r", 13},
+      {"\x1b", 27},
+      {" ", 32},
+      {"A", 65},
+      {std::string("\0G", 2), 18176},
+      {std::string("\0O", 2), 20224},
+      {std::string("\0K", 2), 19200},
+      {std::string("\0M", 2), 19712},
+      {std::string("\0R", 2), 20992},
+      {std::string("\0S", 2), 21248},
+      {std::string("\0u", 2), 29952},
+      {std::string("\0w", 2), 30464},
+      {std::string("\0\x84", 2), static_cast<int16_t>(0x8400)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(KeyCodeOf(c.key), c.code) << c.code;
+    EXPECT_EQ(KeyCodeOf(KeyStringOf(c.code)), c.code);
+  }
+  EXPECT_LT(KeyCodeOf(std::string("\0\x84", 2)), 0);
+  EXPECT_EQ(KeyStringOf(13), std::string("\r\0", 2));
+  EXPECT_EQ(KeyStringOf(18176), std::string("\0G", 2));
+}
+
+}  // namespace
+}  // namespace varko
