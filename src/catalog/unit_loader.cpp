@@ -1,0 +1,70 @@
+#include "catalog/unit_loader.h"
+
+#include <algorithm>
+#include <string>
+
+#include "console/run_error.h"
+#include "input/number_text.h"
+
+namespace varko {
+
+namespace {
+
+// Only spaces are leading blanks here; a tab is kept and makes the line a unit line.
+std::string TrimLeadingSpaces(const std::string& line) {
+  size_t first = line.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : line.substr(first);
+}
+
+bool IsHeader(const std::string& trimmed) { return !trimmed.empty() && trimmed[0] == '*'; }
+
+bool IsSkipped(const std::string& trimmed) { return trimmed.empty() || trimmed[0] == ';'; }
+
+// Characters 2 and 3 of a header are its marker, whatever they are; the name follows. A
+// header with no name yields the 16 pad blanks alone.
+std::string CategoryName(const std::string& header) {
+  std::string name = header.size() > 3 ? TrimLeadingSpaces(header.substr(3)) : std::string();
+  return (name + std::string(kCategoryNameWidth - 1, ' ')).substr(0, kCategoryNameWidth);
+}
+
+void StoreItem(const std::string& trimmed, UnitCatalog& catalog, int row, int column) {
+  size_t space = trimmed.find(' ');
+  // A unit line needs the space that separates its factor from its name.
+  if (space == std::string::npos) throw RunError(kIllegalFunctionCall);
+  catalog.factors[row][column] = ReadNumber(trimmed);
+  catalog.names[row][column] = trimmed.substr(space);
+}
+
+}  // namespace
+
+int LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
+                    const std::function<void(int row)>& progress) {
+  // The first header must start in column 1; everything before it is free text. A file
+  // without one ends by reading past its end.
+  std::string header = file.ReadLine();
+  while (header.empty() || header[0] != '*') header = file.ReadLine();
+
+  int row = kFirstFileCategory;
+  // A header on the last line starts no category.
+  while (!file.AtEndOfFile() && row <= kLastCategoryRow) {
+    catalog.names[row][0] = CategoryName(header);
+    int units = 0;
+    while (!file.AtEndOfFile()) {
+      std::string trimmed = TrimLeadingSpaces(file.ReadLine());
+      if (IsHeader(trimmed)) {
+        header = trimmed;
+        break;
+      }
+      if (IsSkipped(trimmed)) continue;
+      ++units;
+      // Units past the 23rd are read and dropped.
+      if (units <= kMaxItems) StoreItem(trimmed, catalog, row, units);
+    }
+    catalog.factors[row][0] = std::min(units, kMaxItems);
+    progress(row);
+    ++row;
+  }
+  return row - 1;
+}
+
+}  // namespace varko

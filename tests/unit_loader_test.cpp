@@ -1,0 +1,161 @@
+#include "catalog/unit_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/run_error.h"
+
+namespace varko {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Padded(const std::string& name) {
+  return name + std::string(kCategoryNameWidth - name.size(), ' ');
+}
+
+struct Loaded {
+  UnitCatalog catalog;
+  int last = 0;
+  std::vector<int> progress_rows;
+};
+
+Loaded Load(const Lines& lines) {
+  Loaded loaded;
+  TextReader file(lines);
+  loaded.last =
+      LoadUnitCatalog(file, loaded.catalog, [&](int row) { loaded.progress_rows.push_back(row); });
+  return loaded;
+}
+
+std::vector<int> Counts(const Loaded& loaded) {
+  std::vector<int> counts;
+  for (int row = kFirstFileCategory; row <= loaded.last; ++row) {
+    counts.push_back(loaded.catalog.ItemCount(row));
+  }
+  return counts;
+}
+
+int ErrorCodeOf(const Lines& lines) {
+  try {
+    Load(lines);
+  } catch (const RunError& error) {
+    return error.code;
+  }
+  return 0;
+}
+
+TEST(UnitLoaderTest, ReadsTheTenLineExample) {
+  Loaded loaded = Load({"Varko units, my own", "*  Length", "; lengths in metres", "1 m (metre)",
+                        "100 cm (centimetre)", "  3.28 ft (foot)", "*  Mass/Weight",
+                        "1 kg (kilogram)", "2.2 lb (pound)", "*"});
+  const UnitCatalog& c = loaded.catalog;
+  EXPECT_EQ(loaded.last, 6);
+  EXPECT_EQ(loaded.progress_rows, (std::vector<int>{5, 6}));
+  EXPECT_EQ(c.CategoryName(5), Padded("Length"));
+  EXPECT_EQ(c.CategoryName(6), Padded("Mass/Weight"));
+  EXPECT_EQ(Counts(loaded), (std::vector<int>{3, 2}));
+  EXPECT_EQ(c.names[5][1], " m (metre)");
+  EXPECT_EQ(c.names[5][2], " cm (centimetre)");
+  EXPECT_EQ(c.names[5][3], " ft (foot)");
+  EXPECT_DOUBLE_EQ(c.factors[5][2], 100.0);
+  EXPECT_DOUBLE_EQ(c.factors[5][3], 3.28);
+  EXPECT_EQ(c.names[6][2], " lb (pound)");
+  EXPECT_DOUBLE_EQ(c.factors[6][2], 2.2);
+  // The closing header is not stored in the slot after the last unit.
+  EXPECT_EQ(c.names[6][3], "");
+}
+
+TEST(UnitLoaderTest, CountsAndCategoriesOfSmallFiles) {
+  struct Case {
+    const char* what;
+    Lines lines;
+    std::vector<int> counts;
+  };
+  const Case cases[] = {
+      {"last line is a unit", {"*  A", "1 a", "2 b"}, {2}},
+      {"blank and comment at the end", {"*  A", "1 a", "", "; end"}, {1}},
+      {"header on the last line starts nothing", {"*  A", "1 a", "*  B"}, {1}},
+      {"header without a space ends a category", {"*  A", "1 a", "***B", "1 b", "2 c"}, {1, 2}},
+      {"header without a space starts the file", {"***B", "1 b"}, {1}},
+      {"later header indented", {"*  A", "1 a", "   *  B", "  2 b"}, {1, 1}},
+      {"header after header", {"*  A", "*  B", "1 b"}, {0, 1}},
+      {"free text before the first header", {"1 x", "  *  no", "; c", "*  A", "1 a"}, {1}},
+      {"only header is the last line", {"title", "*  A"}, {}},
+  };
+  for (const Case& test : cases) {
+    Loaded loaded = Load(test.lines);
+    EXPECT_EQ(Counts(loaded), test.counts) << test.what;
+    EXPECT_EQ(loaded.last, 4 + static_cast<int>(test.counts.size())) << test.what;
+  }
+}
+
+TEST(UnitLoaderTest, NamesAndFactors) {
+  Loaded loaded = Load({"***B", "  12 b  x ", "*  ", "&H10 hex", "   *     A very long category",
+                        "1 000 grouped", "*\tTab", "5 e"});
+  const UnitCatalog& c = loaded.catalog;
+  ASSERT_EQ(loaded.last, 8);
+  EXPECT_EQ(c.CategoryName(5), Padded("B"));
+  EXPECT_EQ(c.names[5][1], " b  x ");
+  EXPECT_DOUBLE_EQ(c.factors[5][1], 12.0);
+  EXPECT_EQ(c.CategoryName(6), std::string(16, ' '));  // a header without a name
+  EXPECT_DOUBLE_EQ(c.factors[6][1], 16.0);
+  EXPECT_EQ(c.CategoryName(7), "A very long categ");
+  EXPECT_DOUBLE_EQ(c.factors[7][1], 1000.0);
+  EXPECT_EQ(c.names[7][1], " 000 grouped");
+  // Characters 2 and 3 are skipped whatever they are.
+  EXPECT_EQ(c.CategoryName(8), Padded("ab"));
+  EXPECT_EQ(c.names[8][1], " e");  // the file's last line
+}
+
+TEST(UnitLoaderTest, UnitsPastTheTwentyThirdAreDropped) {
+  Lines lines = {"*  Many"};
+  for (int i = 1; i <= 24; ++i) lines.push_back(std::to_string(i) + " u" + std::to_string(i));
+  lines.push_back("*  Next");
+  lines.push_back("7 n");
+  Loaded loaded = Load(lines);
+  EXPECT_EQ(Counts(loaded), (std::vector<int>{23, 1}));
+  EXPECT_EQ(loaded.catalog.names[5][23], " u23");
+  EXPECT_DOUBLE_EQ(loaded.catalog.factors[5][23], 23.0);
+  EXPECT_EQ(loaded.catalog.names[6][1], " n");
+}
+
+TEST(UnitLoaderTest, FortyThirdCategoryIsNotRead) {
+  Lines lines;
+  for (int i = 1; i <= 43; ++i) {
+    lines.push_back("*  C" + std::to_string(i));
+    lines.push_back("1 u");
+  }
+  lines.push_back("nospace");  // would be invalid if the 43rd category were read
+  lines.push_back("");
+  Loaded loaded = Load(lines);
+  EXPECT_EQ(loaded.last, kLastCategoryRow);
+  ASSERT_EQ(loaded.progress_rows.size(), 42u);
+  EXPECT_EQ(loaded.progress_rows.front(), 5);
+  EXPECT_EQ(loaded.progress_rows.back(), 46);
+  EXPECT_EQ(loaded.catalog.CategoryName(46), Padded("C42"));
+}
+
+TEST(UnitLoaderTest, MalformedFilesRaiseTheirError) {
+  struct Case {
+    const char* what;
+    Lines lines;
+    int code;
+  };
+  const Case cases[] = {
+      {"empty file", {}, kInputPastEnd},
+      {"no header", {"Units", "1 m", "; *  comment"}, kInputPastEnd},
+      {"indented first header", {" *  Length", "1 m", "2 cm"}, kInputPastEnd},
+      {"unit line without a space", {"*  A", "1m", "2 b"}, kIllegalFunctionCall},
+      {"last line a unit without a space", {"*  A", "1 a", "2b"}, kIllegalFunctionCall},
+      {"factor beyond the double range", {"*  A", "1D999 huge", ""}, kOverflow},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(ErrorCodeOf(test.lines), test.code) << test.what;
+  }
+}
+
+}  // namespace
+}  // namespace varko
