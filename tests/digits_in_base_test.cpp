@@ -37,7 +37,7 @@ TEST(DigitsInBaseTest, EveryBase) {
   }
 }
 
-TEST(DigitsInBaseTest, RoundsHalfToEven) {
+TEST(DigitsInBaseTest, RoundingScreenValuesAndSign) {
   struct Case {
     float value;
     float base;
