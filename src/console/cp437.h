@@ -19,6 +19,9 @@ std::string Cp437ToUtf8File(std::string_view text);
 void AppendUtf8(std::string& out, char32_t cp);
 // A plain ASCII stand-in for a glyph, for terminals without UTF-8.
 char Cp437ToAscii(uint8_t code);
+// Decodes the UTF-8 character at the start of bytes into cp: its length in bytes, 0 when
+// bytes end inside it (or are empty), -1 when it is not valid UTF-8.
+int DecodeUtf8Char(std::string_view bytes, char32_t& cp);
 // True when the bytes are valid UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 // Decodes valid UTF-8 into code page 437 ('?' for code points without a code).

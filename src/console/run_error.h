@@ -14,9 +14,11 @@ enum ErrorCode : int {
   kOutOfStringSpace = 14,
   kFileNotFound = 53,
   kDeviceIoError = 57,
+  kDiskFull = 61,
   kInputPastEnd = 62,
   kPermissionDenied = 70,
   kPathAccessError = 75,
+  kPathNotFound = 76,
 };
 
 struct RunError : std::exception {
