@@ -66,7 +66,7 @@ TEST(TitleScreen, TitleSeparatorDividerAndUsagePanel) {
   EXPECT_EQ(c.RowText(2), std::string(35, '\xC4') + '\xD2' + std::string(44, '\xC4'));
   EXPECT_EQ(c.Text(25, 36, 36), "\xBA");
   EXPECT_EQ(c.Text(4, 39, 80), Pad("             << USAGE >>").substr(0, 42));
-  EXPECT_EQ(c.Text(7, 39, 76), "\xFE  Command Line   : 'VARKO'        or");
+  EXPECT_EQ(c.Text(7, 39, 75), "\xFE  Command Line   : 'VARKO'        or");
   EXPECT_EQ(c.Text(25, 39, 80), "   Alt+P : Print Unit Table to 'VARKO.OUT'");
 }
 

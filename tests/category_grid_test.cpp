@@ -30,9 +30,7 @@ constexpr char kUnits[] =
 std::string ManyCategories(int count) {
   std::string text;
   for (int i = 1; i <= count; ++i) {
-    char name[8];
-    std::snprintf(name, sizeof name, "C%02d", i);
-    text += std::string("*  ") + name + "\n1 u\n";
+    text += "*  C" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\n1 u\n";
   }
   return text + "*\n";
 }
@@ -186,8 +184,8 @@ TEST(Grid, CommandWordPreselectsAndPreviews) {
   EXPECT_EQ(app.state.current_category, 5);
   EXPECT_EQ(app.console.AttrAt(7, 1), 4 * 16 + 14);
   // The preview replaced the usage panel: one metre in every unit.
-  EXPECT_EQ(app.console.Text(3, 37, 60), "A  1              m (met");
-  EXPECT_EQ(app.console.Text(4, 37, 60), "B  1000           mm (mi");
+  EXPECT_EQ(app.console.Text(3, 37, 60), "A  1             m (metr");
+  EXPECT_EQ(app.console.Text(4, 37, 60), "B  1000          mm (mil");
 }
 
 TEST(Grid, EscLeavesTheTitleLineAndTheClosingLine) {
