@@ -50,7 +50,6 @@ DecimalSpan ScanDecimal(std::string_view text) {
     ++i;
   }
   bool seen_point = false;
-  size_t end = 0;
   for (;; ++i) {
     skip_blanks();
     if (i >= text.size()) break;
@@ -63,30 +62,23 @@ DecimalSpan ScanDecimal(std::string_view text) {
       break;
     }
     span.number += ch;
-    end = i + 1;
   }
   if (!span.has_digits) return DecimalSpan{};
   if (i < text.size() && IsExponentLetter(text[i])) {
     ++i;
-    end = i;
     std::string exponent = "e";
     skip_blanks();
-    if (i < text.size() && IsSign(text[i])) {
-      exponent += text[i++];
-      end = i;
-    }
+    if (i < text.size() && IsSign(text[i])) exponent += text[i++];
     bool exponent_digits = false;
     for (;; ++i) {
       skip_blanks();
       if (i >= text.size() || !IsDigit(text[i])) break;
       exponent += text[i];
       exponent_digits = true;
-      end = i + 1;
     }
     if (exponent_digits) span.number += exponent;
   }
   // Blanks after the number belong to it, as blanks inside do.
-  i = end;
   skip_blanks();
   span.length = i;
   return span;

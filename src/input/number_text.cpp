@@ -1,9 +1,11 @@
 #include "input/number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "console/run_error.h"
 #include "input/decimal_number.h"

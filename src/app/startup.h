@@ -1,0 +1,18 @@
+// Start-up: the global state, the colour scheme, the built-in categories.
+#pragma once
+
+#include <string>
+
+#include "app/app_state.h"
+#include "console/console.h"
+
+namespace varko {
+
+// The program's directory, then its file name up to the name's first "." upper-cased,
+// then "." (appended when the name has none): /opt/v.2/varko gives /opt/v.2/VARKO.
+std::string ProgramBaseOf(const std::string& program_path);
+
+// Runs once, before the first title screen.
+void RunStartUp(Console& console, AppState& state);
+
+}  // namespace varko

@@ -1,0 +1,79 @@
+#include "app/title_screen.h"
+
+#include <string>
+
+namespace varko {
+
+const char kTitleLine[] =
+    "<<  Varkoconverter v2.4a (01/1995) >>   - by Tolvane                 - KELDRAN  ";
+
+namespace {
+
+constexpr char kLoadingLine[] = "* Load data file ...";
+constexpr char kBullet = '\xFE';
+
+struct UsageLine {
+  int row;
+  bool bullet;
+  const char* text;
+  bool line_end;
+};
+
+constexpr UsageLine kUsage[] = {
+    {4, false, "             << USAGE >>", true},
+    {5, false, "             \xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xDF", true},
+    {7, true, "  Command Line   : 'VARKO'        or", true},
+    {8, false, "                    'VARKO LEN'    or", true},
+    {9, false, "                    'VARKO GT'     or", true},
+    {10, false, "                    'VARKO LENGTH'", true},
+    {12, true, "  Unit Data      : 'VARKO.UNT' file", true},
+    {13, true, "  Table Data     : 'VARKO.TBL' file", true},
+    {15, true, "  Mouse Pointer  :  Choose Item", true},
+    {16, true, "  Cursor Keys    :  Choose Item", true},
+    {17, true, "  Escape         :  Escape/Quit", true},
+    {18, true, "  Space/Enter    :  Select/Input Mode", true},
+    {19, true, "  Alpha-numeric  :  Speed Search", true},
+    {21, true, "  Within Cell", true},
+    {22, false, "   +,-,*,/,^      :  Calculation", true},
+    {23, false, "   Alt+F          :  Alternate Format", true},
+    {24, false, "   Alt+I          :  Inverse Display", false},
+    {25, false, "   Alt+P : Print Unit Table to 'VARKO.OUT'", false},
+};
+
+}  // namespace
+
+void DrawTitleScreen(Console& console, AppState& state) {
+  if (state.screen_switch_flag == 1) {
+    console.Delay(0.1);
+    state.screen_switch_flag = 0;
+  }
+  console.SetColor(7, 0);
+  console.ClearScreen();
+
+  console.SetColor(state.colors.highlight_text, state.colors.title_background);
+  console.SetCursor(1, 1);
+  console.WriteText(kTitleLine);
+
+  console.SetColor(7, 0);
+  console.SetCursor(2, 1);
+  console.WriteText(std::string(35, '\xC4') + '\xD2' + std::string(44, '\xC4'));
+  for (int row = 3; row <= 25; ++row) {
+    console.SetCursor(row, 36);
+    console.WriteText("\xBA");
+  }
+
+  console.SetColor(15, 0);
+  console.SetCursor(12, 2);
+  console.WriteLine(kLoadingLine);
+  for (const UsageLine& line : kUsage) {
+    console.SetCursor(line.row, 39);
+    std::string text = line.bullet ? std::string(1, kBullet) + line.text : line.text;
+    if (line.line_end) {
+      console.WriteLine(text);
+    } else {
+      console.WriteText(text);
+    }
+  }
+}
+
+}  // namespace varko

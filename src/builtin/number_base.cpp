@@ -1,0 +1,148 @@
+#include "builtin/number_base.h"
+
+#include <cctype>
+
+#include "builtin/digits_in_base.h"
+#include "console/run_error.h"
+#include "input/keys.h"
+#include "input/number_text.h"
+
+namespace varko {
+
+namespace {
+
+constexpr int kItems = 4;
+constexpr int kValueCol = 40;
+constexpr int kValueWidth = 22;
+constexpr int kNameCol = 64;
+// Navigation clears the values together with the two columns after them.
+constexpr int kClearedWidth = 24;
+
+int DigitValue(char ch) {
+  if (ch >= '0' && ch <= '9') return ch - '0';
+  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
+  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
+  return 99;
+}
+
+bool IsDigit(char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }
+
+// A decimal number as the reader takes it: sign, digits with at most one point, and an
+// exponent with its digits; blanks inside are ignored as the reader ignores them.
+bool IsDecimalNumber(std::string_view text) {
+  std::string s;
+  for (char ch : text) {
+    if (ch != ' ') s += ch;
+  }
+  size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  if (i < s.size() && s[i] == '.') {
+    ++i;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && std::string_view("EeDd").find(s[i]) != std::string_view::npos) {
+    ++i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t exponent_digits = 0;
+    while (i < s.size() && IsDigit(s[i])) ++i, ++exponent_digits;
+    if (exponent_digits == 0) return false;
+  }
+  return i == s.size();
+}
+
+// The reader takes 16- and 32-bit texts with the top bit set as negative numbers.
+double Unsigned(double value) {
+  if (value >= 0) return value;
+  return value >= -32768 ? value + 65536.0 : value + 4294967296.0;
+}
+
+}  // namespace
+
+int BaseOfItem(int item) { return 4 * item - 2 * (item % 2); }
+
+bool IsTextInBase(std::string_view text, int base) {
+  if (base == 10) return IsDecimalNumber(text);
+  for (char ch : text) {
+    if (DigitValue(ch) >= base) return false;
+  }
+  return true;
+}
+
+float ReadInBase(std::string_view text, int base) {
+  double value = 0;
+  switch (base) {
+    case 2:
+      for (char ch : text) value = value * 2 + DigitValue(ch);
+      break;
+    case 8:
+      value = Unsigned(ReadNumber("&o" + std::string(text)));
+      break;
+    case 16:
+      value = Unsigned(ReadNumber("&h" + std::string(text)));
+      break;
+    default:
+      value = ReadNumber(text);
+      break;
+  }
+  if (value > kLargestBaseValue) throw RunError(kOverflow);
+  if (value < 0) throw RunError(kIllegalFunctionCall);
+  return ToSingle(value);
+}
+
+std::string BaseText(float value, int base) {
+  std::string text = std::string(kValueWidth, ' ') + DigitsInBase(value, static_cast<float>(base));
+  return text.substr(text.size() - kValueWidth);
+}
+
+void NumberBaseKind::DrawPreview(Console& console, AppState& state) {
+  console.SetColor(state.colors.unit_text, 0);
+  for (int b = 1; b <= kItems; ++b) {
+    console.SetCursor(b + 2, kNameCol);
+    console.WriteText(state.catalog.names[2][b]);
+  }
+}
+
+void NumberBaseKind::RedrawValues(Console& console, AppState& state) {
+  const int s = state.selected_item;
+  console.SetColor(state.colors.highlight_text, state.colors.highlight_background);
+  console.SetCursor(s + 2, kValueCol);
+  console.WriteText(state.value_entered ? state.base_texts[s] : std::string(kValueWidth, ' '));
+}
+
+bool NumberBaseKind::IsStartKey(const AppState&, int16_t code) const {
+  return code == kKeyEnter || code == kKeySpace || (code >= '0' && code <= '9') ||
+         (code >= 'A' && code <= 'F');
+}
+
+CellRequest NumberBaseKind::InputRequest(Console&, const AppState& state, int16_t key) const {
+  return CellRequest{state.selected_item + 2, kValueCol, kValueWidth, kValueCol + 1, key, 2, {}};
+}
+
+void NumberBaseKind::AfterInput(Console& console, AppState& state) {
+  const int base = BaseOfItem(state.selected_item);
+  if (!IsTextInBase(state.input_text, base)) {
+    // Reopen as for Enter: the bad key as the start key would only put the bad digit back.
+    state.key_code = kKeyEnter;
+    throw RunError(kIllegalFunctionCall);
+  }
+  const float value = ReadInBase(state.input_text, base);
+  console.SetColor(state.colors.normal_text, 0);
+  for (int b = 1; b <= kItems; ++b) {
+    state.base_texts[b] = BaseText(value, BaseOfItem(b));
+    console.SetCursor(b + 2, kValueCol);
+    console.WriteText(state.base_texts[b]);
+  }
+}
+
+void NumberBaseKind::OnNavigation(Console& console, AppState& state) {
+  console.SetColor(state.colors.normal_text, 0);
+  for (int b = 1; b <= kItems; ++b) {
+    console.SetCursor(b + 2, kValueCol);
+    console.WriteText(std::string(kClearedWidth, ' '));
+  }
+}
+
+}  // namespace varko

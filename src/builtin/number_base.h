@@ -1,0 +1,41 @@
+// Number base: a whole number shown in binary, octal, decimal and hexadecimal at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "convert/category_kind.h"
+
+namespace varko {
+
+// The largest value the rows can show: octal 7777777, hexadecimal 1FFFFF, 21 binary digits.
+constexpr float kLargestBaseValue = 2097151;
+
+// The base of item 1..4: 2, 8, 10, 16.
+int BaseOfItem(int item);
+
+// True when every character of the text is a digit of the base; for base 10, when the
+// text (blanks aside) is one decimal number, as the calculator leaves an expression.
+bool IsTextInBase(std::string_view text, int base);
+
+// The value of a text that IsTextInBase accepts, read unsigned (FFFF is 65535). Raises the
+// overflow error above kLargestBaseValue and the illegal-function-call error below 0.
+float ReadInBase(std::string_view text, int base);
+
+// The digits of the value in the base, right-aligned in 22 columns.
+std::string BaseText(float value, int base);
+
+class NumberBaseKind : public CategoryKind {
+ public:
+  void DrawPreview(Console& console, AppState& state) override;
+  void RedrawValues(Console& console, AppState& state) override;
+  bool IsStartKey(const AppState& state, int16_t code) const override;
+  CellRequest InputRequest(Console& console, const AppState& state, int16_t key) const override;
+  void BeforeInput(AppState& state) override { state.value_entered = true; }
+  void AfterInput(Console& console, AppState& state) override;
+  void OnNavigation(Console& console, AppState& state) override;
+  // In the hexadecimal row the letters A to D are digits.
+  bool LettersSelect(const AppState& state) const override { return state.selected_item != 4; }
+};
+
+}  // namespace varko

@@ -1,0 +1,57 @@
+#include "convert/show_value.h"
+
+#include <string>
+
+#include "input/number_text.h"
+
+namespace varko {
+
+namespace {
+
+constexpr size_t kLongestShortForm = 9;
+constexpr int kTemperatureWidth = 3;
+constexpr size_t kTemperatureField = 16;
+constexpr std::string_view kTemperatureIndent = "    ";
+
+// A comma before the last 3 characters and, once the text has grown to 9, another one
+// before the last 7 (the sign position is one of the characters counted).
+std::string WithCommas(std::string whole) {
+  whole.insert(whole.size() - 3, ",");
+  if (whole.size() >= 9) whole.insert(whole.size() - 7, ",");
+  return whole;
+}
+
+std::string CommaForm(const std::string& s) {
+  const size_t point = s.find('.');
+  if (point != std::string::npos && point >= 5) {
+    return WithCommas(s.substr(0, point)) + s.substr(point);
+  }
+  if (s.size() >= 5 && point == std::string::npos && s.find('E') == std::string::npos) {
+    return WithCommas(s);
+  }
+  return s;
+}
+
+}  // namespace
+
+void ShowValue(Console& console, int row, int col, int width, std::string_view pattern,
+               double value, int format_mode) {
+  console.SetCursor(row, col);
+  const float single = ToSingle(value);
+  std::string s = FormatShort(single);
+  if (s.size() > kLongestShortForm || format_mode == 2) {
+    console.WriteText(FormatPattern(pattern, single));
+    return;
+  }
+  console.WriteText(std::string(width, ' '));
+  console.SetCursor(row, col);
+  if (width == kTemperatureWidth) {
+    s.resize(kTemperatureField, ' ');
+    console.WriteText(std::string(kTemperatureIndent) + s);
+    return;
+  }
+  if (format_mode == 1) s = CommaForm(s);
+  console.WriteText(s);
+}
+
+}  // namespace varko

@@ -1,0 +1,20 @@
+// Alt+P: the conversion table of a file category appended to the report file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "console/console.h"
+
+namespace varko {
+
+// The lines of the report of one category: an empty line, the header, the rule, a row
+// per item, an empty line. A ratio that cannot be computed (a factor of 0) is blank.
+std::vector<std::string> UnitReportLines(const UnitCatalog& catalog, int category);
+
+// Appends the report of the current category; when the file cannot be written the error
+// tone sounds and the program goes on.
+void WriteUnitReport(Console& console, const AppState& state);
+
+}  // namespace varko

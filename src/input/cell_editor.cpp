@@ -1,0 +1,259 @@
+#include "input/cell_editor.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "catalog/unit_catalog.h"
+#include "input/calculator.h"
+#include "input/number_text.h"
+
+namespace varko {
+
+namespace {
+
+constexpr char kBinaryDigits[] = "01";
+constexpr char kOctalDigits[] = "01234567";
+constexpr char kDecimalExpression[] = "0123456789E+-*/^,";
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+constexpr char kValueExpression[] = ".0123456789E+-*/^,";
+constexpr char kTimeCharacters[] = "0123456789:";
+constexpr char kOperators[] = "*+-/^";
+
+// The right end of the title line: the maker field, or the indicator while an
+// expression is typed in a file category.
+constexpr int kTitleRow = 1;
+constexpr int kTitleFieldCol = 70;
+constexpr char kMakerField[] = "- KELDRAN  ";
+constexpr char kCalculateIndicator[] = "<CALCULATE>";
+constexpr int kOperatorBackground = 7;
+constexpr int kBlink = 16;
+
+constexpr int kNumberBaseCategory = 2;
+constexpr int kTemperatureCategory = 3;
+constexpr int kWorldTimeCategory = 4;
+constexpr int kBinaryRow = 3;
+constexpr int kOctalRow = 4;
+constexpr int kDecimalRow = 5;
+
+constexpr int16_t kCtrlC = 3;
+constexpr int16_t kBackspace = 8;
+constexpr int16_t kEnter = 13;
+constexpr int16_t kCtrlY = 25;
+constexpr int16_t kEsc = 27;
+constexpr int16_t kSpace = 32;
+constexpr int16_t kHome = 0x4700;
+constexpr int16_t kLeft = 0x4B00;
+constexpr int16_t kRight = 0x4D00;
+constexpr int16_t kEnd = 0x4F00;
+constexpr int16_t kIns = 0x5200;
+constexpr int16_t kDel = 0x5300;
+constexpr int16_t kCtrlEnd = 0x7500;
+constexpr int16_t kCtrlHome = 0x7700;
+
+constexpr int kRefusedHertz = 200;
+constexpr int kRefusedTicks = 1;
+
+std::string_view AllowedCharacters(int category, int row) {
+  if (category == kNumberBaseCategory) {
+    if (row == kBinaryRow) return kBinaryDigits;
+    if (row == kOctalRow) return kOctalDigits;
+    if (row == kDecimalRow) return kDecimalExpression;
+    return kHexDigits;
+  }
+  if (category == kWorldTimeCategory) return kTimeCharacters;
+  return kValueExpression;
+}
+
+bool IsAllowed(std::string_view allowed, uint8_t ch) {
+  return std::any_of(allowed.begin(), allowed.end(), [ch](char a) {
+    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(ch);
+  });
+}
+
+bool IsOperator(char ch) { return std::string_view(kOperators).find(ch) != std::string_view::npos; }
+
+// The field as positions 1..length of the screen cells from (row, col).
+class Field {
+ public:
+  Field(Console& console, int row, int col, int length)
+      : console_(console), row_(row), col_(col), length_(length) {}
+
+  int length() const { return length_; }
+  uint8_t at(int i) const { return console_.ReadCell(row_, col_ + i - 1); }
+  void set(int i, uint8_t ch) { console_.WriteCell(row_, col_ + i - 1, ch); }
+  void PlaceCursor(int i, bool insert) {
+    console_.SetCursor(row_, col_ + i - 1,
+                       insert ? CursorShape::kHalfBlock : CursorShape::kUnderline);
+  }
+  // Positions from..length move one place left over from - 1; the last becomes empty.
+  void PullLeft(int from) {
+    for (int i = from; i <= length_; ++i) set(i - 1, at(i));
+    set(length_, 0);
+  }
+  void Clear(int from) {
+    for (int i = from; i <= length_; ++i) set(i, 0);
+  }
+  int LastUsed() const {
+    for (int i = length_; i >= 1; --i)
+      if (at(i) != 0) return i;
+    return 0;
+  }
+  std::string Text() const {
+    std::string text;
+    for (int i = 1, last = LastUsed(); i <= last; ++i)
+      text += static_cast<char>(at(i) == 0 ? ' ' : at(i));
+    return text;
+  }
+
+ private:
+  Console& console_;
+  int row_;
+  int col_;
+  int length_;
+};
+
+int16_t WaitForKey(Console& console) {
+  std::string key;
+  while (key.empty()) key = console.ReadKey();
+  return KeyCodeOf(key);
+}
+
+// One key of the loop; returns the new cursor position before the clamp.
+int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allowed, int i,
+             bool& insert) {
+  int n = field.length();
+  if (key >= 32 && key <= 255) {
+    uint8_t ch = static_cast<uint8_t>(key);
+    if (!IsAllowed(allowed, ch)) {
+      console.PlayTone(kRefusedHertz, kRefusedTicks);
+      return i;
+    }
+    if (!insert) {
+      field.set(i, ch);
+      return i + 1;
+    }
+    if (field.at(n) != 0) return i;  // no room left
+    for (int p = n; p > i; --p) field.set(p, field.at(p - 1));
+    field.set(i, ch);
+    return i + 1;
+  }
+  switch (key) {
+    case kBackspace:
+      if (i == 1) return i;
+      field.PullLeft(i);
+      return i - 1;
+    case kDel:
+      field.PullLeft(i + 1);
+      return i;
+    case kIns:
+      insert = !insert;
+      return i;
+    case kLeft:
+      return i - 1;
+    case kRight:
+      return i + 1;
+    case kHome:
+      return 1;
+    case kEnd: {
+      int last = field.LastUsed();
+      int j = last == 0 ? 0 : last + 1;
+      return i == j ? n : j;
+    }
+    case kCtrlY:
+      field.Clear(1);
+      return 1;
+    case kCtrlEnd:
+      field.Clear(i);
+      return i;
+    case kCtrlHome:
+      if (i == 1) return i;
+      for (int p = i; p <= n; ++p) field.set(p - i + 1, field.at(p));
+      field.Clear(n - i + 2);
+      return 1;
+    default:
+      return i;
+  }
+}
+
+}  // namespace
+
+std::string EditLine(Console& console, int row, int col, int length, std::string_view initial,
+                     std::string_view allowed) {
+  std::string_view start = initial.substr(0, static_cast<size_t>(length));
+  console.ClearNumLock();  // the keypad's keys act as editing keys
+  Field field(console, row, col, length);
+  for (int i = 1; i <= length; ++i)
+    field.set(i, i <= static_cast<int>(start.size()) ? static_cast<uint8_t>(start[i - 1]) : 0);
+
+  int i = static_cast<int>(start.size()) + 1;
+  bool insert = true;
+  int16_t key = 0;
+  do {
+    field.PlaceCursor(i, insert);
+    key = WaitForKey(console);
+    i = std::clamp(ApplyKey(console, field, key, allowed, i, insert), 1, length);
+  } while (key != kEnter && key != kEsc && key != kCtrlC);
+
+  console.HideCursor();
+  return key == kEnter ? field.Text() : std::string(initial);
+}
+
+void EditCell(Console& console, const ColorScheme& colors, const CellRequest& request,
+              std::string& value_text) {
+  const int row = request.row;
+  const int width = request.width;
+  const int length = width - (request.typing_col - request.cell_col);
+  console.SetCursor(row, request.cell_col);
+  console.WriteText(std::string(width, ' '));
+  console.SetCursor(row, request.typing_col);
+  std::string_view allowed = AllowedCharacters(request.category, row);
+  const bool file_category = request.category >= kFirstFileCategory;
+
+  std::string base = value_text;
+  std::string typed;
+  // A key without a character (one that was handled when an error interrupted the
+  // screen) has nothing to put into the field, so it opens input like Enter.
+  const int16_t key = request.key;
+  if (key == kEnter || key == kSpace || key < 0 || key > 255) {
+    base = "0";
+    typed = EditLine(console, row, request.typing_col, length, "", allowed);
+    if (typed.empty()) {
+      if (request.category == kTemperatureCategory) {
+        typed = "0";
+      } else if (request.category == kWorldTimeCategory) {
+        typed = request.now_hh_mm;
+      } else {
+        typed = "1";
+      }
+    }
+  } else if (IsOperator(static_cast<char>(key))) {
+    const char op = static_cast<char>(key);
+    if (file_category) {
+      console.SetColor(colors.highlight_text + kBlink, kOperatorBackground);
+      console.SetCursor(kTitleRow, kTitleFieldCol);
+      console.WriteText(kCalculateIndicator);
+    }
+    console.SetColor(colors.highlight_text, kOperatorBackground);
+    console.SetCursor(row, request.cell_col);
+    console.WriteText(std::string(width, ' '));
+    console.SetCursor(row, request.typing_col);
+    console.WriteText(std::string(1, op));
+    typed = op + EditLine(console, row, request.typing_col + 1, length - 1, "", allowed);
+    console.SetColor(colors.highlight_text, colors.title_background);
+    console.SetCursor(kTitleRow, kTitleFieldCol);
+    console.WriteText(kMakerField);
+  } else {
+    typed = EditLine(console, row, request.typing_col, length,
+                     std::string(1, static_cast<char>(key)), allowed);
+  }
+
+  typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
+  const bool append = file_category && (typed.empty() || IsOperator(typed[0]));
+  std::string text = append ? base + typed : typed;
+  // Evaluated on a copy: after an error the value stays what it was, so the reopened
+  // input does not append to an expression that fails again.
+  EvaluateExpression(text);
+  value_text = text;
+}
+
+}  // namespace varko

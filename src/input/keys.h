@@ -1,0 +1,30 @@
+// The key codes the screens compare with (character code, or scan code x 256).
+#pragma once
+
+#include <cstdint>
+
+namespace varko {
+
+constexpr int16_t kKeyCtrlC = 3;
+constexpr int16_t kKeyBackspace = 8;
+constexpr int16_t kKeyEnter = 13;
+constexpr int16_t kKeyCtrlY = 25;
+constexpr int16_t kKeyEsc = 27;
+constexpr int16_t kKeySpace = 32;
+constexpr int16_t kKeyAltI = 0x1700;
+constexpr int16_t kKeyAltP = 0x1900;
+constexpr int16_t kKeyAltF = 0x2100;
+constexpr int16_t kKeyHome = 0x4700;
+constexpr int16_t kKeyUp = 0x4800;
+constexpr int16_t kKeyPgUp = 0x4900;
+constexpr int16_t kKeyLeft = 0x4B00;
+constexpr int16_t kKeyRight = 0x4D00;
+constexpr int16_t kKeyEnd = 0x4F00;
+constexpr int16_t kKeyDown = 0x5000;
+constexpr int16_t kKeyPgDn = 0x5100;
+constexpr int16_t kKeyIns = 0x5200;
+constexpr int16_t kKeyDel = 0x5300;
+constexpr int16_t kKeyCtrlEnd = 0x7500;
+constexpr int16_t kKeyCtrlHome = 0x7700;
+
+}  // namespace varko

@@ -1,0 +1,211 @@
+#include "tables/calendar.h"
+
+#include <cstdint>
+#include <string>
+
+#include "input/number_text.h"
+
+namespace varko {
+
+namespace {
+
+struct MonthInfo {
+  const char* name;
+  int days;
+};
+constexpr MonthInfo kMonths[12] = {
+    {"  1 (January)   ", 31}, {"  2 (February)  ", 28}, {"  3 (March)     ", 31},
+    {"  4 (April)     ", 30}, {"  5 (May)       ", 31}, {"  6 (Jun)       ", 30},
+    {"  7 (July)      ", 31}, {"  8 (August)    ", 31}, {"  9 (September) ", 30},
+    {"  10 (October)  ", 31}, {"  11 (November) ", 30}, {"  12 (December) ", 31},
+};
+
+constexpr char kSunday[] = "  S";
+constexpr char kWeekdays[] = "  M  T  W  T  F  ";
+constexpr char kSaturday[] = "S";
+constexpr char kTitleEnd[] = "- KELDRAN  ";
+constexpr int kWeekLineWidth = 21;
+constexpr int kDayWidth = 3;
+constexpr int kYearRow = 4;
+constexpr int kYearColumn = 50;
+constexpr int kDateColumn = 70;
+constexpr int kDateBackground = 7;
+constexpr double kMouseRepeatPause = 0.15;
+constexpr double kLeavePause = 0.2;
+
+// Piece of a text that may start or run past its end.
+std::string Piece(const std::string& text, size_t start, size_t length) {
+  return start >= text.size() ? std::string() : text.substr(start, length);
+}
+
+void WriteAt(Console& console, int row, int col, const std::string& text) {
+  console.SetCursor(row, col);
+  console.WriteText(text);
+}
+
+void Redraw(Console& console, AppState& state) {
+  console.ScrollWindow(3, 26, 25, 80, 0, true);
+  console.HidePointer();
+  DrawCalendar(console, state.colors, state.calendar_year, state.calendar_first_month);
+}
+
+// A key string, or a made key when a button is held over the page; empty when nothing.
+std::string ReadCalendarEvent(Console& console, AppState& state, bool& leave_viewer) {
+  std::string key = console.ReadKey();
+  console.ShowPointer();
+  console.PollMouse(state.mouse);
+  const MouseState& mouse = state.mouse;
+  if (mouse.buttons == 0 || mouse.row <= 2) return key;
+  if (mouse.col < 24) {
+    if (mouse.row == 3) {
+      console.Delay(kLeavePause);
+      leave_viewer = true;
+    }
+    return std::string(1, static_cast<char>(kKeyEsc));
+  }
+  if (mouse.col > 25 && (mouse.buttons == 1 || mouse.buttons == 2)) {
+    key = KeyStringOf(mouse.buttons == 1 ? kKeyUp : kKeyDown);
+    console.Delay(kMouseRepeatPause);
+  }
+  return key;
+}
+
+}  // namespace
+
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+
+int MonthLength(int year, int month) {
+  return month == 2 && IsLeapYear(year) ? 29 : kMonths[month - 1].days;
+}
+
+int FirstWeekday(int year, int month) {
+  int64_t y = year - 1;
+  int64_t day = y * 365 + y / 4 - y / 100 + y / 400 + 1;
+  for (int m = 1; m < month; ++m) day += MonthLength(year, m);
+  // The day number is kept as a single: exact for years up to about 45,900.
+  float single_day = static_cast<float>(day);
+  return static_cast<int>(static_cast<int64_t>(single_day) % 7);
+}
+
+std::string DaysText(int year, int month) {
+  std::string text(static_cast<size_t>(FirstWeekday(year, month)) * kDayWidth, ' ');
+  for (int day = 1; day <= MonthLength(year, month); ++day) {
+    std::string number = "  " + FormatShort(static_cast<int16_t>(day));
+    text += number.substr(number.size() - kDayWidth);
+  }
+  return text;
+}
+
+int WeekLineCount(const std::string& days_text) {
+  return (static_cast<int>(days_text.size()) - 1) / kWeekLineWidth + 1;
+}
+
+std::string SpacedYear(int year) {
+  std::string digits = ShortDigits(static_cast<float>(year));
+  std::string spaced;
+  for (size_t i = 0; i < 4; ++i) {
+    if (i > 0) spaced += ' ';
+    spaced += Piece(digits, i, 1);
+  }
+  return spaced;
+}
+
+int FirstMonthOfGroup(int month) { return (month - 1) / 4 * 4 + 1; }
+
+void DrawMonth(Console& console, const ColorScheme& colors, int top_row, int left_col, int year,
+               int month) {
+  console.SetColor(colors.unit_text, 0);
+  WriteAt(console, top_row, left_col, kMonths[month - 1].name);
+  console.SetColor(colors.accent_text, 0);
+  WriteAt(console, top_row + 2, left_col, kSunday);
+  console.SetColor(15, 0);
+  console.WriteText(kWeekdays);
+  console.SetColor(colors.normal_text, 0);
+  console.WriteText(kSaturday);
+
+  std::string days = DaysText(year, month);
+  int lines = WeekLineCount(days);
+  for (int z = 0; z < lines; ++z) {
+    size_t start = static_cast<size_t>(z) * kWeekLineWidth;
+    console.SetCursor(top_row + 3 + z, left_col);
+    console.SetColor(colors.accent_text, 0);
+    console.WriteText(Piece(days, start, 3));
+    console.SetColor(7, 0);
+    console.WriteText(Piece(days, start + 3, 15));
+    console.SetColor(colors.normal_text, 0);
+    console.WriteText(Piece(days, start + 18, 3));
+  }
+}
+
+void DrawCalendar(Console& console, const ColorScheme& colors, int year, int first_month) {
+  console.SetColor(colors.highlight_text, 0);
+  WriteAt(console, kYearRow, kYearColumn, SpacedYear(year));
+  console.SetColor(15, 0);
+  WriteAt(console, kYearRow + 1, kYearColumn, std::string(7, '\xDF'));
+  DrawMonth(console, colors, 7, 29, year, first_month);
+  DrawMonth(console, colors, 7, 55, year, first_month + 1);
+  DrawMonth(console, colors, 17, 29, year, first_month + 2);
+  DrawMonth(console, colors, 17, 55, year, first_month + 3);
+}
+
+void DrawCalendarToday(Console& console, AppState& state) {
+  std::string date = console.DateText();  // mm-dd-yyyy
+  state.calendar_year = RoundToInt(ReadNumber(date.substr(date.size() - 4)));
+  state.calendar_first_month = FirstMonthOfGroup(RoundToInt(ReadNumber(date.substr(0, 2))));
+  DrawCalendar(console, state.colors, state.calendar_year, state.calendar_first_month);
+}
+
+PageExit RunCalendar(Console& console, AppState& state) {
+  console.SetColor(state.colors.highlight_text + 16, kDateBackground);
+  WriteAt(console, 1, kDateColumn, " " + console.DateText());
+  int16_t key = 0;
+  while (key != kKeyEsc && key != kKeyLeft) {
+    std::string key_text;
+    bool leave_viewer = false;
+    do {
+      key_text = ReadCalendarEvent(console, state, leave_viewer);
+      if (leave_viewer) return PageExit::kLeaveViewer;
+    } while (key_text.empty());
+    key = KeyCodeOf(key_text);
+    console.FlushKeyboard();
+
+    bool moved = true;
+    switch (key) {
+      case kKeyUp:
+        if (state.calendar_first_month == 1) {
+          state.calendar_first_month = 9;
+          --state.calendar_year;
+        } else {
+          state.calendar_first_month -= 4;
+        }
+        break;
+      case kKeyDown:
+        if (state.calendar_first_month == 9) {
+          state.calendar_first_month = 1;
+          ++state.calendar_year;
+        } else {
+          state.calendar_first_month += 4;
+        }
+        break;
+      case kKeyPgUp:
+        --state.calendar_year;
+        break;
+      case kKeyPgDn:
+        ++state.calendar_year;
+        break;
+      default:
+        moved = false;
+        break;
+    }
+    if (state.calendar_year == 0) {
+      console.PlayTone(200, 1);
+      state.calendar_year = 1;
+    }
+    if (moved) Redraw(console, state);
+  }
+  console.SetColor(state.colors.highlight_text, state.colors.title_background);
+  WriteAt(console, 1, kDateColumn, kTitleEnd);
+  return PageExit::kToMenu;
+}
+
+}  // namespace varko

@@ -1,0 +1,33 @@
+// A file table on the viewer's page: rows 3..25, columns 26..80, one stored row a line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "app/app_state.h"
+#include "console/color_scheme.h"
+#include "console/console.h"
+#include "tables/table_catalog.h"
+#include "tables/viewer_keys.h"
+
+namespace varko {
+
+constexpr int kPageRows = 23;
+
+// Row r (from 1) of a table: its 55 stored characters, or empty beyond the body.
+std::string TableRow(const TableEntry& entry, int row);
+// The row count as a number (an empty count reads as 0).
+int RowCount(const TableEntry& entry);
+
+// Writes the rows top_row.. into the cleared page, stopping after the last row.
+void DrawTablePage(Console& console, const TableEntry& entry, int top_row);
+
+// The opened page's key loop over the selected entry; moves state.top_row.
+PageExit RunTablePage(Console& console, AppState& state);
+
+// Applies one key to the page: a line move scrolls the window and writes one line, a
+// page move redraws; moves that would leave the table are not made.
+void ScrollTablePage(Console& console, const TableEntry& entry, const ColorScheme& colors,
+                     int16_t key, int& top_row);
+
+}  // namespace varko

@@ -1,0 +1,109 @@
+#include "app/app.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/startup.h"
+#include "test_support.h"
+
+namespace varko {
+namespace {
+
+using testing::AppFixture;
+
+constexpr char kNotFound[] = "*** ERROR : Cannot find definition file (VARKO.UNT or VARKO.TBL)";
+constexpr char kInvalid1[] = "*** ERROR : Size of definition file is too big or  ";
+constexpr char kInvalid2[] = "            Invalid definition file format !!!     ";
+
+std::string Pad(const std::string& text) { return text + std::string(80 - text.size(), ' '); }
+
+TEST(ProgramBase, DirectoryThenUpperCasedNameToItsFirstDot) {
+  struct Case {
+    const char* path;
+    const char* base;
+  } cases[] = {
+      {"/usr/local/lib/varko/varko", "/usr/local/lib/varko/VARKO."},
+      {"/opt/v.2/varko", "/opt/v.2/VARKO."},
+      {"/home/u/.local/bin/varko", "/home/u/.local/bin/VARKO."},
+      {"/x/Varko.Exe", "/x/VARKO."},
+      {"/x/my.prog.bin", "/x/MY."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ProgramBaseOf(c.path), c.base) << c.path;
+}
+
+TEST(StartUp, StoresTheBuiltInCategories) {
+  AppState state;
+  ScriptConsole console;
+  RunStartUp(console, state);
+  const UnitCatalog& catalog = state.catalog;
+  EXPECT_EQ(catalog.CategoryName(1), "View Tables \x10    ");
+  EXPECT_EQ(catalog.CategoryName(2), "Number Base      ");
+  EXPECT_EQ(catalog.ItemCount(2), 4);
+  EXPECT_EQ(catalog.names[2][4], "hexadecimal (16)");
+  EXPECT_EQ(catalog.ItemCount(3), 4);
+  EXPECT_EQ(catalog.names[3][2].substr(0, 80),
+            "      K-273.15              \xF8" "C           (5/9)*(\xF8R-491.67)  "
+            "   (5/9)*(\xF8" "F-32)    ");
+  EXPECT_EQ(catalog.names[3][3].substr(60), "     \xF8" "F+459.67      \xF8R (Rankine)");
+  for (int i = 1; i <= 4; ++i) EXPECT_GT(catalog.names[3][i].size(), 80u);
+  EXPECT_EQ(catalog.ItemCount(4), 20);
+  EXPECT_EQ(catalog.names[4][17], "(P.S.T.) SanFran.,Vancouver,L.A.");
+  EXPECT_EQ(catalog.factors[4][18], -19);
+  EXPECT_EQ(catalog.factors[4][19], 3);
+  EXPECT_EQ(catalog.CategoryName(46), std::string(17, ' '));
+  EXPECT_FALSE(console.num_lock());
+}
+
+TEST(TitleScreen, TitleSeparatorDividerAndUsagePanel) {
+  AppFixture app;
+  app.WriteUnits("*  Length\n1 m\n*\n");
+  EXPECT_EQ(app.Run(), -1);
+  const ScriptConsole& c = app.console;
+  EXPECT_EQ(c.RowText(1),
+            "<<  Varkoconverter v2.4a (01/1995) >>   - by Tolvane                 - KELDRAN  ");
+  EXPECT_EQ(c.AttrAt(1, 1), 1 * 16 + 14);
+  EXPECT_EQ(c.RowText(2), std::string(35, '\xC4') + '\xD2' + std::string(44, '\xC4'));
+  EXPECT_EQ(c.Text(25, 36, 36), "\xBA");
+  EXPECT_EQ(c.Text(4, 39, 80), Pad("             << USAGE >>").substr(0, 42));
+  EXPECT_EQ(c.Text(7, 39, 75), "\xFE  Command Line   : 'VARKO'        or");
+  EXPECT_EQ(c.Text(25, 39, 80), "   Alt+P : Print Unit Table to 'VARKO.OUT'");
+}
+
+TEST(TitleScreen, ReadItemCountsTheCategories) {
+  AppFixture app;
+  app.WriteUnits("*  A\n1 a\n*  B\n1 b\n*  C\n1 c\n*\n");
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.state.last_category, 7);
+  // The grid covers row 3 afterwards; the progress text lay under it at column 1.
+  EXPECT_EQ(app.console.Text(3, 1, 17), "View Tables \x10    ");
+}
+
+TEST(FileErrors, MissingUnitFileClearsTheScreen) {
+  AppFixture app;
+  EXPECT_EQ(app.Run(), 1);
+  EXPECT_EQ(app.console.RowText(1), Pad(kNotFound));
+  for (int row = 2; row <= 25; ++row) EXPECT_EQ(app.console.RowText(row), std::string(80, ' '));
+}
+
+TEST(FileErrors, FileWithoutHeaderWritesBelowTheTitleScreen) {
+  AppFixture app;
+  app.WriteUnits("just a note\n1 m (metre)\n");
+  EXPECT_EQ(app.Run(), 1);
+  const ScriptConsole& c = app.console;
+  EXPECT_EQ(c.RowText(23), Pad(kInvalid1));
+  EXPECT_EQ(c.RowText(24), Pad(kInvalid2));
+  EXPECT_EQ(c.RowText(25), std::string(80, ' '));
+  EXPECT_EQ(c.Text(22, 39, 80), "   Alt+P : Print Unit Table to 'VARKO.OUT'");
+}
+
+TEST(FileErrors, BadUnitLineWritesAfterTheProgress) {
+  AppFixture app;
+  app.WriteUnits("*  Length\n1 m\n*  Mass\nnospace\n1 kg\n*\n");
+  EXPECT_EQ(app.Run(), 1);
+  EXPECT_EQ(app.console.RowText(3).substr(0, 13 + 51), std::string("Read Item : 5") + kInvalid1);
+  EXPECT_EQ(app.console.RowText(4).substr(0, 51), kInvalid2);
+}
+
+}  // namespace
+}  // namespace varko

@@ -1,0 +1,124 @@
+#include "convert/show_value.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/run_error.h"
+#include "console/script_console.h"
+
+namespace varko {
+namespace {
+
+constexpr int kRow = 5;
+constexpr int kCol = 40;
+constexpr char kUntouched = '@';
+
+struct Layout {
+  int width;
+  std::string_view pattern;
+};
+
+// Draws into a row filled with a mark, so the test sees exactly which cells were written.
+class ShowValueTest : public ::testing::Test {
+ protected:
+  void Draw(const Layout& layout, double value, int mode) {
+    console_.SetColor(7, 0);
+    console_.SetCursor(kRow, 1);
+    console_.WriteText(std::string(80, kUntouched));
+    console_.SetColor(14, 1);
+    ShowValue(console_, kRow, kCol, layout.width, layout.pattern, value, mode);
+  }
+
+  // The drawn text, the blanks of the cell beyond it, and the first cell after both left
+  // as it was, in the colours that were current; the cursor after the text.
+  void ExpectDrawn(const std::string& drawn, int cell_width, const std::string& what) {
+    const int area = std::max<int>(cell_width, drawn.size());
+    std::string expected = drawn;
+    expected.resize(area, ' ');
+    EXPECT_EQ(console_.Text(kRow, kCol, kCol + area - 1), expected) << what;
+    EXPECT_EQ(console_.Text(kRow, kCol + area, kCol + area), std::string(1, kUntouched)) << what;
+    EXPECT_EQ(console_.AttrAt(kRow, kCol), 0x1E) << what;
+    EXPECT_EQ(console_.AttrAt(kRow, kCol + area - 1), 0x1E) << what;
+    EXPECT_EQ(console_.screen().row(), kRow) << what;
+    EXPECT_EQ(console_.screen().col(), kCol + static_cast<int>(drawn.size())) << what;
+  }
+
+  ScriptConsole console_;
+};
+
+TEST_F(ShowValueTest, EveryFormatInEveryLayout) {
+  struct Case {
+    double value;
+    int mode;
+    const char* item;           // width 15
+    const char* selected_item;  // width 14
+    const char* temperature;    // width 3, blanks to 20 columns not shown
+  };
+  const Case cases[] = {
+      {0, 0, " 0", " 0", "     0"},
+      {0, 1, " 0", " 0", "     0"},
+      {0, 2, " 0.000000E+00  ", " 0.000000E+00 ", "     0.0000E+00"},
+      {-1, 0, "-1", "-1", "    -1"},
+      {-1, 1, "-1", "-1", "    -1"},
+      {-1, 2, "-1.000000E+00  ", "-1.000000E+00 ", "    -1.0000E+00"},
+      {0.5, 0, " .5", " .5", "     .5"},
+      {0.5, 1, " .5", " .5", "     .5"},
+      {0.5, 2, " 5.000000E-01  ", " 5.000000E-01 ", "     5.0000E-01"},
+      {1234, 0, " 1234", " 1234", "     1234"},
+      {1234, 1, " 1,234", " 1,234", "     1234"},
+      {1234, 2, " 1.234000E+03  ", " 1.234000E+03 ", "     1.2340E+03"},
+      {-1234, 0, "-1234", "-1234", "    -1234"},
+      {-1234, 1, "-1,234", "-1,234", "    -1234"},
+      {-1234, 2, "-1.234000E+03  ", "-1.234000E+03 ", "    -1.2340E+03"},
+      {1234.5, 0, " 1234.5", " 1234.5", "     1234.5"},
+      {1234.5, 1, " 1,234.5", " 1,234.5", "     1234.5"},
+      {1234.5, 2, " 1.234500E+03  ", " 1.234500E+03 ", "     1.2345E+03"},
+      {123456.7, 0, " 123456.7", " 123456.7", "     123456.7"},
+      {123456.7, 1, " 123,456.7", " 123,456.7", "     123456.7"},
+      {123456.7, 2, " 1.234567E+05  ", " 1.234567E+05 ", "     1.2346E+05"},
+      {1234567, 0, " 1234567", " 1234567", "     1234567"},
+      {1234567, 1, " 1,234,567", " 1,234,567", "     1234567"},
+      {1234567, 2, " 1.234567E+06  ", " 1.234567E+06 ", "     1.2346E+06"},
+      {-1234567, 1, "-1,234,567", "-1,234,567", "    -1234567"},
+      {12345678, 0, " 1.234568E+07  ", " 1.234568E+07 ", "     1.2346E+07"},
+      {12345678, 1, " 1.234568E+07  ", " 1.234568E+07 ", "     1.2346E+07"},
+      {12345678, 2, " 1.234568E+07  ", " 1.234568E+07 ", "     1.2346E+07"},
+      {0.0001234, 0, " .0001234", " .0001234", "     .0001234"},
+      {0.0001234, 1, " .0001234", " .0001234", "     .0001234"},
+      {0.0001234, 2, " 1.234000E-04  ", " 1.234000E-04 ", "     1.2340E-04"},
+      {1e30, 0, " 1E+30", " 1E+30", "     1E+30"},
+      {1e30, 1, " 1E+30", " 1E+30", "     1E+30"},
+      {1e30, 2, " 1.000000E+30  ", " 1.000000E+30 ", "     1.0000E+30"},
+      {123.5, 1, " 123.5", " 123.5", "     123.5"},
+      {-2.5e-12, 1, "-2.5E-12", "-2.5E-12", "    -2.5E-12"},
+  };
+  const Layout item{15, kItemPattern};
+  const Layout selected{14, kSelectedItemPattern};
+  const Layout temperature{3, kTemperaturePattern};
+  for (const Case& c : cases) {
+    const std::string what = std::to_string(c.value) + " mode " + std::to_string(c.mode);
+    Draw(item, c.value, c.mode);
+    ExpectDrawn(c.item, 15, what + " width 15");
+    Draw(selected, c.value, c.mode);
+    ExpectDrawn(c.selected_item, 14, what + " width 14");
+    Draw(temperature, c.value, c.mode);
+    std::string drawn = c.temperature;
+    drawn.resize(20, ' ');
+    ExpectDrawn(drawn, 3, what + " width 3");
+  }
+}
+
+TEST_F(ShowValueTest, ValueBeyondSingleRangeOverflows) {
+  for (double value : {3.5e38, -1e39}) {
+    try {
+      Draw({15, kItemPattern}, value, 0);
+      ADD_FAILURE() << value << " drawn";
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.code, kOverflow);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varko

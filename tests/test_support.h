@@ -1,0 +1,77 @@
+// Helpers for the screen tests: a temporary folder with fixture files, and the whole
+// program run on a ScriptConsole in it.
+#pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/app.h"
+#include "app/app_state.h"
+#include "console/script_console.h"
+
+namespace varko::testing {
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varko-test-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string File(const std::string& name) const { return path_ + "/" + name; }
+  void Write(const std::string& name, const std::string& content) const {
+    std::ofstream(File(name), std::ios::binary) << content;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(File(name), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+ private:
+  std::string path_;
+};
+
+// The program in a temporary folder: the program file is <dir>/varko, so its data files
+// are <dir>/VARKO.UNT and <dir>/VARKO.TBL, and the report goes to the current directory,
+// which the fixture also sets to the folder.
+class AppFixture {
+ public:
+  AppFixture() : old_cwd_(std::filesystem::current_path()) {
+    console.set_program_path(dir.File("varko"));
+    setenv("XDG_CONFIG_HOME", dir.File("config").c_str(), 1);
+    std::filesystem::current_path(dir.path());
+  }
+  ~AppFixture() { std::filesystem::current_path(old_cwd_); }
+
+  void WriteUnits(const std::string& content) const { dir.Write("VARKO.UNT", content); }
+  void WriteTables(const std::string& content) const { dir.Write("VARKO.TBL", content); }
+
+  // Runs the program until it ends (exit status) or the script runs out of input (-1).
+  int Run() {
+    try {
+      return RunApp(console, state);
+    } catch (const ScriptEnd&) {
+      return -1;
+    }
+  }
+
+  TempDir dir;
+  ScriptConsole console;
+  AppState state;
+
+ private:
+  std::filesystem::path old_cwd_;
+};
+
+}  // namespace varko::testing
