@@ -14,13 +14,15 @@ inline const std::string kDown = ScriptConsole::Extended(0x50);
 inline const std::string kRight = ScriptConsole::Extended(0x4D);
 inline const std::string kAltF = ScriptConsole::Extended(0x21);
 
-// The program with the grid's highlight moved by `grid_key` ("n", "t" or "w") and the
-// category opened with Enter; then `keys`, each an extended key or a text typed key by key.
+// The program with the grid's highlight moved by `grid_key` ("n", "t" or "w") and, when
+// `open`, the category opened with Enter; then `keys`, each an extended key or a text typed
+// key by key.
 class BuiltinScreen : public AppFixture {
  public:
-  BuiltinScreen(const std::string& grid_key, const std::vector<std::string>& keys) {
+  BuiltinScreen(const std::string& grid_key, const std::vector<std::string>& keys,
+                bool open = true) {
     WriteUnits("*  Length\r\n1 m (metre)\r\n1000 mm\r\n*\r\n");
-    console.Type(grid_key + "\r");
+    console.Type(open ? grid_key + "\r" : grid_key);
     for (const std::string& key : keys) {
       if (!key.empty() && key[0] == '\0') {
         console.Key(key);
