@@ -1,0 +1,263 @@
+#include "convert/conversion_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "test_support.h"
+
+namespace varko {
+namespace {
+
+using testing::AppFixture;
+
+constexpr char kUnits[] =
+    "*  Length\n"
+    "1 m (metre)\n"
+    "100 cm (centimetre)\n"
+    "1000 mm (millimetre)\n"
+    "0.001 km (kilometre)\n"
+    "*  Thirds\n"
+    "3 a\n"
+    "1E7 b\n"
+    "*  Odd\n"
+    "1 a (one)\n"
+    "0 b (zero)\n"
+    "2 c (two)\n"
+    "*  Empty\n"
+    "*  Huge\n"
+    "1 small\n"
+    "1E30 big\n"
+    "*\n";
+
+std::string Ext(int scan) { return ScriptConsole::Extended(scan); }
+const std::string kDown = Ext(0x50);
+const std::string kUp = Ext(0x48);
+
+// The value cell of an item row: columns 39..53.
+std::string Value(const ScriptConsole& c, int item) { return c.Text(item + 2, 39, 53); }
+std::string Cell(const std::string& text) { return text + std::string(15 - text.size(), ' '); }
+
+class Conversion : public ::testing::Test {
+ protected:
+  // Opens the category that the word names, then the keys; the script runs out at the end.
+  void Open(const std::string& word, const std::string& keys = "") {
+    app.WriteUnits(kUnits);
+    app.console.set_command_tail(word);
+    app.console.Key("\r");
+    for (const std::string& key : pending) app.console.Key(key);
+    app.console.Type(keys);
+    EXPECT_EQ(app.Run(), -1);
+  }
+  AppFixture app;
+  std::vector<std::string> pending;
+  const ScriptConsole& c = app.console;
+};
+
+TEST_F(Conversion, PreviewShowsOneOfTheFirstUnitInEvery) {
+  app.WriteUnits(kUnits);
+  app.console.set_command_tail("LEN");
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(c.Text(3, 37, 80), "A  1             m (metre)                  ");
+  EXPECT_EQ(Value(c, 2), Cell(" 100"));
+  EXPECT_EQ(Value(c, 4), Cell(" .001"));
+  EXPECT_EQ(c.AttrAt(3, 37), 0x70);  // the letter: 0 on 7
+  EXPECT_EQ(c.AttrAt(3, 40), 11);    // the value: 11 on 0
+  EXPECT_EQ(c.AttrAt(3, 54), 10);    // the name: 10 on 0
+  EXPECT_EQ(c.Text(7, 37, 80), std::string(44, ' '));
+}
+
+TEST_F(Conversion, EnteringSelectsTheFirstUnitWithOne) {
+  Open("LEN");
+  EXPECT_EQ(c.Text(3, 39, 52), " 1            ");
+  EXPECT_EQ(c.AttrAt(3, 39), 0x4E);  // 14 on 4
+  EXPECT_EQ(c.AttrAt(3, 53), 11);    // the 15th column keeps the value colour
+  EXPECT_EQ(Value(c, 4), Cell(" .001"));
+}
+
+TEST_F(Conversion, MovingTheSelectionKeepsTheTypedText) {
+  pending = {kDown};
+  Open("LEN");
+  EXPECT_EQ(c.Text(4, 39, 52), " 1            ");
+  EXPECT_EQ(Value(c, 1), Cell(" .01"));
+  EXPECT_EQ(Value(c, 3), Cell(" 10"));
+  EXPECT_EQ(Value(c, 4), Cell(" .00001"));
+}
+
+TEST_F(Conversion, SelectionKeysAndLetters) {
+  struct Case {
+    std::vector<std::string> keys;
+    int selected;
+  } cases[] = {
+      {{kUp}, 4},           {{kUp, kDown}, 1},    {{Ext(0x4F)}, 4},  {{Ext(0x51), Ext(0x47)}, 1},
+      {{Ext(0x51), Ext(0x49)}, 1}, {{"c"}, 3},    {{"X"}, 1},        {{Ext(0x4D)}, 1},
+  };
+  for (const Case& k : cases) {
+    AppFixture fixture;
+    fixture.WriteUnits(kUnits);
+    fixture.console.set_command_tail("LEN");
+    fixture.console.Key("\r");
+    for (const std::string& key : k.keys) fixture.console.Key(key);
+    EXPECT_EQ(fixture.Run(), -1);
+    EXPECT_EQ(fixture.state.selected_item, k.selected);
+    EXPECT_EQ(fixture.console.AttrAt(k.selected + 2, 39), 0x4E);
+  }
+}
+
+TEST_F(Conversion, TypicalUseTypesAValueThenAnOperation) {
+  pending = {kDown, kDown};
+  Open("LEN", "12\r*3\r");
+  EXPECT_EQ(app.state.input_text, " 36");
+  EXPECT_EQ(c.Text(5, 39, 52), " 36           ");
+  EXPECT_EQ(Value(c, 1), Cell(" .036"));
+  EXPECT_EQ(Value(c, 2), Cell(" 3.6"));
+  EXPECT_EQ(Value(c, 4), Cell(" .000036"));
+  EXPECT_EQ(c.Text(1, 70, 80), "- KELDRAN  ");
+}
+
+TEST_F(Conversion, ValuesGoThroughSinglesTwice) {
+  Open("THI");
+  // The preview divides in double: 1E7 / 3 = 3333333.33 shows 3333333. Converting rounds
+  // 1 / 3 to a single first, and the product again.
+  EXPECT_EQ(Value(c, 2), Cell(" 3333334"));
+}
+
+TEST_F(Conversion, AltFCyclesTheFormats) {
+  pending = {Ext(0x4F)};  // km
+  Open("LEN", "1234\r");
+  EXPECT_EQ(Value(c, 1), Cell(" 1234000"));
+  AppFixture commas;
+  commas.WriteUnits(kUnits);
+  commas.console.set_command_tail("LEN");
+  commas.console.Key("\r");
+  commas.console.Key(Ext(0x4F));
+  commas.console.Type("1234\r");
+  commas.console.Key(Ext(0x21));
+  EXPECT_EQ(commas.Run(), -1);
+  EXPECT_EQ(Value(commas.console, 1), Cell(" 1,234,000"));
+  EXPECT_EQ(commas.console.Text(6, 39, 52), " 1,234        ");
+  commas.console.Key(Ext(0x21));
+  EXPECT_EQ(commas.Run(), -1);
+}
+
+TEST_F(Conversion, AltIShowsTheReciprocalsWithItsMarker) {
+  pending = {Ext(0x4F), Ext(0x17)};  // km, then Alt+I
+  Open("LEN");
+  EXPECT_EQ(c.Text(1, 72, 80), "<INVERSE>");
+  EXPECT_EQ(c.AttrAt(1, 72), 0x80 | 0x70 | 14);  // blinking 14 on 7
+  EXPECT_EQ(Value(c, 1), Cell(" .001"));  // one metre is .001 of the selected km
+  EXPECT_EQ(Value(c, 2), Cell(" .00001"));
+  EXPECT_EQ(c.AttrAt(6, 39), 0x7E);                // the selected row on 7
+}
+
+TEST_F(Conversion, AnyKeyAfterAltIRestoresTheTitle) {
+  pending = {Ext(0x17), kDown};
+  Open("LEN");
+  EXPECT_EQ(c.Text(1, 72, 80), "KELDRAN  ");
+  EXPECT_EQ(c.AttrAt(1, 72), 0x1E);
+  EXPECT_EQ(Value(c, 1), Cell(" .01"));
+}
+
+TEST_F(Conversion, OverflowBeepsAndReopensInput) {
+  Open("HUGE", "1E10\r");  // 1E10 small is 1E40 big: beyond a single
+  ASSERT_FALSE(c.tones().empty());
+  EXPECT_EQ(c.tones().back().hertz, 200);
+  EXPECT_EQ(c.tones().back().ticks, 5);
+  // Input mode again on the same row, with the start key "1" in the field.
+  EXPECT_TRUE(c.screen().cursor_visible());
+  EXPECT_EQ(c.Text(3, 40, 40), "1");
+}
+
+TEST_F(Conversion, UnitWithFactorZeroShowsBlankAndRefusesInput) {
+  pending = {kDown, "\r"};
+  Open("ODD");
+  EXPECT_EQ(c.Text(4, 39, 52), " 1            ");  // the typed text stays
+  EXPECT_EQ(Value(c, 1), Cell(""));                 // nothing converts from a zero factor
+  EXPECT_EQ(Value(c, 3), Cell(""));
+  EXPECT_EQ(c.tones().size(), 2u);              // selecting it, and Enter on it
+  EXPECT_FALSE(c.screen().cursor_visible());
+}
+
+TEST_F(Conversion, PreviewOfAZeroFactorIsBlank) {
+  app.WriteUnits(kUnits);
+  app.console.set_command_tail("ODD");
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(Value(c, 2), Cell(""));
+  EXPECT_EQ(Value(c, 3), Cell(" 2"));
+}
+
+TEST_F(Conversion, EmptyCategoryOpensAndLeaves) {
+  app.WriteUnits(kUnits);
+  app.console.set_command_tail("EMP");
+  app.console.Type("\r5\r");
+  app.console.Key(Ext(0x4B));  // Left leaves
+  app.console.Key("\x1b");
+  EXPECT_EQ(app.Run(), 0);
+}
+
+TEST_F(Conversion, MouseOnAnItemOpensWithItSelected) {
+  app.WriteUnits(kUnits);
+  app.console.set_command_tail("LEN");
+  app.console.Mouse(1, 60, 5);  // the third item of the preview
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.state.selected_item, 3);
+  EXPECT_EQ(c.AttrAt(5, 39), 0x4E);
+}
+
+TEST_F(Conversion, ClickOnTheGridLeavesAndOnViewTablesMakesItCurrent) {
+  app.WriteUnits(kUnits);
+  app.console.set_command_tail("LEN");
+  app.console.Key("\r");
+  app.console.Mouse(0, 5, 3);  // the grid's poll in the pass of Enter
+  app.console.Mouse(1, 5, 3);
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.state.current_category, 1);
+  EXPECT_EQ(c.AttrAt(3, 1), 0x4E);  // View Tables highlighted
+  EXPECT_EQ(c.AttrAt(7, 1), 3);     // Length no longer
+}
+
+constexpr char kReport[] =
+    "\r\n"
+    "<< Length >>                     m              km             \r\n"
+    "---------------------------------------------------------------\r\n"
+    "m                            |   1              1000        \r\n"
+    "km                           |   .001           1           \r\n"
+    "\r\n";
+
+TEST(UnitReport, AltPAppendsTheTableExactly) {
+  AppFixture app;
+  app.WriteUnits("*  Length\n1 m\n.001 km\n*\n");
+  app.console.set_command_tail("LEN");
+  app.console.Key(ScriptConsole::Extended(0x19));
+  app.console.Key(ScriptConsole::Extended(0x19));
+  app.console.Key("\x1b");
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(app.dir.Read("VARKO.OUT"), std::string(kReport) + kReport);
+}
+
+TEST(UnitReport, UnwritableFileBeepsAndGoesOn) {
+  AppFixture app;
+  app.WriteUnits("*  Length\n1 m\n.001 km\n*\n");
+  std::filesystem::create_directory(app.dir.File("VARKO.OUT"));
+  app.console.set_command_tail("LEN");
+  app.console.Key(ScriptConsole::Extended(0x19));
+  app.console.Key(ScriptConsole::Extended(0x50));
+  app.console.Key("\x1b");
+  EXPECT_EQ(app.Run(), 0);
+  ASSERT_EQ(app.console.tones().size(), 1u);
+  EXPECT_EQ(app.state.current_category, 1);  // the grid went on: Down wrapped to 1
+}
+
+TEST(UnitReport, BuiltInCategoriesWriteNothing) {
+  AppFixture app;
+  app.WriteUnits("*  Length\n1 m\n*\n");
+  app.console.set_command_tail("TEMP");
+  app.console.Key(ScriptConsole::Extended(0x19));
+  app.console.Key("\x1b");
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_FALSE(std::filesystem::exists(app.dir.File("VARKO.OUT")));
+}
+
+}  // namespace
+}  // namespace varko

@@ -1,0 +1,91 @@
+#include "tables/scan_code_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/script_console.h"
+
+namespace varko {
+namespace {
+
+constexpr char kPlainHeading[] = "                 Scan Code Viewer                 ";
+
+struct KeyCase {
+  std::string key;
+  const char* ascii;  // row 7 from column 66
+  const char* scan;   // row 9
+  const char* code;   // row 11
+  const char* upper;  // row 14
+};
+
+class ScanCodeViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { DrawScanCodeLabels(console_, colors_); }
+  std::string Value(int row) { return console_.Text(row, 66, 80); }
+
+  ScriptConsole console_;
+  ColorScheme colors_ = MakeColorScheme(true);
+};
+
+TEST_F(ScanCodeViewerTest, LabelsAndHeading) {
+  EXPECT_EQ(console_.Text(4, 28, 77), kPlainHeading);
+  EXPECT_EQ(console_.AttrAt(4, 28), 0x70 | colors_.highlight_text);
+  EXPECT_EQ(console_.Text(7, 31, 64), "* ASCII CODE NUMBER              =");
+  EXPECT_EQ(console_.Text(12, 31, 64), "  CVI(LCASE$(INKEY$)+CHR$(0))     ");
+  EXPECT_EQ(console_.Text(17, 31, 64), "* Keyboard Flags 2: PEEK(&H418)  =");
+  EXPECT_EQ(console_.AttrAt(17, 31), 0x0F);
+}
+
+// Each key's rows, read while the viewer waits for the next key.
+TEST_F(ScanCodeViewerTest, RowsOfALetterAnArrowAndCtrlPgUp) {
+  const KeyCase cases[] = {
+      {"a", " 97            ", " 97            ", " 97            ", " 65            "},
+      {ScriptConsole::Extended(0x48), " N/A           ", " 0 : 72        ", " 18432         ",
+       " 18432         "},
+      {ScriptConsole::Extended(0x84), " N/A           ", " 0 : 132       ", "-31744         ",
+       "-31744         "},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(c.scan);
+    console_ = ScriptConsole();
+    DrawScanCodeLabels(console_, colors_);
+    console_.Key(c.key);
+    EXPECT_THROW(RunScanCodeViewer(console_, colors_), ScriptEnd);
+    EXPECT_EQ(Value(7), std::string(c.ascii).substr(0, 15));
+    EXPECT_EQ(Value(9), std::string(c.scan).substr(0, 15));
+    EXPECT_EQ(Value(11), std::string(c.code).substr(0, 15));
+    EXPECT_EQ(Value(14), std::string(c.upper).substr(0, 15));
+    EXPECT_EQ(console_.AttrAt(9, 66), colors_.normal_text);
+    EXPECT_EQ(console_.Text(4, 28, 77), " Scan Code Viewer : Press Any Key Combinations... ");
+    EXPECT_EQ(console_.AttrAt(4, 74), 0xF0 | colors_.highlight_text);  // the dots blink
+  }
+}
+
+TEST_F(ScanCodeViewerTest, ShorterValueBlanksALongerOne) {
+  console_.Key(ScriptConsole::Extended(0x84));
+  console_.Key("z");
+  EXPECT_THROW(RunScanCodeViewer(console_, colors_), ScriptEnd);
+  EXPECT_EQ(Value(7), " 122           ");
+  EXPECT_EQ(Value(9), " 122           ");
+  EXPECT_EQ(Value(14), " 90            ");
+}
+
+TEST_F(ScanCodeViewerTest, EscShowsItsCodesThenEnds) {
+  console_.Key("\x1b");
+  RunScanCodeViewer(console_, colors_);
+  for (int row : {7, 9, 11, 14}) EXPECT_EQ(Value(row).substr(0, 4), " 27 ") << row;
+  EXPECT_EQ(console_.Text(4, 28, 77), kPlainHeading);
+}
+
+TEST_F(ScanCodeViewerTest, StatusBytesBitByBit) {
+  console_.set_keyboard_flags({0x63, 0x41});
+  console_.Key("\x1b");
+  RunScanCodeViewer(console_, colors_);
+  EXPECT_EQ(console_.Text(16, 67, 74), "01100011");
+  EXPECT_EQ(console_.Text(17, 67, 74), "01000001");
+  EXPECT_EQ(console_.AttrAt(16, 67), colors_.highlight_text);
+}
+
+}  // namespace
+}  // namespace varko
