@@ -96,6 +96,10 @@ struct KeyCase {
   int expected;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) {
+  *os << c.file_categories << " file categories, " << c.keys.size() << " keys";
+}
+
 class GridKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(GridKeys, MoveTheHighlight) {

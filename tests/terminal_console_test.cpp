@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "console/mouse_tracker.h"
@@ -226,6 +228,56 @@ TEST_F(PipeConsoleTest, AsciiWithoutUtf8Locale) {
   console_->WriteText("\xC9\xCD\xBB \x1B \xE6");
   console_->Finish();
   EXPECT_NE(Shown().find("\x1B[?1049l+=+ < u\n"), std::string::npos);
+}
+
+// A signal that ends the program gives the terminal back first, then ends it as the
+// signal would have; a hang-up the program was started to ignore stays ignored.
+TEST(TerminalSignalTest, RestoresThenEndsAsTheSignalWould) {
+  struct Case {
+    int sig;
+    bool ignored_before;
+    bool killed;  // else the child goes on and exits with 7
+  };
+  const Case cases[] = {{SIGTERM, false, true},
+                        {SIGINT, false, true},
+                        {SIGHUP, false, true},
+                        {SIGABRT, false, true},
+                        {SIGHUP, true, false}};
+  const std::string restore = "\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(strsignal(c.sig));
+    int keys[2], shown[2];
+    ASSERT_EQ(pipe(keys), 0);
+    ASSERT_EQ(pipe(shown), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (c.ignored_before) signal(c.sig, SIG_IGN);
+      TerminalConsole console("", keys[0], shown[1]);
+      console.Start();
+      if (write(shown[1], "|", 1) != 1) _exit(9);  // marks the end of the start bytes
+      raise(c.sig);
+      _exit(7);
+    }
+    close(shown[1]);
+    std::string out;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(shown[0], buffer, sizeof buffer)) > 0) out.append(buffer, got);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    for (int fd : {keys[0], keys[1], shown[0]}) close(fd);
+    std::string after = out.substr(out.find('|') + 1);
+    if (c.killed) {
+      ASSERT_TRUE(WIFSIGNALED(status));
+      EXPECT_EQ(WTERMSIG(status), c.sig);
+      EXPECT_EQ(after, restore);
+    } else {
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 7);
+      EXPECT_EQ(after, "");
+    }
+  }
 }
 
 }  // namespace

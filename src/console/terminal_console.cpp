@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -62,8 +63,7 @@ bool IsBlank(uint8_t ch) { return ch == ' ' || ch == 0; }
 }  // namespace
 
 std::string NormalizeCommandTail(std::string tail) {
-  tail.erase(0, tail.find_first_not_of(' ') == std::string::npos ? tail.size()
-                                                                 : tail.find_first_not_of(' '));
+  tail.erase(0, std::min(tail.find_first_not_of(' '), tail.size()));
   for (char& ch : tail) {
     if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
   }
@@ -99,6 +99,10 @@ void TerminalConsole::Start() {
   std::setlocale(LC_NUMERIC, "C");
 
   modes_saved_ = tcgetattr(input_fd_, &saved_modes_) == 0;
+  if (pipe2(wake_fds_, O_NONBLOCK | O_CLOEXEC) != 0) wake_fds_[0] = wake_fds_[1] = -1;
+  // The handlers come first: from the moment the modes change, every way out restores.
+  InstallSignalHandlers(output_fd_, input_fd_, modes_saved_ ? &saved_modes_ : nullptr,
+                        kRestoreBytes, wake_fds_[1]);
   if (modes_saved_) {
     termios raw = saved_modes_;
     // Every key reaches the program, Ctrl+C and Ctrl+S included; output goes out as sent.
@@ -110,9 +114,6 @@ void TerminalConsole::Start() {
     raw.c_cc[VTIME] = 0;
     tcsetattr(input_fd_, TCSADRAIN, &raw);
   }
-  if (pipe2(wake_fds_, O_NONBLOCK | O_CLOEXEC) != 0) wake_fds_[0] = wake_fds_[1] = -1;
-  InstallSignalHandlers(output_fd_, modes_saved_ ? &saved_modes_ : nullptr, kRestoreBytes,
-                        wake_fds_[1]);
   started_ = true;
   Send(kStartBytes);
   CheckSize();
@@ -128,15 +129,17 @@ void TerminalConsole::Finish() {
     if (fd >= 0) close(fd);
     fd = -1;
   }
-  int last = kRows;
-  while (last > 0 &&
-         screen_.RowText(last).find_first_not_of(std::string(" \0", 2)) == std::string::npos) {
-    --last;
-  }
   std::string out;
-  for (int r = 1; r <= last; ++r) {
+  std::string blank_rows;
+  for (int r = 1; r <= kRows; ++r) {
     std::string row = screen_.RowText(r);
     while (!row.empty() && IsBlank(static_cast<uint8_t>(row.back()))) row.pop_back();
+    if (row.empty()) {
+      blank_rows += '\n';  // printed only when a non-blank row follows
+      continue;
+    }
+    out += blank_rows;
+    blank_rows.clear();
     if (options_.utf8) {
       out += Cp437ToUtf8(row);
     } else {

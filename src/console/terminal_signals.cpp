@@ -15,13 +15,14 @@ namespace {
 constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // Crash signals: given back, then raised again for whatever handled them before.
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int kMaxSignal = 65;
+constexpr int kMaxSignal = NSIG;
 
 // A signal handler can reach nothing but statics, so this one holds what it needs,
 // prepared in advance: it may only make async-signal-safe calls.
 struct Context {
   bool installed = false;
-  int fd = -1;
+  int out_fd = -1;
+  int modes_fd = -1;
   bool has_modes = false;
   termios modes;
   char restore[256];
@@ -35,12 +36,12 @@ Context context;
 void GiveBack() {
   size_t done = 0;
   while (done < context.restore_length) {
-    ssize_t put = write(context.fd, context.restore + done, context.restore_length - done);
+    ssize_t put = write(context.out_fd, context.restore + done, context.restore_length - done);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) break;
     done += static_cast<size_t>(put);
   }
-  if (context.has_modes) tcsetattr(context.fd, TCSANOW, &context.modes);
+  if (context.has_modes) tcsetattr(context.modes_fd, TCSANOW, &context.modes);
 }
 
 void OnEndingSignal(int sig) {
@@ -81,9 +82,11 @@ void Install(int sig, void (*handler)(int), bool keep_ignored) {
 
 }  // namespace
 
-void InstallSignalHandlers(int fd, const termios* saved, std::string_view restore, int wake_fd) {
+void InstallSignalHandlers(int out_fd, int modes_fd, const termios* saved, std::string_view restore,
+                           int wake_fd) {
   if (context.installed) RemoveSignalHandlers();
-  context.fd = fd;
+  context.out_fd = out_fd;
+  context.modes_fd = modes_fd;
   context.has_modes = saved != nullptr;
   if (saved != nullptr) context.modes = *saved;
   context.restore_length = std::min(restore.size(), sizeof context.restore);

@@ -9,9 +9,10 @@
 
 namespace varko {
 
-// saved: the terminal modes to put back on fd (nullptr: none were changed);
-// restore: the bytes that give the terminal back; wake_fd: written on each resize.
-void InstallSignalHandlers(int fd, const termios* saved, std::string_view restore, int wake_fd);
+// restore: the bytes written to out_fd that give the terminal back; saved: the modes to
+// put back on modes_fd (nullptr: none were changed); wake_fd: written on each resize.
+void InstallSignalHandlers(int out_fd, int modes_fd, const termios* saved, std::string_view restore,
+                           int wake_fd);
 
 // Puts back the handlers that were there before.
 void RemoveSignalHandlers();

@@ -1,0 +1,175 @@
+# End-to-end test helpers: the real program in a real terminal (tmux, 80 x 25).
+# A test script sources this file, calls e2e_setup "$1" (the program's path), copies
+# its fixtures, starts the program and drives it. Every wait is bounded; a failure
+# prints what the pane showed and ends the script with status 1.
+
+set -euo pipefail
+
+E2E_HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+E2E_DIR=""     # the test's temporary folder, the program's current directory
+E2E_SOCKET=""  # the name of this test's own tmux server
+E2E_TIMEOUT=10 # seconds any wait may take by default
+
+# Runs tmux against this test's server, in the locale the tests use.
+e2e_tmux() {
+  LANG=C.UTF-8 LC_ALL=C.UTF-8 tmux -L "$E2E_SOCKET" "$@"
+}
+
+# e2e_setup PROGRAM: makes the temporary folder, copies PROGRAM into it as "varko",
+# and arranges that the tmux server and the folder go when the script ends.
+e2e_setup() {
+  local program="${1:?e2e_setup needs the program path}"
+  [ -x "$program" ] || { echo "no program at $program" >&2; exit 1; }
+  E2E_DIR="$(mktemp -d "${TMPDIR:-/tmp}/varko-e2e.XXXXXX")"
+  E2E_SOCKET="varko-e2e-$$-${RANDOM}"
+  trap e2e_cleanup EXIT
+  cp "$program" "$E2E_DIR/varko"
+}
+
+# e2e_cleanup: ends this test's tmux server and removes the temporary folder.
+e2e_cleanup() {
+  [ -n "$E2E_SOCKET" ] && e2e_tmux kill-server >/dev/null 2>&1 || true
+  [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
+}
+
+# e2e_fixture FILE [NAME]: copies FILE (a path, or a name in tests/e2e/fixtures/) into
+# the temporary folder, as NAME when given.
+e2e_fixture() {
+  local source="$1"
+  [ -e "$source" ] || source="$E2E_HERE/fixtures/$1"
+  cp "$source" "$E2E_DIR/${2:-$(basename "$1")}"
+}
+
+# e2e_start [ARGS...]: starts the program with ARGS in a detached tmux session of
+# exactly 80 x 25, with LANG/LC_ALL=C.UTF-8 and TERM=xterm-256color, in the temporary
+# folder (also its config home, so no user's own data files are found). When the program ends, its exit status goes to the file "rc" and the terminal
+# modes before and after it to "stty.before" and "stty.after"; the pane then stays
+# open, so what the program left on the screen can still be read. E2E_PREFIX, when
+# set, is put before the command that runs it: VAR=value settings (NO_COLOR=1) or a
+# wrapper (faketime -f '@2026-01-01 10:30:00'). A second call ends the first run.
+e2e_start() {
+  e2e_tmux kill-server >/dev/null 2>&1 || true
+  rm -f "$E2E_DIR/pid" "$E2E_DIR/rc" "$E2E_DIR/rc.part"
+  local args=""
+  [ $# -gt 0 ] && args="$(printf ' %q' "$@")"
+  cat >"$E2E_DIR/run.sh" <<EOF
+cd $(printf '%q' "$E2E_DIR")
+stty -g > stty.before
+sh -c 'echo \$\$ > pid; exec ./varko$args'
+echo \$? > rc.part
+stty -g > stty.after
+mv rc.part rc
+exec sleep 3600
+EOF
+  cat >"$E2E_DIR/tmux.conf" <<'EOF'
+set -g status off
+set -g remain-on-exit on
+set -g default-terminal xterm-256color
+EOF
+  e2e_tmux -f "$E2E_DIR/tmux.conf" new-session -d -x 80 -y 25 \
+    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color XDG_CONFIG_HOME=$E2E_DIR/config \
+    ${E2E_PREFIX:-} bash $E2E_DIR/run.sh"
+  e2e_wait_file pid
+}
+
+# e2e_wait_file NAME [SECONDS]: waits until the file NAME exists in the temporary folder.
+e2e_wait_file() {
+  local deadline=$((SECONDS + ${2:-$E2E_TIMEOUT}))
+  until [ -s "$E2E_DIR/$1" ]; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "no file $1 after ${2:-$E2E_TIMEOUT} s"
+    sleep 0.05
+  done
+}
+
+# e2e_pid: the program's process id.
+e2e_pid() { cat "$E2E_DIR/pid"; }
+
+# e2e_keys KEY...: sends tmux key names (Enter, Escape, Up, C-Home, M-f, F1, ...).
+e2e_keys() { e2e_tmux send-keys "$@"; }
+
+# e2e_type TEXT: sends TEXT literally, character by character.
+e2e_type() { e2e_tmux send-keys -l -- "$1"; }
+
+# e2e_bytes HEX...: sends raw bytes given as hexadecimal numbers (1b 5b 41 ...).
+e2e_bytes() { e2e_tmux send-keys -H "$@"; }
+
+# e2e_mouse press|release|drag COL ROW [BUTTON]: sends one SGR mouse report for the
+# 1-based cell COL, ROW; BUTTON 0 left (the default), 1 middle, 2 right.
+e2e_mouse() {
+  local action="$1" col="$2" row="$3" button="${4:-0}" final=M
+  case "$action" in
+    press) ;;
+    release) final=m ;;
+    drag) button=$((button + 32)) ;;
+    *) e2e_fail "unknown mouse action $action" ;;
+  esac
+  e2e_tmux send-keys -l -- $'\e'"[<$button;$col;$row$final"
+}
+
+# e2e_click COL ROW [BUTTON]: a press and a release on the cell.
+e2e_click() {
+  e2e_mouse press "$1" "$2" "${3:-0}"
+  e2e_mouse release "$1" "$2" "${3:-0}"
+}
+
+# e2e_capture: the pane's 25 rows as plain text, trailing blanks removed.
+e2e_capture() { e2e_tmux capture-pane -p; }
+
+# e2e_capture_colors: the pane's rows with the escape sequences of their colours.
+e2e_capture_colors() { e2e_tmux capture-pane -p -e; }
+
+# e2e_row N: row N (1-based) of the pane as plain text.
+e2e_row() { e2e_capture | sed -n "${1}p"; }
+
+# e2e_pane FORMAT: a tmux format about the pane, e.g. '#{alternate_on}', '#{cursor_flag}'.
+e2e_pane() { e2e_tmux display-message -p "$1"; }
+
+# e2e_wait_for TEXT [SECONDS]: waits until the pane shows TEXT (a fixed string), or fails.
+e2e_wait_for() {
+  local deadline=$((SECONDS + ${2:-$E2E_TIMEOUT}))
+  until e2e_capture | grep -qF -- "$1"; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "the pane never showed: $1"
+    sleep 0.05
+  done
+}
+
+# e2e_wait_until WHAT COMMAND...: waits until COMMAND succeeds, or fails naming WHAT.
+e2e_wait_until() {
+  local what="$1" deadline=$((SECONDS + E2E_TIMEOUT))
+  shift
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || e2e_fail "never: $what"
+    sleep 0.05
+  done
+}
+
+# e2e_row_has_colors ROW TEXT: true when row ROW, captured with its colours, holds TEXT
+# (escape sequences included, e.g. $'\e[93m\e[41mLength').
+e2e_row_has_colors() {
+  local row
+  row="$(e2e_capture_colors | sed -n "${1}p")"
+  [[ "$row" == *"$2"* ]]
+}
+
+# e2e_wait_exit [SECONDS]: waits until the program has ended and prints its exit status
+# (128 + the signal's number when a signal ended it).
+e2e_wait_exit() {
+  e2e_wait_file rc "${1:-$E2E_TIMEOUT}"
+  cat "$E2E_DIR/rc"
+}
+
+# e2e_expect_eq ACTUAL EXPECTED WHAT: fails unless the two texts are equal.
+e2e_expect_eq() {
+  [ "$1" = "$2" ] || e2e_fail "$3: expected [$2], got [$1]"
+}
+
+# e2e_fail MESSAGE: prints MESSAGE and the pane, then ends the test as failed.
+e2e_fail() {
+  echo "FAIL: $1" >&2
+  if [ -n "$E2E_SOCKET" ]; then
+    echo "--- pane ---" >&2
+    e2e_capture >&2 2>/dev/null || true
+    echo "------------" >&2
+  fi
+  exit 1
+}
