@@ -25,7 +25,12 @@ int DigitValue(char ch) {
   return 99;
 }
 
-bool IsDigit(char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }
+// Moves i past the digits at i; returns how many there were.
+size_t SkipDigits(const std::string& s, size_t& i) {
+  const size_t start = i;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+  return i - start;
+}
 
 // A decimal number as the reader takes it: sign, digits with at most one point, and an
 // exponent with its digits; blanks inside are ignored as the reader ignores them.
@@ -36,19 +41,13 @@ bool IsDecimalNumber(std::string_view text) {
   }
   size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-  size_t digits = 0;
-  while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-  if (i < s.size() && s[i] == '.') {
-    ++i;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++digits;
-  }
+  size_t digits = SkipDigits(s, i);
+  if (i < s.size() && s[i] == '.') digits += SkipDigits(s, ++i);
   if (digits == 0) return false;
   if (i < s.size() && std::string_view("EeDd").find(s[i]) != std::string_view::npos) {
     ++i;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    size_t exponent_digits = 0;
-    while (i < s.size() && IsDigit(s[i])) ++i, ++exponent_digits;
-    if (exponent_digits == 0) return false;
+    if (SkipDigits(s, i) == 0) return false;
   }
   return i == s.size();
 }

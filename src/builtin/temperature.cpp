@@ -98,8 +98,8 @@ bool TemperatureKind::IsStartKey(const AppState&, int16_t code) const {
 }
 
 CellRequest TemperatureKind::InputRequest(Console&, const AppState& state, int16_t key) const {
-  return CellRequest{state.selected_item + 2, kValueCol, kFieldWidth, kTypingCol, key,
-                     kCategory, {}};
+  return CellRequest{
+      state.selected_item + 2, kValueCol, kFieldWidth, kTypingCol, key, kCategory, {}};
 }
 
 void TemperatureKind::AfterInput(Console&, AppState& state) {

@@ -48,10 +48,9 @@ TimeOfDay ReadTimeInput(std::string_view text) {
 }
 
 std::string TimeInputText(TimeOfDay time) {
-  const char text[] = {static_cast<char>('0' + time.hours / 10),
-                       static_cast<char>('0' + time.hours % 10), ':',
-                       static_cast<char>('0' + time.minutes / 10),
-                       static_cast<char>('0' + time.minutes % 10)};
+  const char text[] = {
+      static_cast<char>('0' + time.hours / 10), static_cast<char>('0' + time.hours % 10), ':',
+      static_cast<char>('0' + time.minutes / 10), static_cast<char>('0' + time.minutes % 10)};
   return std::string(text, sizeof text);
 }
 
@@ -122,8 +121,8 @@ CellRequest WorldTimeKind::InputRequest(Console& console, const AppState& state,
                                         int16_t key) const {
   const TimeOfDay now =
       ShiftedTime(ZoneOneTime(console.UtcTimeText()), Offset(state, state.selected_item));
-  return CellRequest{state.selected_item + 2, kValueCol, kCellWidth, kValueCol + 1, key,
-                     kCategory, TimeInputText(now)};
+  return CellRequest{state.selected_item + 2, kValueCol, kCellWidth, kValueCol + 1, key, kCategory,
+                     TimeInputText(now)};
 }
 
 void WorldTimeKind::BeforeInput(AppState& state) {

@@ -1,0 +1,139 @@
+#include "builtin/temperature.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "builtin_screen.h"
+
+namespace varko {
+namespace {
+
+using testing::BuiltinScreen;
+using testing::kAltF;
+using testing::kDown;
+using testing::kRight;
+
+constexpr char kDegree = '\xF8';
+
+TEST(TemperaturesFrom, EachScaleToAllFour) {
+  struct Case {
+    int scale;
+    double t;
+    double k, c, r, f;
+  } cases[] = {
+      {1, 0, 0, -273.15, 0, -459.67},     {1, 373.15, 373.15, 100, 671.67, 212},
+      {2, 100, 373.15, 100, 671.67, 212}, {2, -273.15, 0, -273.15, 0, -459.67},
+      {3, 491.67, 273.15, 0, 491.67, 32}, {4, -40, 233.15, -40, 419.67, -40},
+      {4, 212, 373.15, 100, 671.67, 212},
+  };
+  for (const Case& c : cases) {
+    const std::array<double, 4> t = TemperaturesFrom(c.scale, c.t);
+    const double expected[] = {c.k, c.c, c.r, c.f};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_NEAR(t[i], expected[i], 1e-9) << "scale " << c.scale << " t " << c.t << " to " << i;
+    }
+  }
+}
+
+// The formula fields of rows 3..6 (columns 40..59).
+std::vector<std::string> Fields(const BuiltinScreen& app) {
+  std::vector<std::string> rows;
+  for (int row = 3; row <= 6; ++row) rows.push_back(app.console.Text(row, 40, 59));
+  return rows;
+}
+
+const std::vector<std::string> kFromKelvin = {"         K          ", "      K-273.15      ",
+                                              "      (9/5)*K       ", "(9/5)*(K-273.15)+32 "};
+const std::vector<std::string> kFromCelsius = {std::string("    ") + kDegree + "C+273.15       ",
+                                               std::string("        ") + kDegree + "C          ",
+                                               std::string("  (9/5)*") + kDegree + "C+491.67   ",
+                                               std::string("    (9/5)*") + kDegree + "C+32     "};
+
+TEST(TemperatureScreen, OpensWithTheFormulasFromKelvin) {
+  BuiltinScreen app("t", {});
+  app.RunToEnd();
+  EXPECT_EQ(Fields(app), kFromKelvin);
+  EXPECT_EQ(app.console.AttrAt(3, 59), 4 * 16 + 14);
+  EXPECT_EQ(app.console.AttrAt(3, 60), 11);
+  EXPECT_EQ(app.console.AttrAt(4, 40), 11);
+  EXPECT_EQ(app.console.Text(3, 60, 73), "    K (Kelvin)");
+  EXPECT_EQ(app.console.Text(6, 63, 77), std::string(1, kDegree) + "F (Fahrenheit)");
+  EXPECT_EQ(app.console.AttrAt(6, 63), 10);
+}
+
+TEST(TemperatureScreen, SelectingCelsiusShowsTheFormulasFromCelsius) {
+  for (const std::string& key : {kDown, std::string("b")}) {
+    BuiltinScreen app("t", {key});
+    app.RunToEnd();
+    EXPECT_EQ(Fields(app), kFromCelsius);
+    EXPECT_EQ(app.console.AttrAt(4, 40), 4 * 16 + 14);
+    EXPECT_EQ(app.console.AttrAt(3, 40), 11);
+  }
+}
+
+// Four blanks, then the short form padded to 16.
+std::string Short(const std::string& text) {
+  return "    " + text + std::string(16 - text.size(), ' ');
+}
+
+struct ValueCase {
+  std::vector<std::string> keys;
+  std::vector<std::string> values;  // K, °C, °R, °F: columns 40..59
+  int selected;
+};
+
+class TemperatureValues : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(TemperatureValues, ShowsTheFourTemperatures) {
+  const ValueCase& c = GetParam();
+  BuiltinScreen app("t", c.keys);
+  app.RunToEnd();
+  EXPECT_EQ(Fields(app), c.values);
+  EXPECT_EQ(app.ErrorTones(), 0);
+  for (int row = 3; row <= 6; ++row) {
+    EXPECT_EQ(app.console.AttrAt(row, 50), row == c.selected + 2 ? 4 * 16 + 14 : 11) << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TemperatureValues,
+    ::testing::Values(
+        ValueCase{{kDown, "100\r"},
+                  {Short(" 373.15"), Short(" 100"), Short(" 671.67"), Short(" 212")},
+                  2},
+        ValueCase{
+            {"d", "-40\r"}, {Short(" 233.15"), Short("-40"), Short(" 419.67"), Short("-40")}, 4},
+        ValueCase{{"0\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 1},
+        ValueCase{{".5\r"}, {Short(" .5"), Short("-272.65"), Short(" .9"), Short("-458.77")}, 1},
+        // Enter twice: the default 0.
+        ValueCase{{"c", "\r\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 3},
+        // Commas never appear in this layout.
+        ValueCase{{kAltF, "1234.5\r"},
+                  {Short(" 1234.5"), Short(" 961.35"), Short(" 2222.1"), Short(" 1762.43")},
+                  1},
+        ValueCase{{kAltF, kAltF, kDown, "100\r"},
+                  {"     3.7315E+02     ", "     1.0000E+02     ", "     6.7167E+02     ",
+                   "     2.1200E+02     "},
+                  2}));
+
+TEST(TemperatureScreen, RightAfterAValueShowsTheFormulasAgain) {
+  BuiltinScreen app("t", {kDown, "100\r", kRight});
+  app.RunToEnd();
+  EXPECT_EQ(Fields(app), kFromCelsius);
+  EXPECT_EQ(app.state.input_text, "0");
+  // The temperatures stay stored for the next conversion's screen.
+  EXPECT_DOUBLE_EQ(app.state.catalog.factors[3][1], 373.15);
+}
+
+TEST(TemperatureScreen, ValueBeyondTheSingleRangeReopensInput) {
+  BuiltinScreen app("t", {"1E39\r"});
+  app.RunToEnd();
+  EXPECT_EQ(app.ErrorTones(), 1);
+  EXPECT_TRUE(app.EditingAt(3, 46));
+  EXPECT_EQ(app.console.Text(3, 45, 45), "1");
+}
+
+}  // namespace
+}  // namespace varko
