@@ -97,6 +97,17 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{"14:15:00", {{19, "+02:15"}, {20, "+00:15"}}},
         ClockCase{"20:00:00", {{1, " 05:00"}, {18, "-10:00"}}}));
 
+TEST(WorldTimeScreen, ClickOnAZoneOpensWithThatZonesTime) {
+  BuiltinScreen app("w", {}, /*open=*/false);
+  app.console.set_utc_time("01:30:00");
+  app.console.Mouse(0, 60, 13);
+  app.console.Mouse(1, 60, 13);  // zone 11 of the preview
+  app.RunToEnd();
+  EXPECT_EQ(app.state.selected_item, 11);
+  EXPECT_EQ(ZoneText(app, 11), " 01:30 ");
+  EXPECT_EQ(ZoneText(app, 1), " 10:30 ");
+}
+
 TEST(WorldTimeScreen, ZoneNamesCutTo32) {
   BuiltinScreen app("w", {}, false);
   app.RunToEnd();

@@ -91,8 +91,15 @@ void WorldTimeKind::DrawPreview(Console& console, AppState& state) {
 }
 
 void WorldTimeKind::Enter(Console& console, AppState& state) {
-  // Zone 1 is selected on entry: the first pass shows the same times as the preview.
-  state.time_input = TimeInputText(ZoneOneTime(console.UtcTimeText()));
+  // The time of the zone that the first pass selects (zone 1, or the zone clicked in the
+  // preview), so that it shows the same times as the preview.
+  int zone = 1;
+  const MouseState& mouse = state.mouse;
+  if (mouse.buttons == 1 && mouse.col > 36 && mouse.row >= 3 &&
+      mouse.row <= state.catalog.ItemCount(kCategory) + 2)
+    zone = mouse.row - 2;
+  state.time_input =
+      TimeInputText(ShiftedTime(ZoneOneTime(console.UtcTimeText()), Offset(state, zone)));
 }
 
 void WorldTimeKind::RedrawValues(Console& console, AppState& state) {
