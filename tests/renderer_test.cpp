@@ -215,8 +215,13 @@ void ExpectShows(const FakeTerminal& term, const Screen& screen, RenderOptions o
       if (!options.color && (cell.attr & 15) == ((cell.attr >> 4) & 7)) ch = ' ';
       char32_t glyph = options.utf8 ? Cp437ToUnicode(ch) : Cp437ToAscii(ch);
       ASSERT_EQ(term.glyph(r, c), glyph) << "row " << r << " col " << c;
-      ASSERT_TRUE(term.style(r, c) == ExpectedStyle(cell.attr, options.color))
-          << "row " << r << " col " << c << " attr " << int(cell.attr);
+      Style expected = ExpectedStyle(cell.attr, options.color);
+      const Style& shown = term.style(r, c);
+      // Of a blank only the background (in monochrome, reverse video) can be seen.
+      bool blank = ch == ' ' || ch == 0 || ch == 0xFF;
+      bool looks_right =
+          blank ? shown.bg == expected.bg && shown.reverse == expected.reverse : shown == expected;
+      ASSERT_TRUE(looks_right) << "row " << r << " col " << c << " attr " << int(cell.attr);
     }
   }
   ASSERT_EQ(term.cursor_visible(), screen.cursor_visible());
@@ -325,12 +330,20 @@ TEST(RendererTest, SendsOnlyWhatChangedTheCheapestWay) {
        kColor,
        {{3, 10, 'A', 0x9E}, {3, 11, 'B', 0x0C}},
        "\x1B[3;10H\x1B[5;93;44mA\x1B[0;91;40mB"},
-      {"control codes as glyphs", kColor, {{1, 1, 27, 7}, {1, 2, 7, 7}, {1, 3, 0, 7}}, "\x1B[H←• "},
+      {"control codes as glyphs",
+       kColor,
+       {{1, 1, 27, 7}, {1, 2, 7, 7}, {1, 3, 0, 0x1E}},
+       "\x1B[H←•\x1B[93;44m "},
+      {"a blank in another foreground",
+       kColor,
+       {{1, 1, 'A', 0x1E}, {1, 2, ' ', 0x14}, {1, 3, 'B', 0x1E}},
+       "\x1B[H\x1B[93;44mA B"},
+      {"a blank repainted in another foreground", kColor, {{1, 1, ' ', 0x0C}, {1, 2, 0, 0x87}}, ""},
       {"mono reverse", kMono, {{1, 1, 'A', 0x70}}, "\x1B[H\x1B[7mA"},
       {"mono bold", kMono, {{1, 1, 'A', 0x0F}}, "\x1B[H\x1B[1mA"},
       {"mono bold blink", kMono, {{1, 1, 'A', 0x8F}}, "\x1B[H\x1B[1;5mA"},
       {"mono bold reverse", kMono, {{1, 1, 'A', 0x7F}}, "\x1B[H\x1B[1;7mA"},
-      {"mono hidden text", kMono, {{1, 1, 'A', 0x77}, {1, 2, 'B', 0x00}}, "\x1B[H\x1B[7m \x1B[m "},
+      {"mono hidden text", kMono, {{1, 1, 'A', 0x77}, {1, 2, 'B', 0x00}}, "\x1B[H\x1B[7m "},
       {"ascii lines", kAscii, {{1, 1, 0xC4, 7}, {1, 2, 0xBA, 7}, {1, 3, 0x1A, 7}}, "\x1B[H-|>"},
   };
   for (const Case& c : cases) {

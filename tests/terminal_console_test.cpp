@@ -181,6 +181,9 @@ TEST_F(PipeConsoleTest, LoneEscAndKeyboardFlags) {
   EXPECT_EQ(flags.flags1, 0x02 | 0x08);
   EXPECT_EQ(flags.flags2, 0x02);
   EXPECT_EQ(console_->CommandTail(), "LEN");
+  std::string path = console_->ProgramPath();
+  EXPECT_EQ(path.front(), '/');
+  EXPECT_EQ(path.substr(path.rfind('/') + 1), "varko_tests");
 }
 
 TEST_F(PipeConsoleTest, MouseAndFlush) {

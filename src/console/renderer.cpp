@@ -40,6 +40,33 @@ int StyleOf(uint8_t attr, RenderOptions options) {
   return style;
 }
 
+// A cell that shows no glyph: only its background (in monochrome, reverse video) can be
+// seen, so its foreground and blink need not be sent.
+bool IsBlank(const Cell& cell, RenderOptions options) {
+  if (cell.ch == ' ' || cell.ch == 0 || cell.ch == 0xFF) return true;
+  return !options.color && Foreground(cell.attr) == Background(cell.attr);
+}
+
+int BackgroundLook(int style, RenderOptions options) {
+  return options.color ? Background(static_cast<uint8_t>(style)) : (style & kReverse);
+}
+
+// True when the cell comes out right drawn in the terminal's style `style`.
+bool Fits(const Cell& cell, int style, RenderOptions options) {
+  int own = StyleOf(cell.attr, options);
+  if (own == style) return true;
+  return style >= 0 && IsBlank(cell, options) &&
+         BackgroundLook(own, options) == BackgroundLook(style, options);
+}
+
+// True when the terminal shows the two cells alike.
+bool LooksSame(const Cell& a, const Cell& b, RenderOptions options) {
+  if (a == b) return true;
+  return IsBlank(a, options) && IsBlank(b, options) &&
+         BackgroundLook(StyleOf(a.attr, options), options) ==
+             BackgroundLook(StyleOf(b.attr, options), options);
+}
+
 std::string ForegroundParam(int style) {
   int fg = Foreground(static_cast<uint8_t>(style));
   return std::to_string((fg >= 8 ? 90 : 30) + Ansi(fg & 7));
@@ -128,7 +155,7 @@ std::string Reprint(const Screen& screen, const TerminalView& view, int col,
   std::string out;
   for (int c = view.col; c < col; ++c) {
     const Cell& cell = screen.at(view.row, c);
-    if (StyleOf(cell.attr, options) != view.style) return {};
+    if (!Fits(cell, view.style, options)) return {};
     AppendGlyph(out, cell, options);
   }
   return out;
@@ -182,10 +209,10 @@ std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalV
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = screen.at(r, c);
       Cell& shown = view.cells[(r - 1) * kCols + (c - 1)];
-      if (view.cells_known && shown == cell) continue;
+      if (view.cells_known && LooksSame(shown, cell, options)) continue;
       if (view.row != r || view.col != c) out += Move(screen, view, r, c, options);
-      int style = StyleOf(cell.attr, options);
-      if (style != view.style) {
+      if (!Fits(cell, view.style, options)) {
+        int style = StyleOf(cell.attr, options);
         out += Sgr(view.style, style, options);
         view.style = style;
       }

@@ -26,9 +26,12 @@ e2e_setup() {
   cp "$program" "$E2E_DIR/varko"
 }
 
-# e2e_cleanup: ends this test's tmux server and removes the temporary folder.
+# e2e_cleanup: ends this test's tmux server, removes its socket and the temporary folder.
 e2e_cleanup() {
-  [ -n "$E2E_SOCKET" ] && e2e_tmux kill-server >/dev/null 2>&1 || true
+  if [ -n "$E2E_SOCKET" ]; then
+    e2e_tmux kill-server >/dev/null 2>&1 || true
+    rm -f "${TMUX_TMPDIR:-/tmp}/tmux-$(id -u)/$E2E_SOCKET"
+  fi
   [ -n "$E2E_DIR" ] && rm -rf "$E2E_DIR"
 }
 
