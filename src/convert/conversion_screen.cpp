@@ -7,6 +7,7 @@
 #include "console/run_error.h"
 #include "input/keys.h"
 #include "input/number_text.h"
+#include "input/upper_case.h"
 
 namespace varko {
 
@@ -14,13 +15,6 @@ namespace {
 
 constexpr char kInverseMarker[] = "<INVERSE>";
 constexpr char kTitleEnd[] = "KELDRAN  ";
-
-std::string UpperCase(std::string text) {
-  for (char& ch : text) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
-  return text;
-}
 
 bool IsNavigationKey(int16_t code) {
   switch (code) {

@@ -9,18 +9,11 @@
 #include "convert/conversion_screen.h"
 #include "input/keys.h"
 #include "input/number_text.h"
+#include "input/upper_case.h"
 
 namespace varko {
 
 namespace {
-
-std::string UpperCase(std::string_view text) {
-  std::string upper(text);
-  for (char& ch : upper) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
-  return upper;
-}
 
 int CellRow(int category) { return (category - 1) % 23 + 3; }
 int CellCol(int category) { return (category / 24) * 18 + 1; }

@@ -5,6 +5,7 @@
 
 #include "builtin/digits_in_base.h"
 #include "input/number_text.h"
+#include "input/upper_case.h"
 
 namespace varko {
 
@@ -47,13 +48,6 @@ std::string Printed(int value) { return FormatShort(static_cast<int16_t>(value))
 std::string Bits(uint8_t byte) {
   std::string digits = DigitsInBase(byte, 2);
   return std::string(8 - digits.size(), '0') + digits;
-}
-
-std::string UpperCased(std::string key) {
-  for (char& ch : key) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
-  return key;
 }
 
 void WriteAt(Console& console, int row, int col, const std::string& text) {
@@ -104,7 +98,7 @@ void RunScanCodeViewer(Console& console, const ColorScheme& colors) {
             Printed(first) + (last != first ? ":" + Printed(last) : std::string(10, ' ')));
     WriteAt(console, kCodeRow, kValueColumn, Printed(KeyCodeOf(key)) + std::string(9, ' '));
     WriteAt(console, kUpperCodeRow, kValueColumn,
-            Printed(KeyCodeOf(UpperCased(key))) + std::string(9, ' '));
+            Printed(KeyCodeOf(UpperCase(key))) + std::string(9, ' '));
   }
   WriteHeading(console, colors);
 }

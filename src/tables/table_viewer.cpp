@@ -4,6 +4,7 @@
 
 #include "app/data_files.h"
 #include "input/number_text.h"
+#include "input/upper_case.h"
 #include "tables/calendar.h"
 #include "tables/color_table.h"
 #include "tables/scan_code_viewer.h"
@@ -49,13 +50,12 @@ constexpr int kDivider = 24;
 constexpr int kFirstMenuRow = 3;
 constexpr double kSwitchPause = 0.15;
 
-char FoldCase(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 bool LabelMatches(const std::string& label, char typed) {
   if (label.empty()) return false;
-  if (FoldCase(label[0]) == typed) return true;
+  if (UpperCase(label[0]) == typed) return true;
   for (size_t i = 0; i + 1 < label.size(); ++i) {
-    if (label[i] == '/' && FoldCase(label[i + 1]) == typed) return true;
+    if (label[i] == '/' && UpperCase(label[i + 1]) == typed) return true;
   }
   return false;
 }
@@ -212,7 +212,7 @@ void RunMenu(Console& console, AppState& state) {
 }  // namespace
 
 int SpeedSearch(const TableCatalog& catalog, int selected_entry, char typed) {
-  char wanted = FoldCase(typed);
+  char wanted = UpperCase(typed);
   for (int entry = selected_entry + 1; entry <= kLastEntryRow; ++entry) {
     if (LabelMatches(catalog.entries[entry].label, wanted)) return entry;
   }
