@@ -60,7 +60,7 @@ constexpr char kAscii[] =
     "`abcdefghijklmnopqrstuvwxyz{|}~^"   // 0x60
     "CueaaaaceeeiiiAA"                   // 0x80
     "EaAooouuyOUcLYPf"                   // 0x90
-    "aiounNao?--?\?!<>"                 // 0xA0
+    "aiounNao?--?\?!<>"                  // 0xA0
     ".:#|++++++|+++++"                   // 0xB0
     "++++-++++++++=++"                   // 0xC0
     "+++++++++++#_||^"                   // 0xD0

@@ -1,0 +1,252 @@
+#include "console/key_decoder.h"
+
+#include <iterator>
+#include <vector>
+
+#include "console/cp437.h"
+
+namespace varko {
+
+namespace {
+
+constexpr char kEsc = '\x1B';
+// A sequence this long without its final byte is garbage, not a key still arriving.
+constexpr size_t kMaxSequence = 32;
+
+enum NamedKey { kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, kIns, kDel, kF1 };
+
+// Scan codes of a named key plain and with Shift, Ctrl or Alt (0: the PC has none).
+struct ScanCodes {
+  int plain, shift, ctrl, alt;
+};
+constexpr ScanCodes kScanCodes[] = {
+    {0x48, 0, 0x8D, 0x98},  // Up
+    {0x50, 0, 0x91, 0xA0},  // Down
+    {0x4B, 0, 0x73, 0x9B},  // Left
+    {0x4D, 0, 0x74, 0x9D},  // Right
+    {0x47, 0, 0x77, 0x97},  // Home
+    {0x4F, 0, 0x75, 0x9F},  // End
+    {0x49, 0, 0x84, 0x99},  // PgUp
+    {0x51, 0, 0x76, 0xA1},  // PgDn
+    {0x52, 0, 0x92, 0xA2},  // Ins
+    {0x53, 0, 0x93, 0xA3},  // Del
+    {0x3B, 0x54, 0x5E, 0x68}, {0x3C, 0x55, 0x5F, 0x69}, {0x3D, 0x56, 0x60, 0x6A},
+    {0x3E, 0x57, 0x61, 0x6B}, {0x3F, 0x58, 0x62, 0x6C}, {0x40, 0x59, 0x63, 0x6D},
+    {0x41, 0x5A, 0x64, 0x6E}, {0x42, 0x5B, 0x65, 0x6F}, {0x43, 0x5C, 0x66, 0x70},
+    {0x44, 0x5D, 0x67, 0x71},  // F1..F10
+    {0x85, 0x87, 0x89, 0x8B},  // F11
+    {0x86, 0x88, 0x8A, 0x8C},  // F12
+};
+
+// Alt+A .. Alt+Z.
+constexpr int kAltLetters[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                 0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+constexpr int kAltDigitOne = 0x78;  // Alt+1 .. Alt+9, then Alt+0
+constexpr int kAltMinus = 0x82;
+constexpr int kAltEquals = 0x83;
+constexpr int kShiftTab = 0x0F;
+constexpr int kCtrlAt = 0x03;
+
+std::string Extended(int scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
+
+InputEvent Key(std::string key, size_t length, int modifiers = 0) {
+  InputEvent event;
+  event.kind = InputKind::kKey;
+  event.key = std::move(key);
+  event.length = length;
+  event.modifiers = modifiers;
+  return event;
+}
+
+InputEvent Dropped(size_t length) {
+  InputEvent event;
+  event.kind = InputKind::kDropped;
+  event.length = length;
+  return event;
+}
+
+InputEvent Incomplete() { return InputEvent{}; }
+
+InputEvent Named(int named, int modifiers, size_t length) {
+  const ScanCodes& codes = kScanCodes[named];
+  int scan = codes.plain;
+  if ((modifiers & kAltModifier) && codes.alt) {
+    scan = codes.alt;
+  } else if ((modifiers & kCtrlModifier) && codes.ctrl) {
+    scan = codes.ctrl;
+  } else if ((modifiers & kShiftModifier) && codes.shift) {
+    scan = codes.shift;
+  }
+  return Key(Extended(scan), length, modifiers);
+}
+
+// The xterm modifier parameter (1 + shift 1, alt 2, ctrl 4, meta 8) as modifier bits.
+int Modifiers(int parameter) {
+  int bits = parameter > 1 ? parameter - 1 : 0;
+  int modifiers = 0;
+  if (bits & 1) modifiers |= kShiftModifier;
+  if (bits & (2 | 8)) modifiers |= kAltModifier;
+  if (bits & 4) modifiers |= kCtrlModifier;
+  return modifiers;
+}
+
+// The named keys of the final letters of CSI and SS3 sequences.
+constexpr std::string_view kFinalLetters = "ABCDHFPQRS";
+constexpr int kLetterKeys[] = {kUp,  kDown, kRight,  kLeft,   kHome,
+                               kEnd, kF1,   kF1 + 1, kF1 + 2, kF1 + 3};
+
+int LetterKey(char final) {
+  size_t at = kFinalLetters.find(final);
+  return at == std::string_view::npos ? -1 : kLetterKeys[at];
+}
+
+// The named keys of ESC [ n ~ by n (-1: none).
+constexpr int kTildeKeys[] = {
+    -1,      kHome,   kIns,    kDel,    kEnd,    kPgUp,    kPgDn,    kHome, kEnd,
+    -1,      -1,      kF1,     kF1 + 1, kF1 + 2, kF1 + 3,  kF1 + 4,  -1,    kF1 + 5,
+    kF1 + 6, kF1 + 7, kF1 + 8, kF1 + 9, -1,      kF1 + 10, kF1 + 11,
+};
+
+int TildeKey(int n) {
+  return n >= 0 && n < static_cast<int>(std::size(kTildeKeys)) ? kTildeKeys[n] : -1;
+}
+
+// Numbers separated by ';' ("" gives none, an empty field gives 0); false when the
+// text holds anything else.
+bool ParseParameters(std::string_view text, std::vector<int>& numbers) {
+  numbers.clear();
+  if (text.empty()) return true;
+  int value = 0;
+  for (char ch : text) {
+    if (ch == ';') {
+      numbers.push_back(value);
+      value = 0;
+    } else if (ch >= '0' && ch <= '9') {
+      if (value < 100000) value = value * 10 + (ch - '0');
+    } else {
+      return false;
+    }
+  }
+  numbers.push_back(value);
+  return true;
+}
+
+// ESC [ < b ; x ; y M (press or motion) or m (release).
+InputEvent SgrMouse(std::string_view parameters, char final, size_t length) {
+  std::vector<int> numbers;
+  if (!ParseParameters(parameters, numbers) || numbers.size() != 3) return Dropped(length);
+  int code = numbers[0];
+  if ((code & 64) || (code & 3) == 3) return Dropped(length);  // wheel; motion without button
+  InputEvent event;
+  event.kind = InputKind::kMouse;
+  event.length = length;
+  event.mouse.button = code & 3;
+  event.mouse.col = numbers[1];
+  event.mouse.row = numbers[2];
+  if (final == 'm') {
+    event.mouse.action = MouseAction::kRelease;
+  } else {
+    event.mouse.action = (code & 32) ? MouseAction::kMotion : MouseAction::kPress;
+  }
+  return event;
+}
+
+InputEvent Csi(std::string_view bytes, bool timed_out) {
+  // Old-style mouse reports carry three raw bytes that must not turn into keys.
+  if (bytes.size() >= 3 && bytes[2] == 'M') {
+    if (bytes.size() >= 6) return Dropped(6);
+    return timed_out ? Dropped(bytes.size()) : Incomplete();
+  }
+  // The Linux console's F1..F5: ESC [ [ A .. E.
+  if (bytes.size() >= 3 && bytes[2] == '[') {
+    if (bytes.size() < 4) return timed_out ? Key("\x1B", 1) : Incomplete();
+    if (bytes[3] >= 'A' && bytes[3] <= 'E') return Named(kF1 + bytes[3] - 'A', 0, 4);
+    return Dropped(4);
+  }
+  size_t i = 2;
+  while (i < bytes.size()) {
+    unsigned char ch = static_cast<unsigned char>(bytes[i]);
+    if (ch >= 0x40 && ch <= 0x7E) break;            // final byte
+    if (ch < 0x20 || ch > 0x3F) return Dropped(i);  // not part of a sequence
+    if (i + 1 >= kMaxSequence) return Dropped(i + 1);
+    ++i;
+  }
+  if (i == bytes.size()) return timed_out ? Key("\x1B", 1) : Incomplete();
+  char final = bytes[i];
+  size_t length = i + 1;
+  std::string_view parameters = bytes.substr(2, i - 2);
+  if (!parameters.empty() && parameters[0] == '<') {
+    if (final != 'M' && final != 'm') return Dropped(length);
+    return SgrMouse(parameters.substr(1), final, length);
+  }
+  std::vector<int> numbers;
+  if (!ParseParameters(parameters, numbers)) return Dropped(length);
+  int modifiers = numbers.size() >= 2 ? Modifiers(numbers[1]) : 0;
+  if (final == 'Z') return Key(Extended(kShiftTab), length, kShiftModifier);
+  if (final == '~') {
+    int named = numbers.empty() ? -1 : TildeKey(numbers[0]);
+    return named < 0 ? Dropped(length) : Named(named, modifiers, length);
+  }
+  int named = LetterKey(final);
+  return named < 0 ? Dropped(length) : Named(named, modifiers, length);
+}
+
+// ESC O x, the keypad and function key form; a digit before x may carry modifiers.
+InputEvent Ss3(std::string_view bytes, bool timed_out) {
+  size_t i = 2;
+  while (i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9') ++i;
+  if (i == bytes.size()) {
+    if (!timed_out) return Incomplete();
+    // Nothing followed: it was Alt+O.
+    if (bytes.size() == 2) return Key(Extended(kAltLetters['O' - 'A']), 2, kAltModifier);
+    return Key("\x1B", 1);
+  }
+  unsigned char final = static_cast<unsigned char>(bytes[i]);
+  if (final < 0x40 || final > 0x7E) {
+    // ESC O and then a key of its own: that was Alt+O.
+    if (i == 2) return Key(Extended(kAltLetters['O' - 'A']), 2, kAltModifier);
+    return Dropped(i);
+  }
+  int modifiers = i > 2 ? Modifiers(bytes[i - 1] - '0') : 0;
+  int named = LetterKey(static_cast<char>(final));
+  return named < 0 ? Dropped(i + 1) : Named(named, modifiers, i + 1);
+}
+
+InputEvent Escape(std::string_view bytes, bool timed_out) {
+  if (bytes.size() == 1) return timed_out ? Key("\x1B", 1) : Incomplete();
+  char next = bytes[1];
+  if (next == '[') return Csi(bytes, timed_out);
+  if (next == 'O') return Ss3(bytes, timed_out);
+  if (next >= 'a' && next <= 'z') return Key(Extended(kAltLetters[next - 'a']), 2, kAltModifier);
+  if (next >= 'A' && next <= 'Z') return Key(Extended(kAltLetters[next - 'A']), 2, kAltModifier);
+  if (next >= '1' && next <= '9') return Key(Extended(kAltDigitOne + next - '1'), 2, kAltModifier);
+  if (next == '0') return Key(Extended(kAltDigitOne + 9), 2, kAltModifier);
+  if (next == '-') return Key(Extended(kAltMinus), 2, kAltModifier);
+  if (next == '=') return Key(Extended(kAltEquals), 2, kAltModifier);
+  // Esc on its own; what follows is read as input of its own.
+  return Key("\x1B", 1);
+}
+
+}  // namespace
+
+InputEvent DecodeInput(std::string_view bytes, bool timed_out) {
+  if (bytes.empty()) return Incomplete();
+  unsigned char first = static_cast<unsigned char>(bytes[0]);
+  if (first == kEsc) return Escape(bytes, timed_out);
+  if (first == 0x0D || first == 0x0A) return Key("\r", 1);
+  if (first == 0x08 || first == 0x7F) return Key("\b", 1);
+  if (first == 0x09) return Key("\t", 1);
+  if (first == 0x00) return Key(Extended(kCtrlAt), 1, kCtrlModifier);
+  if (first < 0x20) return Key(std::string(1, static_cast<char>(first)), 1, kCtrlModifier);
+  if (first < 0x80) return Key(std::string(1, static_cast<char>(first)), 1);
+  char32_t cp;
+  int length = DecodeUtf8Char(bytes, cp);
+  if (length == 0) return timed_out ? Dropped(bytes.size()) : Incomplete();
+  if (length < 0) return Dropped(1);
+  uint8_t code = UnicodeToCp437(cp);
+  if (code == '?') return Dropped(static_cast<size_t>(length));  // no code for it
+  return Key(std::string(1, static_cast<char>(code)), static_cast<size_t>(length));
+}
+
+}  // namespace varko

@@ -1,0 +1,50 @@
+#include "console/mouse_tracker.h"
+
+#include "console/screen.h"
+
+namespace varko {
+
+namespace {
+
+// Terminal buttons left, middle, right as the driver's button bits.
+constexpr int kButtonBits[3] = {1, 4, 2};
+
+bool OnScreen(const MouseReport& report) {
+  return report.col >= 1 && report.col <= kCols && report.row >= 1 && report.row <= kRows;
+}
+
+}  // namespace
+
+void MouseTracker::Apply(const MouseReport& report) {
+  if (report.button < 0 || report.button > 2) return;
+  int bit = kButtonBits[report.button];
+  bool on_screen = OnScreen(report);
+  if (report.action == MouseAction::kRelease) {
+    held_ &= ~bit;
+  } else if (!on_screen) {
+    return;
+  } else if (report.action == MouseAction::kPress) {
+    held_ |= bit;
+    pressed_ |= bit;
+  } else {
+    held_ |= bit;  // a drag that came in from outside the screen
+  }
+  if (on_screen) SetPosition(report.col, report.row);
+}
+
+void MouseTracker::Poll(MouseState& state) {
+  state.buttons = held_ | pressed_;
+  pressed_ = 0;
+  if (placed_) {
+    state.col = col_;
+    state.row = row_;
+  }
+}
+
+void MouseTracker::SetPosition(int col, int row) {
+  placed_ = true;
+  col_ = col;
+  row_ = row;
+}
+
+}  // namespace varko

@@ -1,0 +1,40 @@
+// The bytes that bring a terminal from what it shows now to a new Screen: changed
+// cells only, the cheapest cursor moves, attributes only when they change, and the
+// visible cursor last. Pure: the terminal is only described, never touched.
+//
+// The terminal is taken to be in raw output mode at least 80 x 25, the screen at its
+// top left. Every code is drawn through the glyph table, so no byte of the model ever
+// reaches the terminal as a control character.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "console/screen.h"
+
+namespace varko {
+
+struct RenderOptions {
+  bool color = true;  // false: plain, bold, blink and reverse video only
+  bool utf8 = true;   // false: ASCII stand-ins for the glyphs
+};
+
+// What the terminal shows now, as far as the bytes sent so far tell.
+struct TerminalView {
+  std::array<Cell, kRows * kCols> cells{};
+  bool cells_known = false;  // false: every cell is drawn again
+  int row = 0;               // the terminal's cursor, 1-based; 0: not known
+  int col = 0;
+  int style = -1;   // the attributes in force (a style key of the renderer); -1: not known
+  int cursor = -1;  // 0 hidden, 1 shown, -1 not known
+  int shape = -1;   // a CursorShape, -1 not known
+};
+
+// The bytes for the cells of screen that differ from view, then the cursor; view is
+// brought up to date.
+std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalView& view);
+
+// Clears the terminal and draws everything, for a start or after a resize.
+std::string RenderFull(const Screen& screen, RenderOptions options, TerminalView& view);
+
+}  // namespace varko

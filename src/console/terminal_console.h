@@ -1,0 +1,99 @@
+// The console on a real terminal: the Screen model is sent as escape sequences (changed
+// cells only, when the program waits), keys and mouse reports are read in raw mode, and
+// the terminal is given back as it was on every way out.
+#pragma once
+
+#include <termios.h>
+#include <time.h>
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "console/mouse_tracker.h"
+#include "console/renderer.h"
+
+namespace varko {
+
+// The command line as the program reads it: leading blanks removed, a..z upper-cased.
+std::string NormalizeCommandTail(std::string tail);
+
+// Whether to use colours: not where NO_COLOR is set (non-empty), TERM is unset or
+// "dumb", or the terminal has fewer than 8 colours (-1: not known).
+bool WantsColor(const char* no_color, const char* term, int terminal_colors);
+
+class TerminalConsole : public Console {
+ public:
+  explicit TerminalConsole(std::string command_tail);
+  // Reads keys from input_fd and draws on output_fd instead of the standard input and
+  // output.
+  TerminalConsole(std::string command_tail, int input_fd, int output_fd);
+  ~TerminalConsole() override;
+  TerminalConsole(const TerminalConsole&) = delete;
+  TerminalConsole& operator=(const TerminalConsole&) = delete;
+
+  // Raw mode, the alternate screen, mouse reports on, cursor hidden, and the handlers
+  // that give the terminal back when a signal ends the program.
+  void Start();
+  // Gives the terminal back, then prints the screen's rows down to the last non-blank
+  // one, so what the program showed last stays readable.
+  void Finish();
+
+  bool IsColorDisplay() const override { return color_; }
+  std::string ReadKey() override;
+  KeyboardFlags ReadKeyboardFlags() override;
+  void ClearNumLock() override { num_lock_ = false; }
+  void FlushKeyboard() override;
+  bool MouseReset() override;
+  void MouseSetPosition(int x, int y) override;
+  void PollMouse(MouseState& state) override { mouse_.Poll(state); }
+  void PlayTone(int hertz, int ticks) override;
+  std::string TimeText() override;
+  std::string DateText() override;
+  float ClockSeconds() override;
+  std::string UtcTimeText() override;
+  void Delay(double seconds) override;
+  std::string CommandTail() override { return command_tail_; }
+  std::string ProgramPath() override;
+
+ private:
+  struct QueuedKey {
+    std::string key;
+    int modifiers;
+  };
+
+  void Send(std::string_view bytes);
+  void SendScreen();
+  void CheckSize();
+  // Waits up to timeout_ms for input or a resize and takes what came.
+  void WaitForInput(int timeout_ms);
+  bool ReadAvailable();
+  // Turns the pending bytes into keys and mouse reports, keeping an unfinished
+  // sequence unless timed_out.
+  void Decode(bool timed_out, bool keep_keys);
+  std::string PopKey();
+
+  std::string command_tail_;
+  int input_fd_;
+  int output_fd_;
+  bool color_;
+  bool started_ = false;
+  termios saved_modes_{};  // the terminal's modes before Start
+  bool modes_saved_ = false;
+  bool input_closed_ = false;
+  RenderOptions options_;
+  TerminalView view_;
+  bool redraw_ = true;
+  bool too_small_ = false;
+  std::string pending_;
+  std::deque<QueuedKey> keys_;
+  MouseTracker mouse_;
+  int last_modifiers_ = 0;
+  bool num_lock_ = true;
+  bool bell_rung_ = false;
+  timespec last_bell_{};
+  int wake_fds_[2] = {-1, -1};  // written by the resize signal
+};
+
+}  // namespace varko

@@ -1,0 +1,288 @@
+#include "console/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+namespace varko {
+namespace {
+
+std::string E(int scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
+
+constexpr int S = kShiftModifier;
+constexpr int C = kCtrlModifier;
+constexpr int A = kAltModifier;
+
+// Decodes everything as the console does: an unfinished sequence waits for more bytes,
+// and once none come it is decoded as far as it goes. Keys show as their strings, mouse
+// reports as "<button action col row>", dropped sequences not at all.
+std::vector<std::string> DecodeAll(std::string_view bytes) {
+  std::vector<std::string> out;
+  while (!bytes.empty()) {
+    InputEvent event = DecodeInput(bytes, false);
+    if (event.kind == InputKind::kIncomplete) event = DecodeInput(bytes, true);
+    EXPECT_GT(event.length, 0u);
+    EXPECT_LE(event.length, bytes.size());
+    if (event.length == 0 || event.length > bytes.size()) break;
+    if (event.kind == InputKind::kKey) out.push_back(event.key);
+    if (event.kind == InputKind::kMouse) {
+      const char* actions[] = {"press", "release", "motion"};
+      out.push_back("<" + std::to_string(event.mouse.button) + " " +
+                    actions[static_cast<int>(event.mouse.action)] + " " +
+                    std::to_string(event.mouse.col) + " " + std::to_string(event.mouse.row) + ">");
+    }
+    bytes.remove_prefix(event.length);
+  }
+  return out;
+}
+
+TEST(KeyDecoderTest, EveryKey) {
+  struct Case {
+    std::string bytes;
+    std::string key;
+    int modifiers;
+  };
+  const Case cases[] = {
+      // Printable, UTF-8 and control keys.
+      {"a", "a", 0},
+      {"Z", "Z", 0},
+      {" ", " ", 0},
+      {"~", "~", 0},
+      {"/", "/", 0},
+      {"\xC2\xB5", "\xE6", 0},
+      {"\xC3\xA9", "\x82", 0},
+      {"\xC2\xB0", "\xF8", 0},
+      {"\xE2\x94\x80", "\xC4", 0},
+      {"\xCE\xBC", "\xE6", 0},
+      {"\r", "\r", 0},
+      {"\n", "\r", 0},
+      {"\x7F", "\b", 0},
+      {"\b", "\b", 0},
+      {"\t", "\t", 0},
+      {"\x01", "\x01", C},
+      {"\x03", "\x03", C},
+      {"\x1A", "\x1A", C},
+      {"\x1C", "\x1C", C},
+      {std::string(1, '\0'), E(0x03), C},
+      {"\033[Z", E(0x0F), S},
+      // Cursor and editing keys in their CSI, SS3 and ~ forms.
+      {"\033[A", E(0x48), 0},
+      {"\033[B", E(0x50), 0},
+      {"\033[C", E(0x4D), 0},
+      {"\033[D", E(0x4B), 0},
+      {"\033OA", E(0x48), 0},
+      {"\033OB", E(0x50), 0},
+      {"\033OC", E(0x4D), 0},
+      {"\033OD", E(0x4B), 0},
+      {"\033[H", E(0x47), 0},
+      {"\033[1~", E(0x47), 0},
+      {"\033[7~", E(0x47), 0},
+      {"\033OH", E(0x47), 0},
+      {"\033[F", E(0x4F), 0},
+      {"\033[4~", E(0x4F), 0},
+      {"\033[8~", E(0x4F), 0},
+      {"\033OF", E(0x4F), 0},
+      {"\033[5~", E(0x49), 0},
+      {"\033[6~", E(0x51), 0},
+      {"\033[2~", E(0x52), 0},
+      {"\033[3~", E(0x53), 0},
+      // Function keys.
+      {"\033OP", E(0x3B), 0},
+      {"\033OQ", E(0x3C), 0},
+      {"\033OR", E(0x3D), 0},
+      {"\033OS", E(0x3E), 0},
+      {"\033[11~", E(0x3B), 0},
+      {"\033[12~", E(0x3C), 0},
+      {"\033[13~", E(0x3D), 0},
+      {"\033[14~", E(0x3E), 0},
+      {"\033[15~", E(0x3F), 0},
+      {"\033[17~", E(0x40), 0},
+      {"\033[18~", E(0x41), 0},
+      {"\033[19~", E(0x42), 0},
+      {"\033[20~", E(0x43), 0},
+      {"\033[21~", E(0x44), 0},
+      {"\033[23~", E(0x85), 0},
+      {"\033[24~", E(0x86), 0},
+      {"\033[[A", E(0x3B), 0},
+      {"\033[[E", E(0x3F), 0},
+      // Ctrl and Alt with cursor keys.
+      {"\033[1;5D", E(0x73), C},
+      {"\033[1;5C", E(0x74), C},
+      {"\033[1;5F", E(0x75), C},
+      {"\033[6;5~", E(0x76), C},
+      {"\033[1;5H", E(0x77), C},
+      {"\033[5;5~", E(0x84), C},
+      {"\033[1;5A", E(0x8D), C},
+      {"\033[1;5B", E(0x91), C},
+      {"\033[2;5~", E(0x92), C},
+      {"\033[3;5~", E(0x93), C},
+      {"\033[1;3H", E(0x97), A},
+      {"\033[1;3A", E(0x98), A},
+      {"\033[5;3~", E(0x99), A},
+      {"\033[1;3D", E(0x9B), A},
+      {"\033[1;3C", E(0x9D), A},
+      {"\033[1;3F", E(0x9F), A},
+      {"\033[1;3B", E(0xA0), A},
+      {"\033[6;3~", E(0xA1), A},
+      {"\033[2;3~", E(0xA2), A},
+      {"\033[3;3~", E(0xA3), A},
+      {"\033[1;9A", E(0x98), A},      // Meta counts as Alt
+      {"\033[1;7A", E(0x98), C | A},  // Alt wins over Ctrl
+      {"\033[1;6D", E(0x73), S | C},  // Shift adds nothing to Ctrl+Left
+      {"\033[1;2A", E(0x48), S},
+      {"\033[1;2H", E(0x47), S},
+      {"\033[6;2~", E(0x51), S},
+      // Shift, Ctrl and Alt with function keys.
+      {"\033[1;2P", E(0x54), S},
+      {"\033[1;2S", E(0x57), S},
+      {"\033[15;2~", E(0x58), S},
+      {"\033[21;2~", E(0x5D), S},
+      {"\033[1;5P", E(0x5E), C},
+      {"\033[21;5~", E(0x67), C},
+      {"\033[1;3P", E(0x68), A},
+      {"\033[21;3~", E(0x71), A},
+      {"\033O5P", E(0x5E), C},
+      {"\033[23;2~", E(0x87), S},
+      {"\033[23;5~", E(0x89), C},
+      {"\033[23;3~", E(0x8B), A},
+      {"\033[24;2~", E(0x88), S},
+      {"\033[24;5~", E(0x8A), C},
+      {"\033[24;3~", E(0x8C), A},
+      // Alt with letters (either case), digits, '-' and '='.
+      {"\033q", E(0x10), A},
+      {"\033w", E(0x11), A},
+      {"\033e", E(0x12), A},
+      {"\033r", E(0x13), A},
+      {"\033t", E(0x14), A},
+      {"\033y", E(0x15), A},
+      {"\033u", E(0x16), A},
+      {"\033i", E(0x17), A},
+      {"\033o", E(0x18), A},
+      {"\033p", E(0x19), A},
+      {"\033a", E(0x1E), A},
+      {"\033s", E(0x1F), A},
+      {"\033d", E(0x20), A},
+      {"\033f", E(0x21), A},
+      {"\033g", E(0x22), A},
+      {"\033h", E(0x23), A},
+      {"\033j", E(0x24), A},
+      {"\033k", E(0x25), A},
+      {"\033l", E(0x26), A},
+      {"\033z", E(0x2C), A},
+      {"\033x", E(0x2D), A},
+      {"\033c", E(0x2E), A},
+      {"\033v", E(0x2F), A},
+      {"\033b", E(0x30), A},
+      {"\033n", E(0x31), A},
+      {"\033m", E(0x32), A},
+      {"\033"
+       "F",
+       E(0x21), A},
+      {"\033P", E(0x19), A},
+      {"\033I", E(0x17), A},
+      {"\033"
+       "1",
+       E(0x78), A},
+      {"\033"
+       "9",
+       E(0x80), A},
+      {"\033"
+       "0",
+       E(0x81), A},
+      {"\033-", E(0x82), A},
+      {"\033=", E(0x83), A},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    InputEvent event = DecodeInput(c.bytes, false);
+    ASSERT_EQ(event.kind, InputKind::kKey);
+    EXPECT_EQ(event.key, c.key);
+    EXPECT_EQ(event.length, c.bytes.size());
+    EXPECT_EQ(event.modifiers, c.modifiers);
+  }
+}
+
+// A lone ESC, or one that starts a sequence not finished yet, waits; once no more
+// bytes come, ESC is Esc and every byte after it is input of its own.
+TEST(KeyDecoderTest, WaitsForUnfinishedSequences) {
+  const std::string unfinished[] = {"\033",       "\033[",    "\033[1;5", "\033O",
+                                    "\033[<0;10", "\xE2\x94", "\033[M!"};
+  for (const std::string& bytes : unfinished) {
+    EXPECT_EQ(DecodeInput(bytes, false).kind, InputKind::kIncomplete)
+        << testing::PrintToString(bytes);
+  }
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"\033", {"\033"}},
+      {"\033\033", {"\033", "\033"}},
+      {"\033[", {"\033", "["}},
+      {"\033[1;5", {"\033", "[", "1", ";", "5"}},
+      {"\033O", {E(0x18)}},  // Alt+O
+      {"\033O\r", {E(0x18), "\r"}},
+      {"\033;", {"\033", ";"}},
+      {"\033\r", {"\033", "\r"}},
+      {"\033\x01", {"\033", "\x01"}},
+      {"\xE2\x94", {}},  // half a character is no key
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DecodeAll(c.bytes), c.keys) << testing::PrintToString(c.bytes);
+}
+
+// Typed-ahead and pasted text keeps every printable byte; sequences that mean nothing
+// here go whole.
+TEST(KeyDecoderTest, MixedInputLosesAndInventsNothing) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"ab\033[Acd", {"a", "b", E(0x48), "c", "d"}},
+      {"1\033[1;5D2", {"1", E(0x73), "2"}},
+      {"x\033[200~y", {"x", "y"}},      // a ~ code of no key
+      {"x\033[?1;2cy", {"x", "y"}},     // a terminal's answer
+      {"x\033[1;5Xy", {"x", "y"}},      // unknown final
+      {"x\033[E", {"x"}},               // keypad centre
+      {"x\033Oxy", {"x", "y"}},         // unknown SS3
+      {"x\033[M !!y", {"x", "y"}},      // old-style mouse report
+      {"x\033[<64;5;5My", {"x", "y"}},  // wheel
+      {"\033[12\r", {"\r"}},            // a broken sequence ends at the control byte
+      {"\x80z\xFFq", {"z", "q"}},       // stray bytes
+      {"\xE2\x82\xAC!", {"!"}},         // the euro sign has no code
+      {"5 \xC2\xB5m\r", {"5", " ", "\xE6", "m", "\r"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> keys = DecodeAll(c.bytes);
+    EXPECT_EQ(keys, c.keys) << testing::PrintToString(c.bytes);
+  }
+  // A sequence that never ends is garbage, not a key still arriving.
+  std::string endless = "\033[" + std::string(100, '1');
+  InputEvent event = DecodeInput(endless, false);
+  EXPECT_EQ(event.kind, InputKind::kDropped);
+  EXPECT_GT(event.length, 2u);
+}
+
+TEST(KeyDecoderTest, MouseReports) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"\033[<0;10;5M", {"<0 press 10 5>"}},
+      {"\033[<0;10;5m", {"<0 release 10 5>"}},
+      {"\033[<2;80;25M", {"<2 press 80 25>"}},
+      {"\033[<1;1;1M", {"<1 press 1 1>"}},
+      {"\033[<32;12;7M", {"<0 motion 12 7>"}},
+      {"\033[<34;3;4M", {"<2 motion 3 4>"}},
+      {"\033[<16;4;4M", {"<0 press 4 4>"}},  // with Ctrl held
+      {"\033[<35;3;4M", {}},                 // motion without a button
+      {"\033[<0;300;200M", {"<0 press 300 200>"}},
+      {"\033[<0;10M", {}},  // malformed
+      {"\033[<0;10;5M\033[<0;10;5ma", {"<0 press 10 5>", "<0 release 10 5>", "a"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(DecodeAll(c.bytes), c.events) << testing::PrintToString(c.bytes);
+}
+
+}  // namespace
+}  // namespace varko

@@ -1,0 +1,372 @@
+#include "console/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "console/cp437.h"
+
+namespace varko {
+namespace {
+
+// ANSI colour of each DOS colour 0..7 (DOS 1 is blue, ANSI 4).
+constexpr int kDosToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+
+struct Style {
+  int fg = 39;  // SGR codes; 39 and 49 are the terminal's own defaults
+  int bg = 49;
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+  bool operator==(const Style& o) const {
+    return fg == o.fg && bg == o.bg && bold == o.bold && blink == o.blink && reverse == o.reverse;
+  }
+};
+
+// A terminal of `width` columns and 25 rows that knows only what the renderer may send:
+// CUP, CUU/CUD/CUF/CUB, CHA, ED 2, SGR, cursor show/hide/shape, CR, LF, BS, and UTF-8
+// text, with the pending wrap of a real terminal at its last column. Anything else
+// fails the test.
+class FakeTerminal {
+ public:
+  explicit FakeTerminal(int width)
+      : width_(width), glyphs_(kRows * width, U' '), styles_(kRows * width) {}
+
+  void Feed(std::string_view bytes) {
+    while (!bytes.empty()) {
+      unsigned char ch = static_cast<unsigned char>(bytes[0]);
+      if (ch == 0x1B) {
+        bytes.remove_prefix(Sequence(bytes));
+      } else if (ch == '\r') {
+        col_ = 1, wrap_ = false, bytes.remove_prefix(1);
+      } else if (ch == '\n') {
+        if (row_ == kRows) ADD_FAILURE() << "line feed on the last row scrolls";
+        row_ = std::min(row_ + 1, kRows), wrap_ = false, bytes.remove_prefix(1);
+      } else if (ch == '\b') {
+        if (wrap_) ADD_FAILURE() << "backspace with a pending wrap differs between terminals";
+        col_ = std::max(col_ - 1, 1), bytes.remove_prefix(1);
+      } else if (ch < 0x20 || ch == 0x7F) {
+        ADD_FAILURE() << "control byte " << int(ch) << " reached the terminal";
+        bytes.remove_prefix(1);
+      } else {
+        char32_t cp;
+        int length = DecodeUtf8Char(bytes, cp);
+        ASSERT_GT(length, 0) << "broken UTF-8";
+        Put(cp);
+        bytes.remove_prefix(length);
+      }
+    }
+  }
+
+  char32_t glyph(int row, int col) const { return glyphs_[(row - 1) * width_ + col - 1]; }
+  const Style& style(int row, int col) const { return styles_[(row - 1) * width_ + col - 1]; }
+  int row() const { return row_; }
+  int col() const { return col_; }
+  bool cursor_visible() const { return cursor_visible_; }
+  int shape() const { return shape_; }
+
+ private:
+  void Put(char32_t cp) {
+    if (wrap_) {
+      if (row_ == kRows) ADD_FAILURE() << "wrap on the last row scrolls";
+      row_ = std::min(row_ + 1, kRows), col_ = 1, wrap_ = false;
+    }
+    if (col_ > kCols) ADD_FAILURE() << "text written right of column 80";
+    glyphs_[(row_ - 1) * width_ + col_ - 1] = cp;
+    styles_[(row_ - 1) * width_ + col_ - 1] = style_;
+    if (col_ == width_) {
+      wrap_ = true;
+    } else {
+      ++col_;
+    }
+  }
+
+  size_t Sequence(std::string_view bytes) {
+    if (bytes.size() < 3 || bytes[1] != '[') {
+      ADD_FAILURE() << "not a CSI sequence: " << testing::PrintToString(std::string(bytes));
+      return bytes.size();
+    }
+    size_t i = 2;
+    std::string params, intermediates;
+    while (i < bytes.size() && bytes[i] >= 0x30 && bytes[i] <= 0x3F) params += bytes[i++];
+    while (i < bytes.size() && bytes[i] >= 0x20 && bytes[i] <= 0x2F) intermediates += bytes[i++];
+    if (i == bytes.size()) {
+      ADD_FAILURE() << "unfinished sequence";
+      return bytes.size();
+    }
+    Apply(params, intermediates, bytes[i]);
+    return i + 1;
+  }
+
+  static std::vector<int> Numbers(const std::string& params) {
+    std::vector<int> numbers;
+    std::string field;
+    for (char ch : params + ";") {
+      if (ch == ';') {
+        numbers.push_back(field.empty() ? 0 : std::stoi(field));
+        field.clear();
+      } else {
+        field += ch;
+      }
+    }
+    return numbers;
+  }
+
+  void Apply(const std::string& params, const std::string& intermediates, char final) {
+    if (params == "?25" && (final == 'h' || final == 'l')) {
+      cursor_visible_ = final == 'h';
+      return;
+    }
+    std::vector<int> n = Numbers(params);
+    int first = n[0] == 0 ? 1 : n[0];
+    if (!intermediates.empty()) {
+      if (intermediates == " " && final == 'q') {
+        shape_ = n[0];
+      } else {
+        ADD_FAILURE() << "unexpected sequence " << params << intermediates << final;
+      }
+      return;
+    }
+    wrap_ = false;
+    switch (final) {
+      case 'H':
+        row_ = first, col_ = n.size() > 1 && n[1] > 0 ? n[1] : 1;
+        break;
+      case 'A':
+        row_ -= first;
+        break;
+      case 'B':
+        row_ += first;
+        break;
+      case 'C':
+        col_ += first;
+        break;
+      case 'D':
+        col_ -= first;
+        break;
+      case 'G':
+        col_ = first;
+        break;
+      case 'J':
+        EXPECT_EQ(n[0], 2);
+        std::fill(glyphs_.begin(), glyphs_.end(), U' ');
+        std::fill(styles_.begin(), styles_.end(), style_);
+        break;
+      case 'm':
+        for (int p : n) Sgr(p);
+        break;
+      default:
+        ADD_FAILURE() << "unexpected sequence " << params << final;
+    }
+    EXPECT_TRUE(row_ >= 1 && row_ <= kRows && col_ >= 1 && col_ <= width_)
+        << "cursor moved off the terminal";
+    row_ = std::clamp(row_, 1, kRows);
+    col_ = std::clamp(col_, 1, width_);
+  }
+
+  void Sgr(int p) {
+    if (p == 0) {
+      style_ = Style{};
+    } else if (p == 1 || p == 22) {
+      style_.bold = p == 1;
+    } else if (p == 5 || p == 25) {
+      style_.blink = p == 5;
+    } else if (p == 7 || p == 27) {
+      style_.reverse = p == 7;
+    } else if ((p >= 30 && p <= 37) || (p >= 90 && p <= 97)) {
+      style_.fg = p;
+    } else if (p >= 40 && p <= 47) {
+      style_.bg = p;
+    } else {
+      ADD_FAILURE() << "unexpected SGR " << p;
+    }
+  }
+
+  int width_;
+  std::vector<char32_t> glyphs_;
+  std::vector<Style> styles_;
+  Style style_;
+  int row_ = 1;
+  int col_ = 1;
+  bool wrap_ = false;
+  bool cursor_visible_ = true;
+  int shape_ = 0;
+};
+
+Style ExpectedStyle(uint8_t attr, bool color) {
+  int fg = attr & 15, bg = (attr >> 4) & 7;
+  Style style;
+  style.blink = (attr & 128) != 0;
+  if (color) {
+    style.fg = (fg >= 8 ? 90 : 30) + kDosToAnsi[fg & 7];
+    style.bg = 40 + kDosToAnsi[bg];
+  } else {
+    style.bold = fg >= 8;
+    style.reverse = bg != 0;
+  }
+  return style;
+}
+
+void ExpectShows(const FakeTerminal& term, const Screen& screen, RenderOptions options) {
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      const Cell& cell = screen.at(r, c);
+      uint8_t ch = cell.ch;
+      if (!options.color && (cell.attr & 15) == ((cell.attr >> 4) & 7)) ch = ' ';
+      char32_t glyph = options.utf8 ? Cp437ToUnicode(ch) : Cp437ToAscii(ch);
+      ASSERT_EQ(term.glyph(r, c), glyph) << "row " << r << " col " << c;
+      ASSERT_TRUE(term.style(r, c) == ExpectedStyle(cell.attr, options.color))
+          << "row " << r << " col " << c << " attr " << int(cell.attr);
+    }
+  }
+  ASSERT_EQ(term.cursor_visible(), screen.cursor_visible());
+  if (screen.cursor_visible()) {
+    EXPECT_EQ(term.row(), screen.row());
+    EXPECT_EQ(term.col(), screen.col());
+    EXPECT_EQ(term.shape(), screen.cursor_shape() == CursorShape::kHalfBlock ? 2 : 4);
+  }
+}
+
+// Random runs of text in random colours, the cursor shown and hidden: after every
+// update, terminals 80 and 100 columns wide show exactly the model.
+TEST(RendererTest, TerminalShowsTheModelAfterEveryUpdate) {
+  const RenderOptions configs[] = {{true, true}, {false, true}, {true, false}};
+  for (int width : {80, 100}) {
+    for (RenderOptions options : configs) {
+      SCOPED_TRACE(testing::Message()
+                   << "width " << width << " color " << options.color << " utf8 " << options.utf8);
+      std::mt19937 random(width + options.color * 2 + options.utf8);
+      Screen screen;
+      TerminalView view;
+      FakeTerminal term(width);
+      term.Feed(RenderFull(screen, options, view));
+      ASSERT_NO_FATAL_FAILURE(ExpectShows(term, screen, options));
+      size_t bytes = 0, changed = 0;
+      for (int round = 0; round < 200; ++round) {
+        Screen before = screen;
+        for (int run = random() % 4; run >= 0; --run) {
+          screen.set_attr(static_cast<uint8_t>(random() % 4 == 0 ? random() : 0x1E));
+          screen.Locate(1 + random() % kRows, 1 + random() % kCols);
+          std::string text(1 + random() % 20, ' ');
+          for (char& ch : text)
+            ch = static_cast<char>(random() % 4 ? 'a' + random() % 26 : random());
+          if (screen.row() == kRows)
+            text.resize(std::min<size_t>(text.size(), kCols + 1 - screen.col()));
+          screen.WriteText(text);
+        }
+        switch (random() % 3) {
+          case 0:
+            screen.HideCursor();
+            break;
+          case 1:
+            screen.ShowCursor(CursorShape::kUnderline);
+            break;
+          default:
+            screen.ShowCursor(CursorShape::kHalfBlock);
+            break;
+        }
+        for (int r = 1; r <= kRows; ++r)
+          for (int c = 1; c <= kCols; ++c) changed += before.at(r, c) != screen.at(r, c);
+        std::string out = RenderChanges(screen, options, view);
+        bytes += out.size();
+        term.Feed(out);
+        ASSERT_NO_FATAL_FAILURE(ExpectShows(term, screen, options)) << "round " << round;
+      }
+      if (options.color && options.utf8) {
+        EXPECT_LE(static_cast<double>(bytes) / changed, 6.0);
+      }
+      EXPECT_EQ(RenderChanges(screen, options, view), "");
+    }
+  }
+}
+
+// Golden bytes of small updates from a blank screen that the terminal shows already.
+TEST(RendererTest, SendsOnlyWhatChangedTheCheapestWay) {
+  struct Cell3 {
+    int row, col;
+    uint8_t ch, attr;
+  };
+  struct Case {
+    const char* name;
+    RenderOptions options;
+    std::vector<Cell3> cells;
+    std::string bytes;
+  };
+  const RenderOptions kColor{true, true}, kMono{false, true}, kAscii{true, false};
+  const Case cases[] = {
+      {"nothing", kColor, {}, ""},
+      {"home", kColor, {{1, 1, 'A', 7}}, "\x1B[HA"},
+      {"small gap reprinted",
+       kColor,
+       {{1, 1, 'A', 7}, {1, 2, 'B', 7}, {1, 5, 'C', 7}},
+       "\x1B[HAB  C"},
+      {"long gap skipped", kColor, {{1, 1, 'A', 7}, {1, 20, 'C', 7}}, "\x1B[HA\x1B[20GC"},
+      {"gap in another colour skipped",
+       kColor,
+       {{1, 1, 'A', 0x1E}, {1, 3, 'C', 0x1E}},
+       "\x1B[H\x1B[93;44mA\x1B[CC"},
+      {"row start", kColor, {{2, 1, 'x', 7}}, "\x1B[2Hx"},
+      {"same row", kColor, {{25, 1, 'z', 7}}, "\rz"},
+      {"down and back", kColor, {{3, 10, 'A', 7}, {4, 10, 'B', 7}}, "\x1B[3;10HA\x1B[B\bB"},
+      {"after column 80", kColor, {{5, 80, 'x', 7}, {6, 1, 'y', 7}}, "\x1B[5;80Hx\r\ny"},
+      {"after column 80, column 3",
+       kColor,
+       {{5, 80, 'x', 7}, {5, 3, 'y', 7}},
+       "\x1B[5;3Hy\x1B[80Gx"},
+      {"bright on blue", kColor, {{3, 10, 'A', 0x1E}}, "\x1B[3;10H\x1B[93;44mA"},
+      {"blue is 34", kColor, {{3, 10, 'A', 0x01}}, "\x1B[3;10H\x1B[34mA"},
+      {"light red", kColor, {{3, 10, 'A', 0x0C}}, "\x1B[3;10H\x1B[91mA"},
+      {"blink only", kColor, {{3, 10, 'A', 0x87}}, "\x1B[3;10H\x1B[5mA"},
+      {"blink off again",
+       kColor,
+       {{3, 10, 'A', 0x87}, {3, 11, 'B', 7}},
+       "\x1B[3;10H\x1B[5mA\x1B[25mB"},
+      {"reset is shorter",
+       kColor,
+       {{3, 10, 'A', 0x9E}, {3, 11, 'B', 0x0C}},
+       "\x1B[3;10H\x1B[5;93;44mA\x1B[0;91;40mB"},
+      {"control codes as glyphs", kColor, {{1, 1, 27, 7}, {1, 2, 7, 7}, {1, 3, 0, 7}}, "\x1B[H←• "},
+      {"mono reverse", kMono, {{1, 1, 'A', 0x70}}, "\x1B[H\x1B[7mA"},
+      {"mono bold", kMono, {{1, 1, 'A', 0x0F}}, "\x1B[H\x1B[1mA"},
+      {"mono bold blink", kMono, {{1, 1, 'A', 0x8F}}, "\x1B[H\x1B[1;5mA"},
+      {"mono bold reverse", kMono, {{1, 1, 'A', 0x7F}}, "\x1B[H\x1B[1;7mA"},
+      {"mono hidden text", kMono, {{1, 1, 'A', 0x77}, {1, 2, 'B', 0x00}}, "\x1B[H\x1B[7m \x1B[m "},
+      {"ascii lines", kAscii, {{1, 1, 0xC4, 7}, {1, 2, 0xBA, 7}, {1, 3, 0x1A, 7}}, "\x1B[H-|>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen screen;
+    TerminalView view;
+    RenderFull(screen, c.options, view);
+    for (const Cell3& cell : c.cells) screen.at(cell.row, cell.col) = Cell{cell.ch, cell.attr};
+    EXPECT_EQ(RenderChanges(screen, c.options, view), c.bytes);
+    EXPECT_EQ(RenderChanges(screen, c.options, view), "");
+  }
+}
+
+TEST(RendererTest, CursorLastAndOnlyWhenItChanges) {
+  const RenderOptions options;
+  Screen screen;
+  TerminalView view;
+  std::string full = RenderFull(screen, options, view);
+  EXPECT_EQ(full.substr(0, 7), "\x1B[m\x1B[2J");
+  EXPECT_NE(full.find("\x1B[?25l"), std::string::npos);
+
+  screen.Locate(10, 5);
+  screen.ShowCursor(CursorShape::kUnderline);
+  EXPECT_EQ(RenderChanges(screen, options, view), "\x1B[10;5H\x1B[4 q\x1B[?25h");
+  EXPECT_EQ(RenderChanges(screen, options, view), "");
+  screen.ShowCursor(CursorShape::kHalfBlock);
+  EXPECT_EQ(RenderChanges(screen, options, view), "\x1B[2 q");
+  screen.WriteText("ab");  // the cursor follows the text
+  EXPECT_EQ(RenderChanges(screen, options, view), "ab");
+  screen.HideCursor();
+  screen.Locate(1, 1);
+  EXPECT_EQ(RenderChanges(screen, options, view), "\x1B[?25l");
+  screen.Locate(1, 1);
+  screen.ShowCursor(CursorShape::kHalfBlock);
+  EXPECT_EQ(RenderChanges(screen, options, view), "\x1B[H\x1B[?25h");
+}
+
+}  // namespace
+}  // namespace varko

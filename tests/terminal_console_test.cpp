@@ -1,0 +1,232 @@
+#include "console/terminal_console.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "console/mouse_tracker.h"
+
+namespace varko {
+namespace {
+
+std::string E(int scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
+
+TEST(TerminalConsoleTest, CommandTailAndColourChoice) {
+  const std::pair<std::string, std::string> tails[] = {
+      {"", ""}, {"  len", "LEN"}, {"gt ", "GT "}, {" Mass/kg", "MASS/KG"}, {"\xE6m", "\xE6M"}};
+  for (const auto& [given, read] : tails) EXPECT_EQ(NormalizeCommandTail(given), read) << given;
+
+  struct Case {
+    const char* no_color;
+    const char* term;
+    int colors;
+    bool color;
+  };
+  const Case cases[] = {
+      {nullptr, "xterm-256color", 256, true}, {"", "xterm", 8, true},
+      {"1", "xterm-256color", 256, false},    {nullptr, nullptr, 256, false},
+      {nullptr, "dumb", 256, false},          {nullptr, "vt100", -1, false},
+      {nullptr, "xterm-mono", 2, false},      {nullptr, "", 8, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WantsColor(c.no_color, c.term, c.colors), c.color)
+        << (c.term ? c.term : "(no TERM)") << " " << c.colors;
+  }
+}
+
+TEST(MouseTrackerTest, ButtonsHeldAndClicksNotLost) {
+  using A = MouseAction;
+  struct Step {
+    std::vector<MouseReport> reports;  // arrived before the poll
+    int buttons, col, row;             // what the poll reads
+  };
+  const Step steps[] = {
+      {{}, 0, 40, 12},                                            // nothing yet: the cell stays
+      {{{0, A::kPress, 10, 5}}, 1, 10, 5},                        // left held
+      {{}, 1, 10, 5},                                             // still held
+      {{{0, A::kMotion, 11, 6}}, 1, 11, 6},                       // dragged
+      {{{0, A::kRelease, 11, 6}}, 0, 11, 6},                      // let go
+      {{{0, A::kPress, 3, 4}, {0, A::kRelease, 3, 4}}, 1, 3, 4},  // quick click: seen once
+      {{}, 0, 3, 4},
+      {{{2, A::kPress, 80, 25}}, 2, 80, 25},    // right button
+      {{{2, A::kRelease, 81, 25}}, 0, 80, 25},  // released off the screen: still let go
+      {{{0, A::kPress, 81, 3}, {0, A::kPress, 5, 26}}, 0, 80, 25},  // presses off screen
+      {{{1, A::kPress, 7, 7}}, 4, 7, 7},                            // middle button
+      {{{1, A::kRelease, 7, 7}, {0, A::kMotion, 9, 9}}, 1, 9, 9},   // a drag from outside
+  };
+  MouseTracker tracker;
+  MouseState state{0, 40, 12};
+  int n = 0;
+  for (const Step& step : steps) {
+    for (const MouseReport& report : step.reports) tracker.Apply(report);
+    tracker.Poll(state);
+    EXPECT_EQ(state.buttons, step.buttons) << "step " << n;
+    EXPECT_EQ(state.col, step.col) << "step " << n;
+    EXPECT_EQ(state.row, step.row) << "step " << n;
+    ++n;
+  }
+}
+
+// Sets an environment variable (nullptr: unsets it) for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      setenv(name_, old_.c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  std::string old_;
+};
+
+// The console on two pipes, in a colour terminal with a UTF-8 locale: the test types
+// into one pipe and reads what is sent from the other.
+class PipeConsoleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(pipe(keys_), 0);
+    ASSERT_EQ(pipe2(shown_, O_NONBLOCK), 0);
+    Open();
+  }
+  void TearDown() override {
+    console_.reset();
+    for (int fd : {keys_[0], keys_[1], shown_[0], shown_[1]}) close(fd);
+  }
+  void Open(const char* locale = "C.UTF-8") {
+    console_.reset();
+    ScopedEnv all("LC_ALL", locale), term("TERM", "xterm-256color"), no_color("NO_COLOR", nullptr);
+    console_ = std::make_unique<TerminalConsole>("  len", keys_[0], shown_[1]);
+    console_->Start();
+    Shown();
+  }
+  void Type(const std::string& bytes) {
+    ASSERT_EQ(write(keys_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+  std::string Shown() {
+    std::string all;
+    char buffer[65536];
+    ssize_t got;
+    while ((got = read(shown_[0], buffer, sizeof buffer)) > 0) all.append(buffer, got);
+    return all;
+  }
+  // Keys until `count` have come or reading gives nothing several times over.
+  std::vector<std::string> Keys(size_t count) {
+    std::vector<std::string> keys;
+    for (int idle = 0; keys.size() < count && idle < 5;) {
+      std::string key = console_->ReadKey();
+      if (key.empty()) {
+        ++idle;
+      } else {
+        keys.push_back(key);
+      }
+    }
+    return keys;
+  }
+
+  int keys_[2];
+  int shown_[2];
+  std::unique_ptr<TerminalConsole> console_;
+};
+
+TEST_F(PipeConsoleTest, TenThousandKeysAllInOrder) {
+  std::string typed;
+  std::vector<std::string> expected;
+  for (int i = 0; i < 10000; ++i) {
+    if (i % 100 == 99) {
+      typed += "\x1B[1;5D";
+      expected.push_back(E(0x73));
+    } else {
+      typed += static_cast<char>('a' + i % 26);
+      expected.push_back(std::string(1, static_cast<char>('a' + i % 26)));
+    }
+  }
+  Type(typed);
+  EXPECT_EQ(Keys(expected.size()), expected);
+  EXPECT_EQ(console_->ReadKey(), "");
+}
+
+TEST_F(PipeConsoleTest, LoneEscAndKeyboardFlags) {
+  Type("\x1B");
+  EXPECT_EQ(Keys(1), std::vector<std::string>{"\x1B"});
+  EXPECT_EQ(console_->ReadKeyboardFlags().flags1, 0x20);  // Num Lock on at start
+
+  Type("\x1B[1;5A");
+  EXPECT_EQ(Keys(1), std::vector<std::string>{E(0x8D)});
+  KeyboardFlags flags = console_->ReadKeyboardFlags();
+  EXPECT_EQ(flags.flags1, 0x20 | 0x04);
+  EXPECT_EQ(flags.flags2, 0x01);
+
+  console_->ClearNumLock();
+  Type("\x1B[1;4B");  // Shift+Alt+Down
+  EXPECT_EQ(Keys(1), std::vector<std::string>{E(0xA0)});
+  flags = console_->ReadKeyboardFlags();
+  EXPECT_EQ(flags.flags1, 0x02 | 0x08);
+  EXPECT_EQ(flags.flags2, 0x02);
+  EXPECT_EQ(console_->CommandTail(), "LEN");
+}
+
+TEST_F(PipeConsoleTest, MouseAndFlush) {
+  Type("\x1B[<0;10;5M\x1B[<0;10;5m");
+  EXPECT_EQ(console_->ReadKey(), "");
+  MouseState state;
+  console_->PollMouse(state);
+  EXPECT_EQ(state.buttons, 1);
+  EXPECT_EQ(state.col, 10);
+  EXPECT_EQ(state.row, 5);
+  console_->PollMouse(state);
+  EXPECT_EQ(state.buttons, 0);
+
+  // Typed-ahead keys go; the mouse report among them does not.
+  Type("abc\x1B[<2;20;7Mdef");
+  console_->FlushKeyboard();
+  EXPECT_EQ(console_->ReadKey(), "");
+  console_->PollMouse(state);
+  EXPECT_EQ(state.buttons, 2);
+  EXPECT_EQ(state.col, 20);
+}
+
+TEST_F(PipeConsoleTest, SendsTheScreenAndLeavesItReadable) {
+  console_->SetColor(14, 1);
+  console_->SetCursor(3, 1);
+  console_->WriteText("Esc \x1B and bell \x07 ");
+  console_->Delay(0.001);
+  std::string shown = Shown();
+  EXPECT_NE(shown.find("\x1B[93;44mEsc ← and bell • "), std::string::npos) << shown;
+  EXPECT_EQ(shown.find('\x07'), std::string::npos);
+
+  console_->SetColor(7, 0);
+  console_->SetCursor(5, 1);
+  console_->WriteText("  ** Terminate !! **   ");
+  console_->Finish();
+  shown = Shown();
+  const std::string restore = "\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
+  ASSERT_EQ(shown.substr(0, restore.size()), restore);
+  EXPECT_EQ(shown.substr(restore.size()), "\n\nEsc ← and bell •\n\n  ** Terminate !! **\n");
+}
+
+TEST_F(PipeConsoleTest, AsciiWithoutUtf8Locale) {
+  Open("C");
+  console_->SetCursor(1, 1);
+  console_->WriteText("\xC9\xCD\xBB \x1B \xE6");
+  console_->Finish();
+  EXPECT_NE(Shown().find("\x1B[?1049l+=+ < u\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace varko
