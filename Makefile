@@ -36,7 +36,7 @@ test: deps-test
 fuzz: deps-fuzz
 	@CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARKO_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target varko_fuzz
-	@mkdir -p build-fuzz/artifacts
+	@rm -rf build-fuzz/artifacts && mkdir -p build-fuzz/artifacts
 	@failed=""; \
 	for t in $(FUZZ_TARGETS); do \
 	  mkdir -p build-fuzz/corpus/$$t; \
@@ -46,7 +46,8 @@ fuzz: deps-fuzz
 	  if [ $$? -eq 0 ]; then \
 	    echo "fuzz $$t: $$(grep '^Done' build-fuzz/$$t.log)"; \
 	  else \
-	    echo "fuzz $$t FAILED:"; tail -n 30 build-fuzz/$$t.log; failed="$$failed $$t"; \
+	    echo "fuzz $$t FAILED (build-fuzz/$$t.log):"; failed="$$failed $$t"; \
+	    grep -E 'invariant broken|ERROR|SUMMARY|Test unit written' build-fuzz/$$t.log | head -n 8; \
 	  fi; \
 	done; \
 	if [ -n "$$failed" ]; then echo "Failed fuzz targets:$$failed"; exit 1; fi

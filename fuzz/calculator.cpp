@@ -1,13 +1,14 @@
 // The calculator on any value text: either the text becomes the short form of a finite
 // result (which the calculator itself then leaves alone), or it stays as it was, whether
 // it held no operator or the arithmetic raised one of the calculator's three errors.
+#include "input/calculator.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
 
 #include "console/run_error.h"
 #include "fuzz_check.h"
-#include "input/calculator.h"
 #include "input/number_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

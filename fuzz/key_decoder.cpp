@@ -2,12 +2,13 @@
 // events must not depend on how the bytes were split into reads, a printable character
 // that starts an event is that character's key, a lone Esc gives back the bytes after it,
 // and a mouse cell is the one the report carries.
+#include "console/key_decoder.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "console/key_decoder.h"
 #include "console/mouse_tracker.h"
 #include "console/screen.h"
 #include "fuzz_check.h"

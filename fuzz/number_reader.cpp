@@ -43,8 +43,7 @@ void CheckShortFormReadsBack(double value) {
     return;
   }
   Require(FormatShort(back.value) == text, "the short form reads back as itself");
-  const double tolerance =
-      std::fabs(value) * 1e-14 + std::numeric_limits<double>::denorm_min();
+  const double tolerance = std::fabs(value) * 1e-14 + std::numeric_limits<double>::denorm_min();
   Require(std::fabs(back.value - value) <= tolerance, "the short form keeps 15 digits");
 }
 

@@ -2,6 +2,8 @@
 // with each table's rows exactly as the file's lines give them, or raises the error the
 // file calls for: reading past the end when no header is found, out of text memory for a
 // table of more than 595 rows.
+#include "tables/table_loader.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,7 +14,6 @@
 #include "console/text_file.h"
 #include "fuzz_check.h"
 #include "input/number_text.h"
-#include "tables/table_loader.h"
 
 namespace varko {
 namespace {

@@ -1,7 +1,8 @@
-// The file text decoder on any bytes. The lines, with their line ends put back, must give
-// the file again: byte for byte when it is not UTF-8, one code page 437 character per code
-// point when it is (a leading byte order mark dropped). A line end is LF or CR LF; any
-// other CR is text.
+// The file text decoder on any bytes. The file's own LF and CR LF end its lines (any other
+// CR is text), and the lines, with their line ends put back, must give the file again:
+// byte for byte when it is not UTF-8, one code page 437 character per code point when it
+// is (a leading byte order mark dropped). No character of a line can end it, whatever its
+// code page 437 code.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -55,29 +56,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = BytesOf(data, size);
   const std::vector<std::string> lines = DecodeTextFile(bytes);
 
-  std::string text;
-  const bool marked = bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark;
-  if (!DecodeStrictUtf8(marked ? bytes.substr(kByteOrderMark.size()) : bytes, text)) {
-    text = std::string(bytes);
-  }
-
-  size_t at = 0;
+  std::string whole;
+  const bool utf8 = DecodeStrictUtf8(bytes, whole);
+  size_t at =
+      utf8 && bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    Require(at < text.size(), "no line is made up past the end of the file");
-    Require(text.compare(at, line.size(), line) == 0, "a line is the file's text as it stands");
-    Require(line.find('\n') == std::string::npos, "a line holds no line feed");
-    at += line.size();
-    if (at == text.size()) {
-      Require(i + 1 == lines.size(), "the line at the end of the file is the last");
-    } else if (text[at] == '\n') {
-      Require(line.empty() || line.back() != '\r', "the CR of a CR LF is not text");
-      at += 1;
+    Require(at < bytes.size(), "no line is made up past the end of the file");
+    size_t end = bytes.find('\n', at);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view raw = bytes.substr(at, end - at);
+    if (end < bytes.size() && !raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    std::string expected;
+    if (utf8) {
+      Require(DecodeStrictUtf8(raw, expected), "a line of a UTF-8 file is UTF-8");
     } else {
-      Require(text.compare(at, 2, "\r\n") == 0, "a line ends only at a line end");
-      at += 2;
+      expected = std::string(raw);
     }
+    Require(lines[i] == expected, "a line is the file's line, decoded");
+    Require(end < bytes.size() || i + 1 == lines.size(),
+            "the line at the end of the file is the last");
+    at = end + 1;
   }
-  Require(at == text.size(), "no text is lost at the end of the file");
+  Require(at >= bytes.size(), "no text is lost at the end of the file");
   return 0;
 }

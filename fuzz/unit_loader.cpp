@@ -2,6 +2,8 @@
 // limits, one category per header and one item per unit line as the file's lines say, or
 // raises a load error. A load error is never "file not found" (53): that message belongs
 // to a missing file, not to a bad one.
+#include "catalog/unit_loader.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "catalog/unit_loader.h"
 #include "console/run_error.h"
 #include "console/text_file.h"
 #include "fuzz_check.h"
@@ -96,8 +97,7 @@ void CheckCatalog(const UnitCatalog& catalog, int last, const Expected& expected
       Require(name == std::string(kCategoryNameWidth, ' ') && count == 0,
               "rows after LastCategory stay empty");
     } else {
-      Require(name.size() == kCategoryNameWidth ||
-                  name == std::string(kCategoryNameWidth - 1, ' '),
+      Require(name.size() == kCategoryNameWidth || name == std::string(kCategoryNameWidth - 1, ' '),
               "a category name has 17 characters, 16 blanks when the header names none");
       Require(count == expected.counts[row - kFirstFileCategory], "one item per unit line");
     }
