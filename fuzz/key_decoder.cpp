@@ -1,7 +1,8 @@
 // The terminal input decoder on any bytes, fed the way the terminal console feeds it: the
 // events must not depend on how the bytes were split into reads, a printable character
-// that starts an event is that character's key, a lone Esc gives back the bytes after it,
-// and a mouse cell is the one the report carries.
+// that starts an event is that character's key, an event led by Esc takes nothing but an
+// escape sequence (a lone Esc gives back the bytes after it), and a mouse cell is the one
+// the report carries.
 #include "console/key_decoder.h"
 
 #include <cstdint>
@@ -134,6 +135,24 @@ void CheckMouse(std::string_view sequence, const MouseReport& mouse) {
   Require(over ? mouse.row >= kLimit : mouse.row == row, "the row reported");
 }
 
+// What an event that starts with Esc may take: Esc and one more byte (Alt and a key), or
+// a control sequence, "ESC [" or "ESC O", then parameter bytes and at most one final byte,
+// the last. Only the old mouse report ("ESC [ M" and three raw bytes) and "ESC [ [" and a
+// letter end in bytes of any kind.
+bool IsEscapeForm(std::string_view taken) {
+  if (taken.size() <= 2) return true;
+  if (taken[1] != '[' && taken[1] != 'O') return false;
+  if (taken.substr(0, 3) == "\x1B[M") return taken.size() <= 6;
+  if (taken.substr(0, 3) == "\x1B[[") return taken.size() <= 4;
+  for (size_t i = 2; i < taken.size(); ++i) {
+    const uint8_t ch = static_cast<uint8_t>(taken[i]);
+    const bool parameter = ch >= 0x20 && ch <= 0x3F;
+    const bool final = ch >= 0x40 && ch <= 0x7E && i + 1 == taken.size();
+    if (!parameter && !final) return false;
+  }
+  return true;
+}
+
 void CheckEvents(std::string_view bytes, const std::vector<Decoded>& events) {
   MouseTracker tracker;
   bool placed = false;
@@ -153,6 +172,9 @@ void CheckEvents(std::string_view bytes, const std::vector<Decoded>& events) {
     if (first >= 0x20 && first < 0x7F) {
       Require(event.kind == InputKind::kKey && event.key == taken && event.length == 1,
               "a printable character comes out as itself");
+    }
+    if (first == 0x1B) {
+      Require(IsEscapeForm(taken), "an event led by Esc takes only an escape sequence");
     }
     if (event.kind == InputKind::kKey && event.key == "\x1B") {
       Require(event.length == 1, "Esc alone takes only its own byte");

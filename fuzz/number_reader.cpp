@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "console/run_error.h"
 #include "fuzz_check.h"
@@ -11,6 +12,9 @@
 
 namespace varko {
 namespace {
+
+// From here on the 15 digits of a short form round past the largest double.
+constexpr double kShortFormLimit = 1.797693134862315e308;
 
 // The value, or the error code it raised (-1 for a value).
 struct Reading {
@@ -39,7 +43,7 @@ void CheckShortFormReadsBack(double value) {
   const std::string text = FormatShort(value);
   const Reading back = Read(text);
   if (back.error >= 0) {
-    Require(std::fabs(value) > 1.797693134862315e308, "a short form in range reads back");
+    Require(std::fabs(value) >= kShortFormLimit, "a short form in range reads back");
     return;
   }
   Require(FormatShort(back.value) == text, "the short form reads back as itself");

@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Strict UTF-8, written out here rather than taken from the module under test: the code
-// page 437 text of the whole file, or false when the bytes are not UTF-8.
+// Strict UTF-8, written out here rather than taken from the module under test: appends the
+// code page 437 text of the bytes, or gives false when they are not UTF-8.
 bool DecodeStrictUtf8(std::string_view bytes, std::string& text) {
   size_t i = 0;
   while (i < bytes.size()) {
