@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "console/cp437.h"
@@ -110,6 +111,7 @@ std::vector<std::string> DecodeTextFile(std::string_view bytes) {
   const bool utf8 = IsValidUtf8(bytes);
   if (utf8 && bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
   std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
   size_t start = 0;
   while (start < bytes.size()) {
     size_t end = bytes.find('\n', start);
@@ -130,15 +132,18 @@ TextReader ReadTextFile(const std::string& path) {
   struct stat info;
   if (fstat(file.get(), &info) != 0) throw RunError(kDeviceIoError);
   if (S_ISDIR(info.st_mode)) throw RunError(kPathAccessError);
-  std::string bytes;
-  char buffer[65536];
+  // Read straight into a buffer of the file's size (grown only if the file grows).
+  std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
+  size_t size = 0;
   for (;;) {
-    ssize_t got = read(file.get(), buffer, sizeof buffer);
+    if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+    ssize_t got = read(file.get(), bytes.data() + size, bytes.size() - size);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw RunError(ReadErrorCode(errno));
     if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
+    size += static_cast<size_t>(got);
   }
+  bytes.resize(size);
   return TextReader(DecodeTextFile(bytes));
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/run_error.h"
@@ -17,9 +18,10 @@ class TextReader {
   TextReader() = default;
   explicit TextReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
   // The next line without its line end; raises 62 (input past end of file) at the end.
+  // A line is read once, so it is handed over rather than copied.
   std::string ReadLine() {
     if (AtEndOfFile()) throw RunError(kInputPastEnd);
-    return lines_[next_++];
+    return std::move(lines_[next_++]);
   }
   // True as soon as the last line has been read.
   bool AtEndOfFile() const { return next_ == lines_.size(); }
