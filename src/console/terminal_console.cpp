@@ -31,7 +31,12 @@ constexpr const char* kBell = "\a";
 
 constexpr int kIdleWaitMs = 50;
 constexpr int kHeldWaitMs = 10;  // a drag must follow the pointer closely
-constexpr int kEscWaitMs = 25;   // how long a lone ESC waits for the rest of a sequence
+// How long an unfinished sequence waits for its rest. The terminal sends a key's bytes
+// in one write, so a lone ESC with nothing after it is the Esc key, given a moment in
+// case a slow link splits a sequence; a sequence cut after its ESC, or a read that filled
+// the buffer, means more is on its way.
+constexpr int kLoneEscWaitMs = 2;
+constexpr int kSequenceWaitMs = 25;
 constexpr double kBellGapSeconds = 0.25;
 constexpr double kLongestDelaySeconds = 86400;
 
@@ -92,11 +97,10 @@ TerminalConsole::~TerminalConsole() { Finish(); }
 
 void TerminalConsole::Start() {
   if (started_) return;
-  // The codeset decides between glyphs and ASCII; numbers are read and written the same
-  // in every locale.
-  std::setlocale(LC_ALL, "");
+  // Only the codeset is taken from the locale: it decides between glyphs and ASCII.
+  // Numbers are read and written the same in every locale.
+  std::setlocale(LC_CTYPE, "");
   options_.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  std::setlocale(LC_NUMERIC, "C");
 
   modes_saved_ = tcgetattr(input_fd_, &saved_modes_) == 0;
   if (pipe2(wake_fds_, O_NONBLOCK | O_CLOEXEC) != 0) wake_fds_[0] = wake_fds_[1] = -1;
@@ -187,6 +191,7 @@ bool TerminalConsole::ReadAvailable() {
       return false;
     }
     pending_.append(buffer, static_cast<size_t>(got));
+    read_filled_ = got == static_cast<ssize_t>(sizeof buffer);
     return true;
   }
 }
@@ -203,10 +208,10 @@ void TerminalConsole::WaitForInput(int timeout_ms) {
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     if (!ReadAvailable()) return;
     Decode(false, true);
-    // The rest of a sequence follows at once; a lone ESC is the Esc key.
     while (!pending_.empty()) {
       pollfd more = {input_fd_, POLLIN, 0};
-      if (poll(&more, 1, kEscWaitMs) > 0 && ReadAvailable()) {
+      bool lone_esc = pending_ == "\x1B" && !read_filled_;
+      if (poll(&more, 1, lone_esc ? kLoneEscWaitMs : kSequenceWaitMs) > 0 && ReadAvailable()) {
         Decode(false, true);
       } else {
         Decode(true, true);

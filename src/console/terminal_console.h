@@ -87,6 +87,7 @@ class TerminalConsole : public Console {
   bool redraw_ = true;
   bool too_small_ = false;
   std::string pending_;
+  bool read_filled_ = false;  // the last read took as much as it could: more is coming
   std::deque<QueuedKey> keys_;
   MouseTracker mouse_;
   int last_modifiers_ = 0;
