@@ -23,9 +23,15 @@ namespace varko {
 
 namespace {
 
-constexpr const char* kStartBytes = "\x1B[?1049h\x1B[?25l\x1B[?1002h\x1B[?1006h";
-// Mouse off, cursor shape reset and shown, attributes reset, alternate screen left.
-constexpr const char* kRestoreBytes = "\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
+// Alternate screen, cursor hidden, mouse reports on, and the question whether the
+// terminal has left and right margins (mode 69), answered as input if at all.
+constexpr const char* kStartBytes = "\x1B[?1049h\x1B[?25l\x1B[?1002h\x1B[?1006h\x1B[?69$p";
+constexpr const char* kMarginsOn = "\x1B[?69h";
+constexpr int kMarginsMode = 69;
+// Margins off, mouse off, cursor shape reset and shown, attributes reset, alternate
+// screen left.
+constexpr const char* kRestoreBytes =
+    "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
 constexpr const char* kTooSmallNotice = "Please enlarge the terminal to 80 x 25";
 constexpr const char* kBell = "\a";
 
@@ -229,10 +235,19 @@ void TerminalConsole::Decode(bool timed_out, bool keep_keys) {
       keys_.push_back({std::move(event.key), event.modifiers});
     } else if (event.kind == InputKind::kMouse) {
       mouse_.Apply(event.mouse);
+    } else if (event.kind == InputKind::kModeReport) {
+      TakeModeReport(event.mode);
     }
     at += event.length;
   }
   pending_.erase(0, at);
+}
+
+void TerminalConsole::TakeModeReport(const ModeReport& report) {
+  // Set, reset or always set: the terminal has the margins, and they are switched on.
+  if (report.mode != kMarginsMode || report.state < 1 || report.state > 3) return;
+  if (report.state == 2) Send(kMarginsOn);
+  options_.margins = true;
 }
 
 std::string TerminalConsole::PopKey() {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/key_decoder.h"
 #include "console/mouse_tracker.h"
 #include "console/renderer.h"
 
@@ -73,6 +74,7 @@ class TerminalConsole : public Console {
   // sequence unless timed_out.
   void Decode(bool timed_out, bool keep_keys);
   std::string PopKey();
+  void TakeModeReport(const ModeReport& report);
 
   std::string command_tail_;
   int input_fd_;
