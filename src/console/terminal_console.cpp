@@ -169,9 +169,23 @@ void TerminalConsole::Send(std::string_view bytes) {
   }
 }
 
+namespace {
+
+bool SameCursor(const Screen& a, const Screen& b) {
+  return a.cursor_visible() == b.cursor_visible() &&
+         (!a.cursor_visible() || (a.row() == b.row() && a.col() == b.col() &&
+                                  a.cursor_shape() == b.cursor_shape()));
+}
+
+}  // namespace
+
 void TerminalConsole::SendScreen() {
   if (!started_ || too_small_) return;
+  // A program waiting for a key asks for this many times a second: a screen that has not
+  // changed since it was sent costs only the comparison.
+  if (!redraw_ && screen_ == sent_ && SameCursor(screen_, sent_)) return;
   Send(redraw_ ? RenderFull(screen_, options_, view_) : RenderChanges(screen_, options_, view_));
+  sent_ = screen_;
   redraw_ = false;
 }
 

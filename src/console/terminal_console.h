@@ -86,6 +86,7 @@ class TerminalConsole : public Console {
   bool input_closed_ = false;
   RenderOptions options_;
   TerminalView view_;
+  Screen sent_;  // the screen as last sent
   bool redraw_ = true;
   bool too_small_ = false;
   std::string pending_;
