@@ -112,15 +112,11 @@ class Screen:
             else:
                 self._csi(params, inter, final)
 
-    def _visible(self):
-        fg, bg, bold, blink, reverse = self.style
-        return (fg, bg, bold, blink, reverse)
-
     def _put(self, ch):
         if self.wrap:
             self.col = self.left if self._inside_columns() else 0
             self._line_feed()
-        self.cells[self.row][self.col] = (ch, self._visible())
+        self.cells[self.row][self.col] = (ch, self.style)
         edge = self.right if self._inside_columns() else COLS - 1
         if self.col == edge:
             self.wrap = True
