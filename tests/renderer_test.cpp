@@ -26,18 +26,20 @@ struct Style {
 // What a terminal puts into the cells a scroll brings in: the renderer must not rely on it.
 constexpr char32_t kFilledIn = U'\uFFFD';
 
-// A terminal of `width` columns and 25 rows that knows only what the renderer may send:
+// A terminal of `width` columns and `height` rows (25 or more) that knows only what the
+// renderer may send:
 // CUP, CUU/CUD/CUF/CUB, CHA, ED 2, SGR, cursor show/hide/shape, CR, LF, BS, UTF-8 text,
 // and for its own scroll a scroll region, left and right margins (when it has them),
 // line feed at the region's bottom, reverse index at its top and SU/SD; with the pending
 // wrap of a real terminal at its last column. Anything else fails the test.
 class FakeTerminal {
  public:
-  explicit FakeTerminal(int width, bool margins = false)
+  explicit FakeTerminal(int width, bool margins = false, int height = kRows)
       : width_(width),
+        height_(height),
         has_margins_(margins),
-        glyphs_(kRows * width, U' '),
-        styles_(kRows * width) {}
+        glyphs_(height * width, U' '),
+        styles_(height * width) {}
 
   void Feed(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -58,7 +60,7 @@ class FakeTerminal {
           Scroll(1);
         } else {
           if (row_ == kRows) ADD_FAILURE() << "line feed on the last row scrolls";
-          row_ = std::min(row_ + 1, kRows);
+          row_ = std::min(row_ + 1, height_);
         }
         wrap_ = false, bytes.remove_prefix(1);
       } else if (ch == '\b') {
@@ -105,7 +107,7 @@ class FakeTerminal {
     if (scrolling_set()) ADD_FAILURE() << "text drawn while a scroll region is set";
     if (wrap_) {
       if (row_ == kRows) ADD_FAILURE() << "wrap on the last row scrolls";
-      row_ = std::min(row_ + 1, kRows), col_ = 1, wrap_ = false;
+      row_ = std::min(row_ + 1, height_), col_ = 1, wrap_ = false;
     }
     if (col_ > kCols) ADD_FAILURE() << "text written right of column 80";
     glyphs_[(row_ - 1) * width_ + col_ - 1] = cp;
@@ -162,7 +164,7 @@ class FakeTerminal {
       int& high = final == 'r' ? bottom_ : right_;
       (final == 'r' ? region_set_ : margins_set_) = !params.empty();
       low = first;
-      high = second ? second : (final == 'r' ? kRows : width_);
+      high = second ? second : (final == 'r' ? height_ : width_);
       EXPECT_LT(low, high) << "a region of one line or column";
       row_ = col_ = 1, wrap_ = false;
       return;
@@ -213,7 +215,7 @@ class FakeTerminal {
     }
     EXPECT_TRUE(row_ >= 1 && row_ <= kRows && col_ >= 1 && col_ <= width_)
         << "cursor moved off the terminal";
-    row_ = std::clamp(row_, 1, kRows);
+    row_ = std::clamp(row_, 1, height_);
     col_ = std::clamp(col_, 1, width_);
   }
 
@@ -236,6 +238,7 @@ class FakeTerminal {
   }
 
   int width_;
+  int height_;
   bool has_margins_;
   std::vector<char32_t> glyphs_;
   std::vector<Style> styles_;
@@ -245,7 +248,7 @@ class FakeTerminal {
   bool wrap_ = false;
   bool cursor_visible_ = true;
   int shape_ = 0;
-  int top_ = 1, bottom_ = kRows, left_ = 1, right_ = kCols;
+  int top_ = 1, bottom_ = height_, left_ = 1, right_ = width_;
   bool region_set_ = false, margins_set_ = false;
 };
 
@@ -292,15 +295,17 @@ void ExpectShows(const FakeTerminal& term, const Screen& screen, RenderOptions o
 }
 
 // Random runs of text in random colours, random scrolls of parts of the screen, the
-// cursor shown and hidden: after every update, terminals 80 and 100 columns wide, with
+// cursor shown and hidden: after every update, terminals of 80 x 25 and 100 x 30, with
 // and without left and right margins, show exactly the model.
 TEST(RendererTest, TerminalShowsTheModelAfterEveryUpdate) {
   const RenderOptions configs[] = {
       {true, true, false}, {false, true, false}, {true, false, false}, {true, true, true}};
-  for (int width : {80, 100}) {
+  const std::pair<int, int> sizes[] = {{80, kRows}, {100, 30}};
+  for (auto [width, height] : sizes) {
     for (RenderOptions options : configs) {
-      SCOPED_TRACE(testing::Message() << "width " << width << " color " << options.color << " utf8 "
-                                      << options.utf8 << " margins " << options.margins);
+      SCOPED_TRACE(testing::Message()
+                   << width << " x " << height << " color " << options.color << " utf8 "
+                   << options.utf8 << " margins " << options.margins);
       std::mt19937 random(width + options.color * 2 + options.utf8 + options.margins * 4);
       auto random_text = [&random](size_t length) {
         std::string text(length, ' ');
@@ -313,7 +318,7 @@ TEST(RendererTest, TerminalShowsTheModelAfterEveryUpdate) {
         screen.WriteText(random_text(r == kRows ? kCols - 1 : kCols));
       }
       TerminalView view;
-      FakeTerminal term(width, options.margins);
+      FakeTerminal term(width, options.margins, height);
       term.Feed(RenderFull(screen, options, view));
       ASSERT_NO_FATAL_FAILURE(ExpectShows(term, screen, options));
       size_t bytes = 0, changed = 0;
@@ -454,7 +459,7 @@ TEST(RendererTest, ScrollsWithTheTerminalWhereItIsCheaper) {
       {"page down, margins", true, true, false,
        "\x1B[3;25r\x1B[26;80s\x1B[T\x1B[s\x1B[r\x1B[3;26Hnew row" + rest_of_row},
       {"whole rows up", false, false, true,
-       "\x1B[3r\x1B[25H\n\x1B[r\x1B[25H" + std::string(25, ' ') + "new row" + rest_of_row},
+       "\x1B[3;25r\x1B[25H\n\x1B[r\x1B[25H" + std::string(25, ' ') + "new row" + rest_of_row},
       {"whole rows down", false, false, false,
        "\x1B[3;25r\x1B[3H\x1BM\x1B[r\r\n\n" + std::string(25, ' ') + "new row" + rest_of_row},
   };

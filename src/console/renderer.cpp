@@ -271,14 +271,16 @@ std::vector<Scroll> ScrollsToTry(const Screen& screen, const TerminalView& view,
 // given back. The view moves alike; the cells brought in are stale, as terminals fill
 // them differently.
 std::string ScrollBytes(const Scroll& scroll, RenderOptions options, TerminalView& view) {
-  // A region left open at the bottom ends at the terminal's last row: on a taller one a
-  // scroll up then brings in a row from below 25, which is stale anyway (a scroll down
-  // would push rows out below 25, so it names its bottom).
-  std::string out = kCsi + std::to_string(scroll.top);
-  if (scroll.bottom < kRows || scroll.lines < 0) out += ';' + std::to_string(scroll.bottom);
-  out += 'r';
   bool up = scroll.lines > 0;
-  if (options.margins && (scroll.left > 1 || scroll.right < kCols)) {
+  bool rectangle = options.margins && (scroll.left > 1 || scroll.right < kCols);
+  // A region left open at the bottom ends at the terminal's last row: on a taller one a
+  // scroll up of a rectangle then brings in a row from below 25, which is stale anyway.
+  // Line feeds need the bottom row named, and so does a scroll down, which would push
+  // rows out below 25.
+  std::string out = kCsi + std::to_string(scroll.top);
+  if (!rectangle || !up || scroll.bottom < kRows) out += ';' + std::to_string(scroll.bottom);
+  out += 'r';
+  if (rectangle) {
     out += kCsi + std::to_string(scroll.left) + ';' + std::to_string(scroll.right) + 's';
     out += Relative(std::abs(scroll.lines), up ? 'S' : 'T');
     out += kResetMargins;
