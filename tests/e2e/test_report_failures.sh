@@ -118,7 +118,8 @@ for where in grid viewer; do
       e2e_expect_eq "$(bell)" 0 "$what: no tone"
       e2e_expect_eq "$(head -c ${#earlier} "$out" | cksum)" "$(printf '%s' "$earlier" | cksum)" \
         "$what: earlier content first"
-      e2e_expect_eq "$(sed -n 3p "$out" | cut -c 1-${#heading})" "$heading" "$what: the report's heading"
+      e2e_expect_eq "$(sed -n 3p "$out" | cut -c 1-${#heading})" "$heading" \
+        "$what: the report's heading"
     else
       e2e_expect_eq "$(out_state)" "$before" "$what: the file as it was"
     fi
