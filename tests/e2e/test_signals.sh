@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A signal that ends the program gives the terminal back, whatever screen is open: the
 # modes as they were (echo, canonical input), the cursor shown, mouse reports off and the
-# alternate screen left. SIGINT, SIGTERM and SIGHUP end it by their default action; a
-# crash signal is raised again after the terminal is given back.
+# alternate screen left. SIGINT, SIGTERM, SIGHUP and SIGQUIT end it by their default
+# action; a crash signal is raised again after the terminal is given back.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 printf '*  Length\r\n1 m (metre)\r\n1000 mm (millimetre)\r\n*\r\n' >"$E2E_DIR/VARKO.UNT"
@@ -38,7 +38,7 @@ open_screen() {
 # Signal, exit status. Under the sanitizers a crash signal would go to their own report
 # (and exit status 1); they are told to leave it alone, so it ends the program as it
 # would without them.
-signals=(INT:130 TERM:143 HUP:129 SEGV:139)
+signals=(INT:130 TERM:143 HUP:129 QUIT:131 SEGV:139)
 for screen in grid input viewer; do
   for entry in "${signals[@]}"; do
     sig=${entry%%:*}
