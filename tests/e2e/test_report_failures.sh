@@ -63,8 +63,7 @@ rang() { [ "$(bell)" = 1 ]; }
 changed() { [ "$(out_state)" != "$1" ]; }
 
 # report_in WHERE: starts the program, opens WHERE (grid or viewer) and presses Alt+P on a
-# file category or table; then, once the report is done, a key the program must still
-# answer, and the way out.
+# file category or table there.
 report_in() {
   case "$1" in
     grid)
@@ -83,6 +82,8 @@ report_in() {
       ;;
   esac
 }
+# go_on_from WHERE: once the report is done, a key the program must still answer in
+# WHERE, then the way out with its exit status 0 and closing line.
 go_on_from() {
   e2e_keys Down
   case "$1" in
