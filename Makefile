@@ -1,15 +1,22 @@
 # The two commands of the README: `make run` builds and starts the program on the
 # shipped data files; `make test` builds with sanitizers and runs every test.
+# `make fuzz` builds the fuzz targets with clang and runs each for FUZZ_SECONDS.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
+MAKEFLAGS += --no-print-directory
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 
-.PHONY: run build test deps-run deps-test clean install install-files uninstall
+.PHONY: run build test fuzz deps-run deps-test deps-fuzz clean install install-files uninstall
 
 deps-run:
 	@bash scripts/deps.sh run
 
 deps-test:
 	@bash scripts/deps.sh test
+
+deps-fuzz:
+	@bash scripts/deps.sh fuzz
 
 build: deps-run
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -23,8 +30,31 @@ test: deps-test
 	@cmake --build build-test -j $(JOBS)
 	@cd build-test && ctest --output-on-failure -j $(JOBS)
 
+# Each target works on its own scratch corpus beside the build, seeded from fuzz/corpus,
+# so the seeds in the repository stay as they are. An input that breaks a target is kept
+# in build-fuzz/artifacts; its log is build-fuzz/<target>.log. Every target runs, and the
+# run fails when any of them failed.
+fuzz: deps-fuzz
+	@CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARKO_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target varko_fuzz
+	@rm -rf build-fuzz/artifacts && mkdir -p build-fuzz/artifacts
+	@failed=""; \
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build-fuzz/corpus/$$t; \
+	  ASAN_OPTIONS=detect_leaks=1 ./build-fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) \
+	    -timeout=1 -rss_limit_mb=2048 -detect_leaks=1 -artifact_prefix=build-fuzz/artifacts/$$t- \
+	    build-fuzz/corpus/$$t fuzz/corpus/$$t >build-fuzz/$$t.log 2>&1; \
+	  if [ $$? -eq 0 ]; then \
+	    echo "fuzz $$t: $$(grep '^Done' build-fuzz/$$t.log)"; \
+	  else \
+	    echo "fuzz $$t FAILED (build-fuzz/$$t.log):"; failed="$$failed $$t"; \
+	    grep -E 'invariant broken|ERROR|SUMMARY|Test unit written' build-fuzz/$$t.log | head -n 8; \
+	  fi; \
+	done; \
+	if [ -n "$$failed" ]; then echo "Failed fuzz targets:$$failed"; exit 1; fi
+
 clean:
-	rm -rf build build-test
+	rm -rf build build-test build-fuzz
 
 # Installs the release program with its data files and man page: the program and the two
 # files stay together in $(PREFIX)/lib/varko/ (it finds its files beside its resolved path),

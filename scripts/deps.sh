@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# Makes sure the Debian packages the build (and, with "test", the tests) need are there.
+# Makes sure the Debian packages the build (and, with "test", the tests; with "fuzz", the
+# fuzz targets) need are there.
 # As root it installs what is missing; otherwise it says what to install and stops.
 set -euo pipefail
+profile=${1:-run}
 packages=(cmake g++ make libncurses-dev)
-if [ "${1:-run}" = test ]; then
+if [ "$profile" = test ]; then
   packages+=(libgtest-dev tmux faketime units locales)
+fi
+if [ "$profile" = fuzz ]; then
+  # libFuzzer's runtime ships per clang version: take the one of the clang that is there,
+  # or the default one, which goes with the default clang.
+  if command -v clang++ >/dev/null; then
+    packages+=(clang "libclang-rt-$(clang++ -dumpversion | cut -d. -f1)-dev")
+  else
+    packages+=(clang libclang-rt-dev)
+  fi
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -38,6 +38,9 @@ TEST(TextFileTest, DecodesLinesAndCharacters) {
         "\xF8"
         "C"}},                        // UTF-8 to code page 437
       {"5 \xE2\x82\xAC\n", {"5 ?"}},  // no code for the euro sign
+      // The glyphs of codes 10 and 13 are text, not line ends.
+      {"a \xE2\x97\x99 b\n", {"a \x0A b"}},
+      {"note \xE2\x99\xAA\nnext", {"note \x0D", "next"}},
       {"\xE6m\r\n\xF8"
        "C",
        {"\xE6m",

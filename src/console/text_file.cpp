@@ -104,21 +104,20 @@ void TruncateBack(int fd, off_t size) {
 }  // namespace
 
 std::vector<std::string> DecodeTextFile(std::string_view bytes) {
-  std::string text;
-  if (IsValidUtf8(bytes)) {
-    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
-    text = Utf8ToCp437(bytes);
-  } else {
-    text = std::string(bytes);
-  }
+  // Only the file's own LF and CR LF end its lines, so each line is cut from the bytes
+  // before it is decoded: a character whose code is 10 or 13 (the glyphs of those codes)
+  // is text like any other.
+  const bool utf8 = IsValidUtf8(bytes);
+  if (utf8 && bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
   std::vector<std::string> lines;
   size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string_view::npos) end = bytes.size();
     size_t cut = end;
-    if (cut > start && text[cut - 1] == '\r' && end < text.size()) --cut;
-    lines.push_back(text.substr(start, cut - start));
+    if (cut > start && bytes[cut - 1] == '\r' && end < bytes.size()) --cut;
+    const std::string_view line = bytes.substr(start, cut - start);
+    lines.push_back(utf8 ? Utf8ToCp437(line) : std::string(line));
     start = end + 1;
   }
   return lines;

@@ -93,7 +93,11 @@ void EvaluateExpression(std::string& value_text) {
   if (!any_operator) return;
   std::vector<double> operands;
   for (const DecimalSpan& span : spans) operands.push_back(DecimalValue(span));
-  value_text = FormatShort(Expression(std::move(operands), std::move(operators)).Value());
+  std::string result = FormatShort(Expression(std::move(operands), std::move(operators)).Value());
+  // Next to the largest double the 15 digits of the short form round past it: that text
+  // would overflow when read, so the result is an overflow here, the text kept.
+  ReadNumber(result);
+  value_text = std::move(result);
 }
 
 }  // namespace varko
