@@ -23,6 +23,10 @@ std::vector<std::string> DecodeAll(std::string_view bytes) {
     EXPECT_LE(event.length, bytes.size());
     if (event.length == 0 || event.length > bytes.size()) break;
     if (event.kind == InputKind::kKey) out.push_back(event.key);
+    if (event.kind == InputKind::kModeReport) {
+      out.push_back("<mode " + std::to_string(event.mode.mode) + " " +
+                    std::to_string(event.mode.state) + ">");
+    }
     if (event.kind == InputKind::kMouse) {
       const char* actions[] = {"press", "release", "motion"};
       out.push_back("<" + std::to_string(event.mouse.button) + " " +
@@ -239,8 +243,12 @@ TEST(KeyDecoderTest, MixedInputLosesAndInventsNothing) {
   const Case cases[] = {
       {"ab\033[Acd", {"a", "b", E(0x48), "c", "d"}},
       {"1\033[1;5D2", {"1", E(0x73), "2"}},
-      {"x\033[200~y", {"x", "y"}},      // a ~ code of no key
-      {"x\033[?1;2cy", {"x", "y"}},     // a terminal's answer
+      {"x\033[200~y", {"x", "y"}},                    // a ~ code of no key
+      {"x\033[?1;2cy", {"x", "y"}},                   // a terminal's answer
+      {"x\033[?69;2$yy", {"x", "<mode 69 2>", "y"}},  // the answer about a mode
+      {"\033[?69;0$y\033[?2026;4$y", {"<mode 69 0>", "<mode 2026 4>"}},
+      {"x\033[69;2$yy", {"x", "y"}},    // not a private mode
+      {"x\033[?69$yy", {"x", "y"}},     // no state
       {"x\033[1;5Xy", {"x", "y"}},      // unknown final
       {"x\033[E", {"x"}},               // keypad centre
       {"x\033Oxy", {"x", "y"}},         // unknown SS3

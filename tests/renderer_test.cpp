@@ -23,25 +23,44 @@ struct Style {
   }
 };
 
+// What a terminal puts into the cells a scroll brings in: the renderer must not rely on it.
+constexpr char32_t kFilledIn = U'\uFFFD';
+
 // A terminal of `width` columns and 25 rows that knows only what the renderer may send:
-// CUP, CUU/CUD/CUF/CUB, CHA, ED 2, SGR, cursor show/hide/shape, CR, LF, BS, and UTF-8
-// text, with the pending wrap of a real terminal at its last column. Anything else
-// fails the test.
+// CUP, CUU/CUD/CUF/CUB, CHA, ED 2, SGR, cursor show/hide/shape, CR, LF, BS, UTF-8 text,
+// and for its own scroll a scroll region, left and right margins (when it has them),
+// line feed at the region's bottom, reverse index at its top and SU/SD; with the pending
+// wrap of a real terminal at its last column. Anything else fails the test.
 class FakeTerminal {
  public:
-  explicit FakeTerminal(int width)
-      : width_(width), glyphs_(kRows * width, U' '), styles_(kRows * width) {}
+  explicit FakeTerminal(int width, bool margins = false)
+      : width_(width),
+        has_margins_(margins),
+        glyphs_(kRows * width, U' '),
+        styles_(kRows * width) {}
 
   void Feed(std::string_view bytes) {
     while (!bytes.empty()) {
       unsigned char ch = static_cast<unsigned char>(bytes[0]);
-      if (ch == 0x1B) {
+      if (ch == 0x1B && bytes.size() > 1 && bytes[1] == 'M') {
+        if (row_ == top_) {
+          Scroll(-1);
+        } else {
+          row_ = std::max(row_ - 1, 1);
+        }
+        wrap_ = false, bytes.remove_prefix(2);
+      } else if (ch == 0x1B) {
         bytes.remove_prefix(Sequence(bytes));
       } else if (ch == '\r') {
         col_ = 1, wrap_ = false, bytes.remove_prefix(1);
       } else if (ch == '\n') {
-        if (row_ == kRows) ADD_FAILURE() << "line feed on the last row scrolls";
-        row_ = std::min(row_ + 1, kRows), wrap_ = false, bytes.remove_prefix(1);
+        if (row_ == bottom_ && region_set_) {
+          Scroll(1);
+        } else {
+          if (row_ == kRows) ADD_FAILURE() << "line feed on the last row scrolls";
+          row_ = std::min(row_ + 1, kRows);
+        }
+        wrap_ = false, bytes.remove_prefix(1);
       } else if (ch == '\b') {
         if (wrap_) ADD_FAILURE() << "backspace with a pending wrap differs between terminals";
         col_ = std::max(col_ - 1, 1), bytes.remove_prefix(1);
@@ -64,9 +83,26 @@ class FakeTerminal {
   int col() const { return col_; }
   bool cursor_visible() const { return cursor_visible_; }
   int shape() const { return shape_; }
+  // A scroll region or margins still set after an update.
+  bool scrolling_set() const { return region_set_ || margins_set_; }
 
  private:
+  // Up by n lines (down when negative) in the region, within the margins when set.
+  void Scroll(int n) {
+    int left = margins_set_ ? left_ : 1, right = margins_set_ ? right_ : width_;
+    for (int i = 0; i <= bottom_ - top_; ++i) {
+      int r = n > 0 ? top_ + i : bottom_ - i;
+      int from = r + n;
+      for (int c = left; c <= right; ++c) {
+        bool inside = from >= top_ && from <= bottom_;
+        glyphs_[(r - 1) * width_ + c - 1] = inside ? glyph(from, c) : kFilledIn;
+        styles_[(r - 1) * width_ + c - 1] = inside ? style(from, c) : Style{};
+      }
+    }
+  }
+
   void Put(char32_t cp) {
+    if (scrolling_set()) ADD_FAILURE() << "text drawn while a scroll region is set";
     if (wrap_) {
       if (row_ == kRows) ADD_FAILURE() << "wrap on the last row scrolls";
       row_ = std::min(row_ + 1, kRows), col_ = 1, wrap_ = false;
@@ -119,6 +155,23 @@ class FakeTerminal {
     }
     std::vector<int> n = Numbers(params);
     int first = n[0] == 0 ? 1 : n[0];
+    int second = n.size() > 1 && n[1] > 0 ? n[1] : 0;
+    if (final == 'r' || final == 's') {
+      if (final == 's' && !has_margins_) ADD_FAILURE() << "margins on a terminal without them";
+      int& low = final == 'r' ? top_ : left_;
+      int& high = final == 'r' ? bottom_ : right_;
+      (final == 'r' ? region_set_ : margins_set_) = !params.empty();
+      low = first;
+      high = second ? second : (final == 'r' ? kRows : width_);
+      EXPECT_LT(low, high) << "a region of one line or column";
+      row_ = col_ = 1, wrap_ = false;
+      return;
+    }
+    if (final == 'S' || final == 'T') {
+      if (!region_set_) ADD_FAILURE() << "the whole screen scrolled";
+      Scroll(final == 'S' ? first : -first);
+      return;
+    }
     if (!intermediates.empty()) {
       if (intermediates == " " && final == 'q') {
         shape_ = n[0];
@@ -183,6 +236,7 @@ class FakeTerminal {
   }
 
   int width_;
+  bool has_margins_;
   std::vector<char32_t> glyphs_;
   std::vector<Style> styles_;
   Style style_;
@@ -191,6 +245,8 @@ class FakeTerminal {
   bool wrap_ = false;
   bool cursor_visible_ = true;
   int shape_ = 0;
+  int top_ = 1, bottom_ = kRows, left_ = 1, right_ = kCols;
+  bool region_set_ = false, margins_set_ = false;
 };
 
 Style ExpectedStyle(uint8_t attr, bool color) {
@@ -208,17 +264,20 @@ Style ExpectedStyle(uint8_t attr, bool color) {
 }
 
 void ExpectShows(const FakeTerminal& term, const Screen& screen, RenderOptions options) {
+  ASSERT_FALSE(term.scrolling_set()) << "the scroll region was not given back";
   for (int r = 1; r <= kRows; ++r) {
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = screen.at(r, c);
       uint8_t ch = cell.ch;
       if (!options.color && (cell.attr & 15) == ((cell.attr >> 4) & 7)) ch = ' ';
       char32_t glyph = options.utf8 ? Cp437ToUnicode(ch) : Cp437ToAscii(ch);
-      ASSERT_EQ(term.glyph(r, c), glyph) << "row " << r << " col " << c;
-      Style expected = ExpectedStyle(cell.attr, options.color);
-      const Style& shown = term.style(r, c);
       // Of a blank only the background (in monochrome, reverse video) can be seen.
       bool blank = ch == ' ' || ch == 0 || ch == 0xFF;
+      char32_t shown_glyph = term.glyph(r, c);
+      if (blank && (shown_glyph == U' ' || shown_glyph == U'\u00A0')) shown_glyph = glyph;
+      ASSERT_EQ(shown_glyph, glyph) << "row " << r << " col " << c;
+      Style expected = ExpectedStyle(cell.attr, options.color);
+      const Style& shown = term.style(r, c);
       bool looks_right =
           blank ? shown.bg == expected.bg && shown.reverse == expected.reverse : shown == expected;
       ASSERT_TRUE(looks_right) << "row " << r << " col " << c << " attr " << int(cell.attr);
@@ -232,29 +291,45 @@ void ExpectShows(const FakeTerminal& term, const Screen& screen, RenderOptions o
   }
 }
 
-// Random runs of text in random colours, the cursor shown and hidden: after every
-// update, terminals 80 and 100 columns wide show exactly the model.
+// Random runs of text in random colours, random scrolls of parts of the screen, the
+// cursor shown and hidden: after every update, terminals 80 and 100 columns wide, with
+// and without left and right margins, show exactly the model.
 TEST(RendererTest, TerminalShowsTheModelAfterEveryUpdate) {
-  const RenderOptions configs[] = {{true, true}, {false, true}, {true, false}};
+  const RenderOptions configs[] = {
+      {true, true, false}, {false, true, false}, {true, false, false}, {true, true, true}};
   for (int width : {80, 100}) {
     for (RenderOptions options : configs) {
-      SCOPED_TRACE(testing::Message()
-                   << "width " << width << " color " << options.color << " utf8 " << options.utf8);
-      std::mt19937 random(width + options.color * 2 + options.utf8);
+      SCOPED_TRACE(testing::Message() << "width " << width << " color " << options.color << " utf8 "
+                                      << options.utf8 << " margins " << options.margins);
+      std::mt19937 random(width + options.color * 2 + options.utf8 + options.margins * 4);
+      auto random_text = [&random](size_t length) {
+        std::string text(length, ' ');
+        for (char& ch : text) ch = static_cast<char>(random() % 4 ? 'a' + random() % 26 : random());
+        return text;
+      };
       Screen screen;
+      for (int r = 1; r <= kRows; ++r) {
+        screen.Locate(r, 1);
+        screen.WriteText(random_text(r == kRows ? kCols - 1 : kCols));
+      }
       TerminalView view;
-      FakeTerminal term(width);
+      FakeTerminal term(width, options.margins);
       term.Feed(RenderFull(screen, options, view));
       ASSERT_NO_FATAL_FAILURE(ExpectShows(term, screen, options));
       size_t bytes = 0, changed = 0;
-      for (int round = 0; round < 200; ++round) {
+      int scrolled = 0;
+      for (int round = 0; round < 150; ++round) {
         Screen before = screen;
+        if (random() % 2) {
+          int top = 1 + random() % 20, left = 1 + random() % 40;
+          screen.ScrollWindow(top, left, top + 2 + random() % (kRows - top - 1),
+                              left + 20 + random() % (kCols - left - 19), 1 + random() % 3,
+                              random() % 2);
+        }
         for (int run = random() % 4; run >= 0; --run) {
           screen.set_attr(static_cast<uint8_t>(random() % 4 == 0 ? random() : 0x1E));
           screen.Locate(1 + random() % kRows, 1 + random() % kCols);
-          std::string text(1 + random() % 20, ' ');
-          for (char& ch : text)
-            ch = static_cast<char>(random() % 4 ? 'a' + random() % 26 : random());
+          std::string text = random_text(1 + random() % 20);
           if (screen.row() == kRows)
             text.resize(std::min<size_t>(text.size(), kCols + 1 - screen.col()));
           screen.WriteText(text);
@@ -274,9 +349,11 @@ TEST(RendererTest, TerminalShowsTheModelAfterEveryUpdate) {
           for (int c = 1; c <= kCols; ++c) changed += before.at(r, c) != screen.at(r, c);
         std::string out = RenderChanges(screen, options, view);
         bytes += out.size();
+        scrolled += out.find("\x1B[r") != std::string::npos;
         term.Feed(out);
         ASSERT_NO_FATAL_FAILURE(ExpectShows(term, screen, options)) << "round " << round;
       }
+      EXPECT_GE(scrolled, options.margins ? 30 : 5) << "the terminal's own scroll was used";
       if (options.color && options.utf8) {
         EXPECT_LE(static_cast<double>(bytes) / changed, 6.0);
       }
@@ -297,7 +374,8 @@ TEST(RendererTest, SendsOnlyWhatChangedTheCheapestWay) {
     std::vector<Cell3> cells;
     std::string bytes;
   };
-  const RenderOptions kColor{true, true}, kMono{false, true}, kAscii{true, false};
+  const RenderOptions kColor{true, true, false}, kMono{false, true, false},
+      kAscii{true, false, false};
   const Case cases[] = {
       {"nothing", kColor, {}, ""},
       {"home", kColor, {{1, 1, 'A', 7}}, "\x1B[HA"},
@@ -355,6 +433,71 @@ TEST(RendererTest, SendsOnlyWhatChangedTheCheapestWay) {
     EXPECT_EQ(RenderChanges(screen, c.options, view), c.bytes);
     EXPECT_EQ(RenderChanges(screen, c.options, view), "");
   }
+}
+
+// A table page right of a menu, scrolled by a line: the terminal's own scroll, then the
+// cells it did not bring into place (the line scrolled in is drawn whole, whatever the
+// terminal filled it with). With left and right margins only the page scrolls; without
+// them whole rows do, when the left part is blank.
+TEST(RendererTest, ScrollsWithTheTerminalWhereItIsCheaper) {
+  struct Case {
+    const char* name;
+    bool margins;
+    bool menu;  // letters in columns 1..25, else blanks
+    bool up;
+    std::string bytes;
+  };
+  const std::string rest_of_row(48, ' ');
+  const Case cases[] = {
+      {"page up, margins", true, true, true,
+       "\x1B[3r\x1B[26;80s\x1B[S\x1B[s\x1B[r\x1B[25;26Hnew row" + rest_of_row},
+      {"page down, margins", true, true, false,
+       "\x1B[3;25r\x1B[26;80s\x1B[T\x1B[s\x1B[r\x1B[3;26Hnew row" + rest_of_row},
+      {"whole rows up", false, false, true,
+       "\x1B[3r\x1B[25H\n\x1B[r\x1B[25H" + std::string(25, ' ') + "new row" + rest_of_row},
+      {"whole rows down", false, false, false,
+       "\x1B[3;25r\x1B[3H\x1BM\x1B[r\r\n\n" + std::string(25, ' ') + "new row" + rest_of_row},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RenderOptions options{true, true, c.margins};
+    Screen screen;
+    for (int r = 1; r <= kRows; ++r) {
+      screen.Locate(r, 1);
+      screen.WriteText(std::string(25, c.menu ? static_cast<char>('A' + r) : ' '));
+      screen.WriteText(std::string(r == kRows ? 54 : 55, static_cast<char>('a' + r)));
+    }
+    TerminalView view;
+    FakeTerminal term(kCols, c.margins);
+    term.Feed(RenderFull(screen, options, view));
+    screen.ScrollWindow(3, 26, 25, 80, 1, c.up);
+    screen.Locate(c.up ? 25 : 3, 26);
+    screen.set_attr(7);
+    screen.WriteText("new row");
+    std::string out = RenderChanges(screen, options, view);
+    EXPECT_EQ(out, c.bytes);
+    term.Feed(out);
+    ASSERT_NO_FATAL_FAILURE(ExpectShows(term, screen, options));
+  }
+}
+
+// No scroll where a few cells moved, nor where nothing moved but everything changed.
+TEST(RendererTest, DrawsCellsWhereAScrollGainsNothing) {
+  const RenderOptions options{true, true, true};
+  auto fill = [](Screen& screen, char first) {
+    for (int r = 1; r <= kRows; ++r) {
+      screen.Locate(r, 1);
+      screen.WriteText(std::string(r == kRows ? 79 : 80, static_cast<char>(first + r)));
+    }
+  };
+  Screen screen;
+  fill(screen, 'A');
+  TerminalView view;
+  RenderFull(screen, options, view);
+  screen.ScrollWindow(3, 1, 5, 10, 1, true);
+  EXPECT_EQ(RenderChanges(screen, options, view).find("\x1B[r"), std::string::npos);
+  fill(screen, 'a');
+  EXPECT_EQ(RenderChanges(screen, options, view).find("\x1B[r"), std::string::npos);
 }
 
 TEST(RendererTest, CursorLastAndOnlyWhenItChanges) {

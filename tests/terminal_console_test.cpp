@@ -220,9 +220,51 @@ TEST_F(PipeConsoleTest, SendsTheScreenAndLeavesItReadable) {
   console_->WriteText("  ** Terminate !! **   ");
   console_->Finish();
   shown = Shown();
-  const std::string restore = "\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
+  const std::string restore = "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
   ASSERT_EQ(shown.substr(0, restore.size()), restore);
   EXPECT_EQ(shown.substr(restore.size()), "\n\nEsc ← and bell •\n\n  ** Terminate !! **\n");
+}
+
+// The console asks at its start whether the terminal has left and right margins; the
+// answer switches them on (unless they are on already) and lets a scroll of part of the
+// width use them. Any other answer leaves whole rows to scroll.
+TEST_F(PipeConsoleTest, MarginsWhereTheTerminalReportsThem) {
+  struct Case {
+    const char* answer;
+    bool switched_on;
+    bool margins;
+  };
+  const Case cases[] = {
+      {"\x1B[?69;2$y", true, true},   {"\x1B[?69;1$y", false, true},
+      {"\x1B[?69;3$y", false, true},  {"\x1B[?69;0$y", false, false},
+      {"\x1B[?69;4$y", false, false}, {"\x1B[?2026;2$y", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.answer)));
+    console_.reset();
+    ScopedEnv all("LC_ALL", "C.UTF-8"), term("TERM", "xterm-256color"),
+        no_color("NO_COLOR", nullptr);
+    console_ = std::make_unique<TerminalConsole>("", keys_[0], shown_[1]);
+    console_->Start();
+    EXPECT_NE(Shown().find("\x1B[?69$p"), std::string::npos) << "the question";
+    // A page of distinct rows right of a menu, drawn once.
+    for (int row = 1; row <= kRows; ++row) {
+      console_->SetCursor(row, 1);
+      console_->WriteText(std::string(25, static_cast<char>('A' + row)));
+      console_->WriteText(std::string(55, static_cast<char>('a' + row)));
+    }
+    console_->Delay(0);
+    Shown();
+    Type(c.answer);
+    EXPECT_EQ(console_->ReadKey(), "") << "an answer is no key";
+    EXPECT_EQ(Shown().find("\x1B[?69h") != std::string::npos, c.switched_on);
+
+    console_->ScrollWindow(3, 26, 25, 80, 1, true);
+    console_->Delay(0);
+    std::string sent = Shown();
+    EXPECT_EQ(sent.find("\x1B[3r\x1B[26;80s\x1B[S\x1B[s\x1B[r") == 0, c.margins)
+        << testing::PrintToString(sent);
+  }
 }
 
 TEST_F(PipeConsoleTest, AsciiWithoutUtf8Locale) {
@@ -247,7 +289,7 @@ TEST(TerminalSignalTest, RestoresThenEndsAsTheSignalWould) {
                         {SIGQUIT, false, true},
                         {SIGABRT, false, true},
                         {SIGHUP, true, false}};
-  const std::string restore = "\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
+  const std::string restore = "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
   for (const Case& c : cases) {
     SCOPED_TRACE(strsignal(c.sig));
     int keys[2], shown[2];

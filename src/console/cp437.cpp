@@ -1,6 +1,9 @@
 #include "console/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace varko {
 
@@ -82,20 +85,66 @@ constexpr Alternate kAlternates[] = {
 
 bool IsContinuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
+// Every code point beyond ASCII with its code, sorted by code point (the lower code
+// first, and a glyph before an alternate), so a file's text is decoded by binary search:
+// start-up reads whole files through it.
+struct CodeOf {
+  char32_t cp;
+  uint8_t code;
+};
+// Code 0 and 0x20..0x7E show ASCII glyphs; every other code does not.
+constexpr size_t kNonAscii = 256 - 96 + sizeof(kAlternates) / sizeof(kAlternates[0]);
+
+constexpr std::array<CodeOf, kNonAscii> SortedCodes() {
+  std::array<CodeOf, kNonAscii> codes{};
+  size_t n = 0;
+  for (int code = 1; code < 256; ++code) {
+    if (kGlyphs[code] >= 0x80) codes[n++] = {kGlyphs[code], static_cast<uint8_t>(code)};
+  }
+  for (const Alternate& alt : kAlternates) codes[n++] = {alt.cp, alt.code};
+  // Insertion sort keeps equal code points in the order they were put in.
+  for (size_t i = 1; i < n; ++i) {
+    CodeOf moved = codes[i];
+    size_t j = i;
+    for (; j > 0 && codes[j - 1].cp > moved.cp; --j) codes[j] = codes[j - 1];
+    codes[j] = moved;
+  }
+  return codes;
+}
+constexpr std::array<CodeOf, kNonAscii> kSortedCodes = SortedCodes();
+
+constexpr bool FilledAndSorted() {
+  for (size_t i = 0; i < kNonAscii; ++i) {
+    if (kSortedCodes[i].cp < 0x80 || (i > 0 && kSortedCodes[i - 1].cp > kSortedCodes[i].cp)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(FilledAndSorted(), "one entry for each code beyond ASCII, in order");
+
 }  // namespace
+
+size_t AsciiPrefixLength(std::string_view bytes) {
+  constexpr uint64_t kHighBits = 0x8080808080808080u;
+  size_t n = 0;
+  for (uint64_t word; n + sizeof word <= bytes.size(); n += sizeof word) {
+    std::memcpy(&word, bytes.data() + n, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (n < bytes.size() && static_cast<uint8_t>(bytes[n]) < 0x80) ++n;
+  return n;
+}
 
 char32_t Cp437ToUnicode(uint8_t code) { return kGlyphs[code]; }
 
 uint8_t UnicodeToCp437(char32_t cp) {
   // Text bytes stay as they are: a control byte in a file is that byte, not a glyph.
   if (cp < 0x80) return static_cast<uint8_t>(cp);
-  for (int code = 1; code < 256; ++code) {
-    if (kGlyphs[code] == cp) return static_cast<uint8_t>(code);
-  }
-  for (const Alternate& alt : kAlternates) {
-    if (alt.cp == cp) return alt.code;
-  }
-  return '?';
+  const CodeOf* found =
+      std::lower_bound(kSortedCodes.begin(), kSortedCodes.end(), cp,
+                       [](const CodeOf& entry, char32_t wanted) { return entry.cp < wanted; });
+  return found != kSortedCodes.end() && found->cp == cp ? found->code : '?';
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -173,6 +222,8 @@ int DecodeUtf8Char(std::string_view bytes, char32_t& cp) {
 bool IsValidUtf8(std::string_view bytes) {
   char32_t cp;
   while (!bytes.empty()) {
+    bytes.remove_prefix(AsciiPrefixLength(bytes));
+    if (bytes.empty()) break;
     int length = DecodeUtf8Char(bytes, cp);
     if (length <= 0) return false;
     bytes.remove_prefix(length);
@@ -185,6 +236,11 @@ std::string Utf8ToCp437(std::string_view utf8) {
   out.reserve(utf8.size());
   char32_t cp;
   while (!utf8.empty()) {
+    // Most of a file is ASCII, which stays as it is.
+    size_t ascii = AsciiPrefixLength(utf8);
+    out.append(utf8.data(), ascii);
+    utf8.remove_prefix(ascii);
+    if (utf8.empty()) break;
     int length = DecodeUtf8Char(utf8, cp);
     if (length <= 0) {
       out += '?';

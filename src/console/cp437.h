@@ -1,6 +1,7 @@
 // Code page 437 and Unicode.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ char Cp437ToAscii(uint8_t code);
 // Decodes the UTF-8 character at the start of bytes into cp: its length in bytes, 0 when
 // bytes end inside it (or are empty), -1 when it is not valid UTF-8.
 int DecodeUtf8Char(std::string_view bytes, char32_t& cp);
+// How many bytes at the front are ASCII (below 0x80).
+size_t AsciiPrefixLength(std::string_view bytes);
 // True when the bytes are valid UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 // Decodes valid UTF-8 into code page 437 ('?' for code points without a code).

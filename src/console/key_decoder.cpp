@@ -152,6 +152,17 @@ InputEvent SgrMouse(std::string_view parameters, char final, size_t length) {
   return event;
 }
 
+// ESC [ ? mode ; state $ y.
+InputEvent ModeAnswer(std::string_view parameters, size_t length) {
+  std::vector<int> numbers;
+  if (!ParseParameters(parameters, numbers) || numbers.size() != 2) return Dropped(length);
+  InputEvent event;
+  event.kind = InputKind::kModeReport;
+  event.length = length;
+  event.mode = {numbers[0], numbers[1]};
+  return event;
+}
+
 InputEvent Csi(std::string_view bytes, bool timed_out) {
   // Old-style mouse reports carry three raw bytes that must not turn into keys.
   if (bytes.size() >= 3 && bytes[2] == 'M') {
@@ -179,6 +190,10 @@ InputEvent Csi(std::string_view bytes, bool timed_out) {
   if (!parameters.empty() && parameters[0] == '<') {
     if (final != 'M' && final != 'm') return Dropped(length);
     return SgrMouse(parameters.substr(1), final, length);
+  }
+  if (final == 'y' && parameters.size() > 2 && parameters.front() == '?' &&
+      parameters.back() == '$') {
+    return ModeAnswer(parameters.substr(1, parameters.size() - 2), length);
   }
   std::vector<int> numbers;
   if (!ParseParameters(parameters, numbers)) return Dropped(length);

@@ -22,9 +22,16 @@ struct MouseReport {
   int row = 0;
 };
 
+// The terminal's answer to a question about one of its private modes (DECRPM).
+struct ModeReport {
+  int mode = 0;
+  int state = 0;  // 0 not known, 1 set, 2 reset, 3 always set, 4 always reset
+};
+
 enum class InputKind {
   kKey,
   kMouse,
+  kModeReport,
   kDropped,     // a whole sequence that means nothing here
   kIncomplete,  // the bytes so far may begin a longer sequence: wait for more
 };
@@ -35,6 +42,7 @@ struct InputEvent {
   std::string key;
   int modifiers = 0;
   MouseReport mouse;
+  ModeReport mode;
 };
 
 // Decodes the event at the front of bytes. When no more bytes are coming soon

@@ -1,8 +1,11 @@
 #include "console/renderer.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "console/cp437.h"
+#include "console/scroll_finder.h"
 
 namespace varko {
 
@@ -14,6 +17,9 @@ constexpr const char* kHideCursor = "\x1B[?25l";
 constexpr const char* kShowCursor = "\x1B[?25h";
 constexpr const char* kBlockCursor = "\x1B[2 q";      // steady block: insert mode
 constexpr const char* kUnderlineCursor = "\x1B[4 q";  // steady underline: overwrite mode
+constexpr const char* kReverseIndex = "\x1BM";
+constexpr const char* kResetMargins = "\x1B[s";  // with mode 69 on: full width again
+constexpr const char* kResetRegion = "\x1B[r";   // the whole screen again, cursor home
 // Reprinting the unchanged cells of a gap beats a cursor move only for a few cells.
 constexpr int kMaxReprint = 4;
 
@@ -161,39 +167,144 @@ std::string Reprint(const Screen& screen, const TerminalView& view, int col,
   return out;
 }
 
+std::string Absolute(int row, int col) {
+  if (row == 1 && col == 1) return std::string(kCsi) + "H";
+  std::string out = kCsi + std::to_string(row);
+  if (col > 1) out += ';' + std::to_string(col);
+  return out + 'H';
+}
+
 // The shortest bytes that take the terminal's cursor to (row, col).
 std::string Move(const Screen& screen, const TerminalView& view, int row, int col,
                  RenderOptions options) {
-  std::string best = kCsi + std::to_string(row);
-  if (col > 1) best += ';' + std::to_string(col);
-  best += 'H';
-  if (row == 1 && col == 1) best = std::string(kCsi) + "H";
+  std::string best = Absolute(row, col);
   if (view.row == 0) return best;
 
-  std::vector<std::string> candidates;
+  auto consider = [&best](std::string candidate) {
+    if (candidate.size() < best.size()) best = std::move(candidate);
+  };
   int down = row - view.row;
   std::string vertical;
   if (down > 0) vertical = Relative(down, 'B');
   if (down < 0) vertical = Relative(-down, 'A');
-  if (col == 1 && down >= 0) candidates.push_back("\r" + Repeat("\n", down));
-  if (col == 1) candidates.push_back(vertical + "\r");
-  if (col > 1) candidates.push_back(vertical + "\r" + Relative(col - 1, 'C'));
-  candidates.push_back(vertical + kCsi + std::to_string(col) + 'G');
+  if (col == 1 && down >= 0) consider("\r" + Repeat("\n", down));
+  if (col == 1) consider(vertical + "\r");
+  if (col > 1) consider(vertical + "\r" + Relative(col - 1, 'C'));
+  consider(vertical + kCsi + std::to_string(col) + 'G');
   if (view.col > 0) {
     int right = col - view.col;
-    if (right == 0) candidates.push_back(vertical);
-    if (right > 0) candidates.push_back(vertical + Relative(right, 'C'));
-    if (right < 0) candidates.push_back(vertical + Relative(-right, 'D'));
-    if (right < 0 && right >= -kMaxReprint) candidates.push_back(vertical + Repeat("\b", -right));
+    if (right == 0) consider(vertical);
+    if (right > 0) consider(vertical + Relative(right, 'C'));
+    if (right < 0) consider(vertical + Relative(-right, 'D'));
+    if (right < 0 && right >= -kMaxReprint) consider(vertical + Repeat("\b", -right));
     if (right > 0 && down == 0) {
       std::string again = Reprint(screen, view, col, options);
-      if (!again.empty()) candidates.push_back(again);
+      if (!again.empty()) consider(std::move(again));
     }
   }
-  for (const std::string& candidate : candidates) {
-    if (candidate.size() < best.size()) best = candidate;
-  }
   return best;
+}
+
+int Index(int row, int col) { return (row - 1) * kCols + (col - 1); }
+
+// True when the terminal is known to show `wanted` at (row, col).
+bool Shows(const TerminalView& view, int row, int col, const Cell& wanted, RenderOptions options) {
+  int i = Index(row, col);
+  return view.cells_known && !view.stale[i] && LooksSame(view.cells[i], wanted, options);
+}
+
+// Every cell the terminal does not show yet, row by row from the top (or, upward, from
+// the bottom), each row from the left.
+std::string DrawCells(const Screen& screen, RenderOptions options, TerminalView& view,
+                      bool upward) {
+  std::string out;
+  for (int i = 0; i < kRows; ++i) {
+    int r = upward ? kRows - i : 1 + i;
+    for (int c = 1; c <= kCols; ++c) {
+      const Cell& cell = screen.at(r, c);
+      if (Shows(view, r, c, cell, options)) continue;
+      if (view.row != r || view.col != c) out += Move(screen, view, r, c, options);
+      if (!Fits(cell, view.style, options)) {
+        int style = StyleOf(cell.attr, options);
+        out += Sgr(view.style, style, options);
+        view.style = style;
+      }
+      AppendGlyph(out, cell, options);
+      view.cells[Index(r, c)] = cell;
+      view.stale[Index(r, c)] = false;
+      view.row = r;
+      // After column 80 the cursor waits to wrap on an 80-column terminal and stands in
+      // column 81 on a wider one: which, is not known.
+      view.col = c == kCols ? 0 : c + 1;
+    }
+  }
+  view.cells_known = true;
+  return out;
+}
+
+// Below this the cells alone are cheaper than any scroll could make them.
+constexpr size_t kScrollWorthBytes = 2 * kCols;
+
+// A cell as the terminal shows it, as one number: cells look alike when their numbers
+// are equal. Of a blank only the background counts.
+int Look(const Cell& cell, RenderOptions options) {
+  int style = StyleOf(cell.attr, options);
+  if (IsBlank(cell, options)) return 0x10000 | BackgroundLook(style, options);
+  return cell.ch << 8 | style;
+}
+
+// Scrolls that could bring what the terminal shows closer to the screen.
+std::vector<Scroll> ScrollsToTry(const Screen& screen, const TerminalView& view,
+                                 RenderOptions options) {
+  if (!view.cells_known) return {};
+  CellLooks wanted, shown;
+  for (int i = 0; i < kRows * kCols; ++i) {
+    wanted[i] = Look(screen.at(i / kCols + 1, i % kCols + 1), options);
+    shown[i] = view.stale[i] ? kUnknownLook : Look(view.cells[i], options);
+  }
+  return FindScrolls(wanted, shown, options.margins);
+}
+
+// The terminal's own scroll: a scroll region, then line feeds at its bottom or reverse
+// index at its top (what every terminal since the VT100 knows), or, with left and right
+// margins (a newer terminal), the margins and a scroll up or down; then the whole screen
+// given back. The view moves alike; the cells brought in are stale, as terminals fill
+// them differently.
+std::string ScrollBytes(const Scroll& scroll, RenderOptions options, TerminalView& view) {
+  // A region left open at the bottom ends at the terminal's last row: on a taller one a
+  // scroll up then brings in a row from below 25, which is stale anyway (a scroll down
+  // would push rows out below 25, so it names its bottom).
+  std::string out = kCsi + std::to_string(scroll.top);
+  if (scroll.bottom < kRows || scroll.lines < 0) out += ';' + std::to_string(scroll.bottom);
+  out += 'r';
+  bool up = scroll.lines > 0;
+  if (options.margins && (scroll.left > 1 || scroll.right < kCols)) {
+    out += kCsi + std::to_string(scroll.left) + ';' + std::to_string(scroll.right) + 's';
+    out += Relative(std::abs(scroll.lines), up ? 'S' : 'T');
+    out += kResetMargins;
+  } else {
+    out += Absolute(up ? scroll.bottom : scroll.top, 1);
+    out += Repeat(up ? "\n" : kReverseIndex, std::abs(scroll.lines));
+  }
+  out += kResetRegion;
+
+  int height = scroll.bottom - scroll.top + 1;
+  for (int i = 0; i < height; ++i) {
+    int r = up ? scroll.top + i : scroll.bottom - i;
+    int from = r + scroll.lines;
+    for (int c = scroll.left; c <= scroll.right; ++c) {
+      int to = Index(r, c);
+      if (from >= scroll.top && from <= scroll.bottom) {
+        view.cells[to] = view.cells[Index(from, c)];
+        view.stale[to] = view.stale[Index(from, c)];
+      } else {
+        view.stale[to] = true;
+      }
+    }
+  }
+  view.row = 1;  // the region's reset puts the cursor home
+  view.col = 1;
+  return out;
 }
 
 }  // namespace
@@ -205,26 +316,28 @@ std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalV
     out += kHideCursor;
     view.cursor = 0;
   }
-  for (int r = 1; r <= kRows; ++r) {
-    for (int c = 1; c <= kCols; ++c) {
-      const Cell& cell = screen.at(r, c);
-      Cell& shown = view.cells[(r - 1) * kCols + (c - 1)];
-      if (view.cells_known && LooksSame(shown, cell, options)) continue;
-      if (view.row != r || view.col != c) out += Move(screen, view, r, c, options);
-      if (!Fits(cell, view.style, options)) {
-        int style = StyleOf(cell.attr, options);
-        out += Sgr(view.style, style, options);
-        view.style = style;
-      }
-      AppendGlyph(out, cell, options);
-      shown = cell;
-      view.row = r;
-      // After column 80 the cursor waits to wrap on an 80-column terminal and stands in
-      // column 81 on a wider one: which, is not known.
-      view.col = c == kCols ? 0 : c + 1;
+  TerminalView drawn = view;
+  std::string cells = DrawCells(screen, options, drawn, false);
+  if (cells.size() > kScrollWorthBytes) {
+    // The terminal's own scroll where it makes the update cheaper, then the rows drawn
+    // from the bottom up where that needs fewer moves and attribute changes.
+    auto try_update = [&](const Scroll& scroll, bool upward) {
+      TerminalView tried = view;
+      std::string bytes = scroll.lines ? ScrollBytes(scroll, options, tried) : "";
+      bytes += DrawCells(screen, options, tried, upward);
+      if (bytes.size() >= cells.size()) return false;
+      cells = std::move(bytes);
+      drawn = tried;
+      return true;
+    };
+    Scroll best;
+    for (const Scroll& scroll : ScrollsToTry(screen, view, options)) {
+      if (try_update(scroll, false)) best = scroll;
     }
+    try_update(best, true);
   }
-  view.cells_known = true;
+  view = drawn;
+  out += cells;
   if (screen.cursor_visible()) {
     if (view.row != screen.row() || view.col != screen.col()) {
       out += Move(screen, view, screen.row(), screen.col(), options);

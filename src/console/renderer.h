@@ -1,6 +1,7 @@
-// The bytes that bring a terminal from what it shows now to a new Screen: changed
-// cells only, the cheapest cursor moves, attributes only when they change, and the
-// visible cursor last. Pure: the terminal is only described, never touched.
+// The bytes that bring a terminal from what it shows now to a new Screen: the terminal's
+// own scroll where content moved up or down, then changed cells only, the cheapest cursor
+// moves, attributes only when they change, and the visible cursor last. Pure: the
+// terminal is only described, never touched.
 //
 // The terminal is taken to be in raw output mode at least 80 x 25, the screen at its
 // top left. Every code is drawn through the glyph table, so no byte of the model ever
@@ -8,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 
 #include "console/screen.h"
@@ -17,13 +19,18 @@ namespace varko {
 struct RenderOptions {
   bool color = true;  // false: plain, bold, blink and reverse video only
   bool utf8 = true;   // false: ASCII stand-ins for the glyphs
+  // The terminal has left and right margins (mode 69, enabled): a scroll may then move
+  // a rectangle of columns. Without them only whole rows scroll.
+  bool margins = false;
 };
 
 // What the terminal shows now, as far as the bytes sent so far tell.
 struct TerminalView {
   std::array<Cell, kRows * kCols> cells{};
   bool cells_known = false;  // false: every cell is drawn again
-  int row = 0;               // the terminal's cursor, 1-based; 0: not known
+  // Cells a scroll brought in: what the terminal filled them with is not relied on.
+  std::bitset<kRows * kCols> stale;
+  int row = 0;  // the terminal's cursor, 1-based; 0: not known
   int col = 0;
   int style = -1;   // the attributes in force (a style key of the renderer); -1: not known
   int cursor = -1;  // 0 hidden, 1 shown, -1 not known

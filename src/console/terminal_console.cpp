@@ -23,15 +23,26 @@ namespace varko {
 
 namespace {
 
-constexpr const char* kStartBytes = "\x1B[?1049h\x1B[?25l\x1B[?1002h\x1B[?1006h";
-// Mouse off, cursor shape reset and shown, attributes reset, alternate screen left.
-constexpr const char* kRestoreBytes = "\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
+// Alternate screen, cursor hidden, mouse reports on, and the question whether the
+// terminal has left and right margins (mode 69), answered as input if at all.
+constexpr const char* kStartBytes = "\x1B[?1049h\x1B[?25l\x1B[?1002h\x1B[?1006h\x1B[?69$p";
+constexpr const char* kMarginsOn = "\x1B[?69h";
+constexpr int kMarginsMode = 69;
+// Margins off, mouse off, cursor shape reset and shown, attributes reset, alternate
+// screen left.
+constexpr const char* kRestoreBytes =
+    "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
 constexpr const char* kTooSmallNotice = "Please enlarge the terminal to 80 x 25";
 constexpr const char* kBell = "\a";
 
 constexpr int kIdleWaitMs = 50;
 constexpr int kHeldWaitMs = 10;  // a drag must follow the pointer closely
-constexpr int kEscWaitMs = 25;   // how long a lone ESC waits for the rest of a sequence
+// How long an unfinished sequence waits for its rest. The terminal sends a key's bytes
+// in one write, so a lone ESC with nothing after it is the Esc key, given a moment in
+// case a slow link splits a sequence; a sequence cut after its ESC, or a read that filled
+// the buffer, means more is on its way.
+constexpr int kLoneEscWaitMs = 2;
+constexpr int kSequenceWaitMs = 25;
 constexpr double kBellGapSeconds = 0.25;
 constexpr double kLongestDelaySeconds = 86400;
 
@@ -92,11 +103,10 @@ TerminalConsole::~TerminalConsole() { Finish(); }
 
 void TerminalConsole::Start() {
   if (started_) return;
-  // The codeset decides between glyphs and ASCII; numbers are read and written the same
-  // in every locale.
-  std::setlocale(LC_ALL, "");
+  // Only the codeset is taken from the locale: it decides between glyphs and ASCII.
+  // Numbers are read and written the same in every locale.
+  std::setlocale(LC_CTYPE, "");
   options_.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  std::setlocale(LC_NUMERIC, "C");
 
   modes_saved_ = tcgetattr(input_fd_, &saved_modes_) == 0;
   if (pipe2(wake_fds_, O_NONBLOCK | O_CLOEXEC) != 0) wake_fds_[0] = wake_fds_[1] = -1;
@@ -159,9 +169,23 @@ void TerminalConsole::Send(std::string_view bytes) {
   }
 }
 
+namespace {
+
+bool SameCursor(const Screen& a, const Screen& b) {
+  return a.cursor_visible() == b.cursor_visible() &&
+         (!a.cursor_visible() || (a.row() == b.row() && a.col() == b.col() &&
+                                  a.cursor_shape() == b.cursor_shape()));
+}
+
+}  // namespace
+
 void TerminalConsole::SendScreen() {
   if (!started_ || too_small_) return;
+  // A program waiting for a key asks for this many times a second: a screen that has not
+  // changed since it was sent costs only the comparison.
+  if (!redraw_ && screen_ == sent_ && SameCursor(screen_, sent_)) return;
   Send(redraw_ ? RenderFull(screen_, options_, view_) : RenderChanges(screen_, options_, view_));
+  sent_ = screen_;
   redraw_ = false;
 }
 
@@ -187,6 +211,7 @@ bool TerminalConsole::ReadAvailable() {
       return false;
     }
     pending_.append(buffer, static_cast<size_t>(got));
+    read_filled_ = got == static_cast<ssize_t>(sizeof buffer);
     return true;
   }
 }
@@ -203,10 +228,10 @@ void TerminalConsole::WaitForInput(int timeout_ms) {
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     if (!ReadAvailable()) return;
     Decode(false, true);
-    // The rest of a sequence follows at once; a lone ESC is the Esc key.
     while (!pending_.empty()) {
       pollfd more = {input_fd_, POLLIN, 0};
-      if (poll(&more, 1, kEscWaitMs) > 0 && ReadAvailable()) {
+      bool lone_esc = pending_ == "\x1B" && !read_filled_;
+      if (poll(&more, 1, lone_esc ? kLoneEscWaitMs : kSequenceWaitMs) > 0 && ReadAvailable()) {
         Decode(false, true);
       } else {
         Decode(true, true);
@@ -224,10 +249,19 @@ void TerminalConsole::Decode(bool timed_out, bool keep_keys) {
       keys_.push_back({std::move(event.key), event.modifiers});
     } else if (event.kind == InputKind::kMouse) {
       mouse_.Apply(event.mouse);
+    } else if (event.kind == InputKind::kModeReport) {
+      TakeModeReport(event.mode);
     }
     at += event.length;
   }
   pending_.erase(0, at);
+}
+
+void TerminalConsole::TakeModeReport(const ModeReport& report) {
+  // Set, reset or always set: the terminal has the margins, and they are switched on.
+  if (report.mode != kMarginsMode || report.state < 1 || report.state > 3) return;
+  if (report.state == 2) Send(kMarginsOn);
+  options_.margins = true;
 }
 
 std::string TerminalConsole::PopKey() {

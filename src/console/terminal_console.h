@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/key_decoder.h"
 #include "console/mouse_tracker.h"
 #include "console/renderer.h"
 
@@ -73,6 +74,7 @@ class TerminalConsole : public Console {
   // sequence unless timed_out.
   void Decode(bool timed_out, bool keep_keys);
   std::string PopKey();
+  void TakeModeReport(const ModeReport& report);
 
   std::string command_tail_;
   int input_fd_;
@@ -84,9 +86,11 @@ class TerminalConsole : public Console {
   bool input_closed_ = false;
   RenderOptions options_;
   TerminalView view_;
+  Screen sent_;  // the screen as last sent
   bool redraw_ = true;
   bool too_small_ = false;
   std::string pending_;
+  bool read_filled_ = false;  // the last read took as much as it could: more is coming
   std::deque<QueuedKey> keys_;
   MouseTracker mouse_;
   int last_modifiers_ = 0;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "console/cp437.h"
@@ -103,23 +104,36 @@ void TruncateBack(int fd, off_t size) {
 
 }  // namespace
 
-std::vector<std::string> DecodeTextFile(std::string_view bytes) {
+TextReader TextReader::OfFileBytes(std::string bytes) {
+  TextReader reader;
+  reader.utf8_ = IsValidUtf8(bytes);
+  if (reader.utf8_ && std::string_view(bytes).substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+    reader.at_ = kUtf8Bom.size();
+  }
+  reader.bytes_ = std::move(bytes);
+  return reader;
+}
+
+std::string TextReader::ReadLine() {
+  if (next_ < lines_.size()) return std::move(lines_[next_++]);
+  if (at_ == bytes_.size()) throw RunError(kInputPastEnd);
   // Only the file's own LF and CR LF end its lines, so each line is cut from the bytes
   // before it is decoded: a character whose code is 10 or 13 (the glyphs of those codes)
   // is text like any other.
-  const bool utf8 = IsValidUtf8(bytes);
-  if (utf8 && bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) bytes.remove_prefix(kUtf8Bom.size());
+  std::string_view bytes = bytes_;
+  size_t end = bytes.find('\n', at_);
+  if (end == std::string_view::npos) end = bytes.size();
+  size_t cut = end;
+  if (cut > at_ && bytes[cut - 1] == '\r' && end < bytes.size()) --cut;
+  std::string_view line = bytes.substr(at_, cut - at_);
+  at_ = std::min(end + 1, bytes.size());
+  return utf8_ ? Utf8ToCp437(line) : std::string(line);
+}
+
+std::vector<std::string> DecodeTextFile(std::string_view bytes) {
+  TextReader reader = TextReader::OfFileBytes(std::string(bytes));
   std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    if (end == std::string_view::npos) end = bytes.size();
-    size_t cut = end;
-    if (cut > start && bytes[cut - 1] == '\r' && end < bytes.size()) --cut;
-    const std::string_view line = bytes.substr(start, cut - start);
-    lines.push_back(utf8 ? Utf8ToCp437(line) : std::string(line));
-    start = end + 1;
-  }
+  while (!reader.AtEndOfFile()) lines.push_back(reader.ReadLine());
   return lines;
 }
 
@@ -130,16 +144,19 @@ TextReader ReadTextFile(const std::string& path) {
   struct stat info;
   if (fstat(file.get(), &info) != 0) throw RunError(kDeviceIoError);
   if (S_ISDIR(info.st_mode)) throw RunError(kPathAccessError);
-  std::string bytes;
-  char buffer[65536];
+  // Read straight into a buffer of the file's size (grown only if the file grows).
+  std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
+  size_t size = 0;
   for (;;) {
-    ssize_t got = read(file.get(), buffer, sizeof buffer);
+    if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+    ssize_t got = read(file.get(), bytes.data() + size, bytes.size() - size);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw RunError(ReadErrorCode(errno));
     if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
+    size += static_cast<size_t>(got);
   }
-  return TextReader(DecodeTextFile(bytes));
+  bytes.resize(size);
+  return TextReader::OfFileBytes(std::move(bytes));
 }
 
 void AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/run_error.h"
@@ -15,18 +16,23 @@ namespace varko {
 class TextReader {
  public:
   TextReader() = default;
+  // Lines already split and decoded.
   explicit TextReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  // A whole file's bytes, split and decoded a line at a time as the lines are read, so a
+  // large file is not held a second time as lines.
+  static TextReader OfFileBytes(std::string bytes);
+
   // The next line without its line end; raises 62 (input past end of file) at the end.
-  std::string ReadLine() {
-    if (AtEndOfFile()) throw RunError(kInputPastEnd);
-    return lines_[next_++];
-  }
+  std::string ReadLine();
   // True as soon as the last line has been read.
-  bool AtEndOfFile() const { return next_ == lines_.size(); }
+  bool AtEndOfFile() const { return next_ == lines_.size() && at_ == bytes_.size(); }
 
  private:
   std::vector<std::string> lines_;
   size_t next_ = 0;
+  std::string bytes_;
+  size_t at_ = 0;
+  bool utf8_ = false;
 };
 
 // Splits file bytes into code page 437 lines as described above.

@@ -1,5 +1,6 @@
 #include "tables/table_loader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -10,8 +11,12 @@ namespace varko {
 
 namespace {
 
-std::string FitTo(const std::string& text, int width) {
-  return (text + std::string(width, ' ')).substr(0, width);
+// Appends text cut or padded to width, without a temporary: the viewer's first start
+// reads thousands of rows.
+void AppendFitted(std::string& out, const std::string& text, size_t width) {
+  size_t kept = std::min(text.size(), width);
+  out.append(text, 0, kept);
+  out.append(width - kept, ' ');
 }
 
 // The first header may be indented; later ones must start in column 1.
@@ -68,7 +73,7 @@ int LoadTableFile(TextReader& file, TableCatalog& catalog,
       if (table.body.size() + kTableRowWidth > static_cast<size_t>(kMaxBodyLength)) {
         throw RunError(kOutOfStringSpace);
       }
-      table.body += FitTo(line, kTableRowWidth);
+      AppendFitted(table.body, line, kTableRowWidth);
       ++rows;
     }
     table.row_count = FormatShort(rows);
