@@ -43,9 +43,13 @@ TEST(StartUp, StoresTheBuiltInCategories) {
   EXPECT_EQ(catalog.names[2][4], "hexadecimal (16)");
   EXPECT_EQ(catalog.ItemCount(3), 4);
   EXPECT_EQ(catalog.names[3][2].substr(0, 80),
-            "      K-273.15              \xF8" "C           (5/9)*(\xF8R-491.67)  "
-            "   (5/9)*(\xF8" "F-32)    ");
-  EXPECT_EQ(catalog.names[3][3].substr(60), "     \xF8" "F+459.67      \xF8R (Rankine)");
+            "      K-273.15              \xF8"
+            "C           (5/9)*(\xF8R-491.67)  "
+            "   (5/9)*(\xF8"
+            "F-32)    ");
+  EXPECT_EQ(catalog.names[3][3].substr(60),
+            "     \xF8"
+            "F+459.67      \xF8R (Rankine)");
   for (int i = 1; i <= 4; ++i) EXPECT_GT(catalog.names[3][i].size(), 80u);
   EXPECT_EQ(catalog.ItemCount(4), 20);
   EXPECT_EQ(catalog.names[4][17], "(P.S.T.) SanFran.,Vancouver,L.A.");

@@ -72,9 +72,15 @@ TEST(CalculatorTest, ErrorsLeaveTheTextAsItWas) {
     int code;
   };
   const Case cases[] = {
-      {"1/0", kDivisionByZero},         {"0/0", kDivisionByZero},       {"5+1/0", kDivisionByZero},
-      {"-2^0.5", kIllegalFunctionCall}, {"0^-1", kIllegalFunctionCall}, {"1E308*10", kOverflow},
-      {"1E308+1E308", kOverflow},       {"2^1024", kOverflow},          {"1E400+1", kOverflow},
+      {"1/0", kDivisionByZero},
+      {"0/0", kDivisionByZero},
+      {"5+1/0", kDivisionByZero},
+      {"-2^0.5", kIllegalFunctionCall},
+      {"0^-1", kIllegalFunctionCall},
+      {"1E308*10", kOverflow},
+      {"1E308+1E308", kOverflow},
+      {"2^1024", kOverflow},
+      {"1E400+1", kOverflow},
       // In range, but its short form 1.79769313486232D+308 is not.
       {"1.7976931348623157D308*1", kOverflow},
   };

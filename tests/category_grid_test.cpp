@@ -45,8 +45,8 @@ TEST(PreselectCategory, MatchesStartThenInside) {
   struct Case {
     const char* word;
     int expected;
-  } cases[] = {{"LEN", 5},    {"LENGTH", 5}, {"len", 5}, {"GT", 5},  {"ANG", 6},
-               {"WEIGHT", 7}, {"/W", 7},     {"XYZ", 1}, {"", 1},     {"LENGTH           X", 1}};
+  } cases[] = {{"LEN", 5},    {"LENGTH", 5}, {"len", 5}, {"GT", 5}, {"ANG", 6},
+               {"WEIGHT", 7}, {"/W", 7},     {"XYZ", 1}, {"", 1},   {"LENGTH           X", 1}};
   for (const Case& c : cases) {
     PreselectCategory(state, c.word);
     EXPECT_EQ(state.current_category, c.expected) << c.word;
@@ -73,10 +73,10 @@ TEST(SpeedSearch, FindsInitialsAndSecondInitials) {
     char key;
     int expected;
   } cases[] = {
-      {1, 'L', 5},  {5, 'L', 7},  {7, 'L', 5},  // on to the next, then wrap
-      {1, 'W', 6},  {1, 'M', 6},                // "/" second initial
-      {6, 'W', 6},  {6, 'M', 6},                // the current row is never tried
-      {5, 'V', 1},  {1, 'Z', 1},  {1, '0', 1},
+      {1, 'L', 5}, {5, 'L', 7}, {7, 'L', 5},  // on to the next, then wrap
+      {1, 'W', 6}, {1, 'M', 6},               // "/" second initial
+      {6, 'W', 6}, {6, 'M', 6},               // the current row is never tried
+      {5, 'V', 1}, {1, 'Z', 1}, {1, '0', 1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(SpeedSearch(catalog, c.current, c.key), c.expected) << c.current << c.key;
@@ -114,26 +114,23 @@ TEST_P(GridKeys, MoveTheHighlight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GridKeys,
-    ::testing::Values(
-        KeyCase{42, {Ext(0x4F)}, 23},                        // End
-        KeyCase{42, {Ext(0x49)}, 24},                        // PgUp
-        KeyCase{42, {Ext(0x51)}, 46},                        // PgDn
-        KeyCase{42, {Ext(0x51), Ext(0x47)}, 1},              // Home
-        KeyCase{42, {Ext(0x48)}, 46},                        // Up from 1 to L
-        KeyCase{42, {Ext(0x48), Ext(0x50)}, 1},              // Down from L to 1
-        KeyCase{42, {Ext(0x50), Ext(0x4D)}, 25},             // Right
-        KeyCase{42, {Ext(0x51), Ext(0x4B)}, 23},             // Left
-        KeyCase{10, {Ext(0x4F), Ext(0x4D)}, 14},             // Right beyond L: stays
-        KeyCase{10, {Ext(0x51), Ext(0x4B)}, 14},             // Left beyond L: stays
-        KeyCase{0, {Ext(0x4F)}, 4},                          // only the built-in categories
-        KeyCase{0, {Ext(0x49)}, 1},
-        KeyCase{0, {Ext(0x4F), Ext(0x4D)}, 4},
-        KeyCase{0, {Ext(0x4F), Ext(0x4B)}, 4},
-        KeyCase{0, {Ext(0x4F), Ext(0x50)}, 1},
-        KeyCase{42, {"c", "c"}, 6},                          // speed search by letter
-        KeyCase{42, {"w"}, 4},                               // World Time
-        KeyCase{42, {"q"}, 1},                               // no match: stays
-        KeyCase{42, {Ext(0x21)}, 1}));                        // Alt+F keeps the highlight
+    ::testing::Values(KeyCase{42, {Ext(0x4F)}, 23},             // End
+                      KeyCase{42, {Ext(0x49)}, 24},             // PgUp
+                      KeyCase{42, {Ext(0x51)}, 46},             // PgDn
+                      KeyCase{42, {Ext(0x51), Ext(0x47)}, 1},   // Home
+                      KeyCase{42, {Ext(0x48)}, 46},             // Up from 1 to L
+                      KeyCase{42, {Ext(0x48), Ext(0x50)}, 1},   // Down from L to 1
+                      KeyCase{42, {Ext(0x50), Ext(0x4D)}, 25},  // Right
+                      KeyCase{42, {Ext(0x51), Ext(0x4B)}, 23},  // Left
+                      KeyCase{10, {Ext(0x4F), Ext(0x4D)}, 14},  // Right beyond L: stays
+                      KeyCase{10, {Ext(0x51), Ext(0x4B)}, 14},  // Left beyond L: stays
+                      KeyCase{0, {Ext(0x4F)}, 4},               // only the built-in categories
+                      KeyCase{0, {Ext(0x49)}, 1}, KeyCase{0, {Ext(0x4F), Ext(0x4D)}, 4},
+                      KeyCase{0, {Ext(0x4F), Ext(0x4B)}, 4}, KeyCase{0, {Ext(0x4F), Ext(0x50)}, 1},
+                      KeyCase{42, {"c", "c"}, 6},     // speed search by letter
+                      KeyCase{42, {"w"}, 4},          // World Time
+                      KeyCase{42, {"q"}, 1},          // no match: stays
+                      KeyCase{42, {Ext(0x21)}, 1}));  // Alt+F keeps the highlight
 
 TEST(Grid, DrawsCellsWithTheirColoursAndHighlight) {
   AppFixture live;
@@ -162,10 +159,10 @@ TEST(Grid, MonochromeHighlightIsBlackOnLightGrey) {
 TEST(Grid, MouseClickAndDragSelectCells) {
   AppFixture app;
   app.WriteUnits(ManyCategories(42));
-  app.console.Mouse(1, 5, 10);   // category 8
-  app.console.Mouse(1, 20, 4);   // drag on: category 25
-  app.console.Mouse(1, 36, 5);   // the divider: nothing
-  app.console.Mouse(2, 5, 12);   // right button: nothing
+  app.console.Mouse(1, 5, 10);  // category 8
+  app.console.Mouse(1, 20, 4);  // drag on: category 25
+  app.console.Mouse(1, 36, 5);  // the divider: nothing
+  app.console.Mouse(2, 5, 12);  // right button: nothing
   app.console.Key("\x1b");
   app.Run();
   EXPECT_EQ(app.state.current_category, 25);

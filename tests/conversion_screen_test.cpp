@@ -90,8 +90,14 @@ TEST_F(Conversion, SelectionKeysAndLetters) {
     std::vector<std::string> keys;
     int selected;
   } cases[] = {
-      {{kUp}, 4},           {{kUp, kDown}, 1},    {{Ext(0x4F)}, 4},  {{Ext(0x51), Ext(0x47)}, 1},
-      {{Ext(0x51), Ext(0x49)}, 1}, {{"c"}, 3},    {{"X"}, 1},        {{Ext(0x4D)}, 1},
+      {{kUp}, 4},
+      {{kUp, kDown}, 1},
+      {{Ext(0x4F)}, 4},
+      {{Ext(0x51), Ext(0x47)}, 1},
+      {{Ext(0x51), Ext(0x49)}, 1},
+      {{"c"}, 3},
+      {{"X"}, 1},
+      {{Ext(0x4D)}, 1},
   };
   for (const Case& k : cases) {
     AppFixture fixture;
@@ -146,9 +152,9 @@ TEST_F(Conversion, AltIShowsTheReciprocalsWithItsMarker) {
   Open("LEN");
   EXPECT_EQ(c.Text(1, 72, 80), "<INVERSE>");
   EXPECT_EQ(c.AttrAt(1, 72), 0x80 | 0x70 | 14);  // blinking 14 on 7
-  EXPECT_EQ(Value(c, 1), Cell(" .001"));  // one metre is .001 of the selected km
+  EXPECT_EQ(Value(c, 1), Cell(" .001"));         // one metre is .001 of the selected km
   EXPECT_EQ(Value(c, 2), Cell(" .00001"));
-  EXPECT_EQ(c.AttrAt(6, 39), 0x7E);                // the selected row on 7
+  EXPECT_EQ(c.AttrAt(6, 39), 0x7E);  // the selected row on 7
 }
 
 TEST_F(Conversion, AnyKeyAfterAltIRestoresTheTitle) {
@@ -173,9 +179,9 @@ TEST_F(Conversion, UnitWithFactorZeroShowsBlankAndRefusesInput) {
   pending = {kDown, "\r"};
   Open("ODD");
   EXPECT_EQ(c.Text(4, 39, 52), " 1            ");  // the typed text stays
-  EXPECT_EQ(Value(c, 1), Cell(""));                 // nothing converts from a zero factor
+  EXPECT_EQ(Value(c, 1), Cell(""));                // nothing converts from a zero factor
   EXPECT_EQ(Value(c, 3), Cell(""));
-  EXPECT_EQ(c.tones().size(), 2u);              // selecting it, and Enter on it
+  EXPECT_EQ(c.tones().size(), 2u);  // selecting it, and Enter on it
   EXPECT_FALSE(c.screen().cursor_visible());
 }
 

@@ -284,8 +284,8 @@ TEST(ShippedUnitFileTest, AgreesWithTheUnitsProgram) {
     char* end = nullptr;
     const double theirs = std::strtod(printed.c_str(), &end);
     ASSERT_NE(end, printed.c_str()) << c.expression << ": " << printed;
-    EXPECT_NEAR(ours / theirs, 1, 1E-9) << c.category << ": 1 " << c.symbol << " is " << ours
-                                        << " " << reference->symbol << ", units says " << printed;
+    EXPECT_NEAR(ours / theirs, 1, 1E-9) << c.category << ": 1 " << c.symbol << " is " << ours << " "
+                                        << reference->symbol << ", units says " << printed;
   }
 }
 

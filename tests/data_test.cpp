@@ -18,9 +18,7 @@ namespace {
 
 constexpr int kMaxUnitNameWidth = 27;
 
-bool IsBlankOrComment(const std::string& trimmed) {
-  return trimmed.empty() || trimmed[0] == ';';
-}
+bool IsBlankOrComment(const std::string& trimmed) { return trimmed.empty() || trimmed[0] == ';'; }
 
 // What the unit file holds as written: each header's name and its unit lines.
 struct WrittenCategory {
@@ -249,7 +247,8 @@ TEST(ShippedUnitFileTest, WellKnownEqualities) {
       {"Heat Conductivity", 1, "BTU/(h·ft·°F)", 1.730734666371391, "W/(m·K)"},
   };
   for (const Case& c : cases) {
-    const double converted = c.from_amount * FactorOf(c.category, c.to) / FactorOf(c.category, c.from);
+    const double converted =
+        c.from_amount * FactorOf(c.category, c.to) / FactorOf(c.category, c.from);
     EXPECT_NEAR(converted / c.to_amount, 1, 1E-12)
         << c.category << ": " << c.from_amount << " " << c.from << " = " << c.to_amount << " "
         << c.to << ", the file gives " << converted;

@@ -22,7 +22,7 @@ struct AppState {
   bool mouse_present = false;
   int format_mode = 0;
   MouseState mouse;
-  int16_t key_code = 0;  // the last key taken, shared by the grid and the conversion screen
+  int16_t key_code = 0;      // the last key taken, shared by the grid and the conversion screen
   std::string program_base;  // the data files are this followed by "UNT" / "TBL"
   ColorScheme colors = MakeColorScheme(true);
 

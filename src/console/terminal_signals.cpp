@@ -11,8 +11,9 @@ namespace varko {
 
 namespace {
 
-// Signals that end the program: given back, then the default action ends it.
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Signals that end the program: given back, then the default action ends it (SIGQUIT's
+// with a core dump).
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // Crash signals: given back, then raised again for whatever handled them before.
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kMaxSignal = NSIG;

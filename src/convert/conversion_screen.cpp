@@ -3,8 +3,8 @@
 #include <cctype>
 #include <string>
 
-#include "convert/category_kind.h"
 #include "console/run_error.h"
+#include "convert/category_kind.h"
 #include "input/keys.h"
 #include "input/number_text.h"
 #include "input/upper_case.h"

@@ -81,7 +81,7 @@ bool FileKind::IsStartKey(const AppState&, int16_t code) const {
 
 CellRequest FileKind::InputRequest(Console&, const AppState& state, int16_t key) const {
   return CellRequest{state.selected_item + 2, kValueCol, 14, kValueCol + 1, key,
-                     state.current_category, {}};
+                     state.current_category,  {}};
 }
 
 bool FileKind::AcceptsInput(const AppState& state) const {

@@ -70,7 +70,8 @@ void MoveHighlight(AppState& state, int16_t code) {
       break;
     }
     default:
-      if (code >= 48 && code <= 90) current = SpeedSearch(state.catalog, current, static_cast<char>(code));
+      if (code >= 48 && code <= 90)
+        current = SpeedSearch(state.catalog, current, static_cast<char>(code));
       break;
   }
 }

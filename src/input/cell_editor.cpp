@@ -5,6 +5,7 @@
 
 #include "catalog/unit_catalog.h"
 #include "input/calculator.h"
+#include "input/keys.h"
 #include "input/number_text.h"
 
 namespace varko {
@@ -34,21 +35,6 @@ constexpr int kWorldTimeCategory = 4;
 constexpr int kBinaryRow = 3;
 constexpr int kOctalRow = 4;
 constexpr int kDecimalRow = 5;
-
-constexpr int16_t kCtrlC = 3;
-constexpr int16_t kBackspace = 8;
-constexpr int16_t kEnter = 13;
-constexpr int16_t kCtrlY = 25;
-constexpr int16_t kEsc = 27;
-constexpr int16_t kSpace = 32;
-constexpr int16_t kHome = 0x4700;
-constexpr int16_t kLeft = 0x4B00;
-constexpr int16_t kRight = 0x4D00;
-constexpr int16_t kEnd = 0x4F00;
-constexpr int16_t kIns = 0x5200;
-constexpr int16_t kDel = 0x5300;
-constexpr int16_t kCtrlEnd = 0x7500;
-constexpr int16_t kCtrlHome = 0x7700;
 
 constexpr int kRefusedHertz = 200;
 constexpr int kRefusedTicks = 1;
@@ -138,34 +124,34 @@ int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allow
     return i + 1;
   }
   switch (key) {
-    case kBackspace:
+    case kKeyBackspace:
       if (i == 1) return i;
       field.PullLeft(i);
       return i - 1;
-    case kDel:
+    case kKeyDel:
       field.PullLeft(i + 1);
       return i;
-    case kIns:
+    case kKeyIns:
       insert = !insert;
       return i;
-    case kLeft:
+    case kKeyLeft:
       return i - 1;
-    case kRight:
+    case kKeyRight:
       return i + 1;
-    case kHome:
+    case kKeyHome:
       return 1;
-    case kEnd: {
+    case kKeyEnd: {
       int last = field.LastUsed();
       int j = last == 0 ? 0 : last + 1;
       return i == j ? n : j;
     }
-    case kCtrlY:
+    case kKeyCtrlY:
       field.Clear(1);
       return 1;
-    case kCtrlEnd:
+    case kKeyCtrlEnd:
       field.Clear(i);
       return i;
-    case kCtrlHome:
+    case kKeyCtrlHome:
       if (i == 1) return i;
       for (int p = i; p <= n; ++p) field.set(p - i + 1, field.at(p));
       field.Clear(n - i + 2);
@@ -192,10 +178,10 @@ std::string EditLine(Console& console, int row, int col, int length, std::string
     field.PlaceCursor(i, insert);
     key = WaitForKey(console);
     i = std::clamp(ApplyKey(console, field, key, allowed, i, insert), 1, length);
-  } while (key != kEnter && key != kEsc && key != kCtrlC);
+  } while (key != kKeyEnter && key != kKeyEsc && key != kKeyCtrlC);
 
   console.HideCursor();
-  return key == kEnter ? field.Text() : std::string(initial);
+  return key == kKeyEnter ? field.Text() : std::string(initial);
 }
 
 void EditCell(Console& console, const ColorScheme& colors, const CellRequest& request,
@@ -214,7 +200,7 @@ void EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
   // A key without a character (one that was handled when an error interrupted the
   // screen) has nothing to put into the field, so it opens input like Enter.
   const int16_t key = request.key;
-  if (key == kEnter || key == kSpace || key < 0 || key > 255) {
+  if (key == kKeyEnter || key == kKeySpace || key < 0 || key > 255) {
     base = "0";
     typed = EditLine(console, row, request.typing_col, length, "", allowed);
     if (typed.empty()) {

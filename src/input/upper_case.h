@@ -7,7 +7,9 @@
 
 namespace varko {
 
-inline char UpperCase(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
+inline char UpperCase(char ch) {
+  return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+}
 
 inline std::string UpperCase(std::string_view text) {
   std::string upper(text);

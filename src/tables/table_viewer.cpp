@@ -50,7 +50,6 @@ constexpr int kDivider = 24;
 constexpr int kFirstMenuRow = 3;
 constexpr double kSwitchPause = 0.15;
 
-
 bool LabelMatches(const std::string& label, char typed) {
   if (label.empty()) return false;
   if (UpperCase(label[0]) == typed) return true;

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Definition files that cannot be used end the program through the file-error trap: its
+# two lines on the screen the program was drawing, exit status 1, and nothing else (no
+# trace, no half-read category). The unit file is read at start, the table file when the
+# viewer opens; each bad form is tried for both.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/unprivileged.sh"
+e2e_setup "$1"
+good_units=$'*  Length\r\n1 m (metre)\r\n1000 mm (millimetre)\r\n*\r\n'
+
+# make_bad FORM PATH KIND: writes the bad definition file FORM at PATH; KIND is UNT or TBL.
+make_bad() {
+  local form="$1" path="$2" kind="$3"
+  rm -f "$path"
+  case "$form" in
+    empty) : >"$path" ;;
+    # Every byte value but "*", so nothing in it can pass for a header by chance.
+    noise) perl -e 'srand 7; print map { chr int rand 256 } 1 .. 65536' | tr '*' '+' >"$path" ;;
+    nul-bytes) head -c 65536 /dev/zero >"$path" ;;
+    10mb-line) head -c 10485760 /dev/zero | tr '\0' x >"$path" ;;
+    100000-lines)
+      # A unit file drops what follows a category's 23rd unit, so its long file has no
+      # header; a table this long passes the size a table may have.
+      if [ "$kind" = UNT ]; then
+        seq -f 'note %g' 100000 >"$path"
+      else
+        { echo "*  Long"; seq -f 'row %g' 100000; } >"$path"
+      fi
+      ;;
+    unreadable) printf '*  Length\r\n1 m (metre)\r\n*\r\n' >"$path" && chmod 000 "$path" ;;
+    directory) mkdir "$path" ;;
+  esac
+}
+
+# final_screen: everything the pane holds after the program ended, its history too.
+final_screen() { e2e_tmux capture-pane -p -S -; }
+
+loading_line=" * Load data file ..."
+forms=(empty noise nul-bytes 10mb-line 100000-lines unreadable directory)
+for kind in UNT TBL; do
+  expected="$(cat "$E2E_HERE/fixtures/bad_${kind,,}_screen.txt")"
+  for form in "${forms[@]}"; do
+    prefix=""
+    [ "$form" = unreadable ] && prefix="$(e2e_unprivileged_prefix)"
+    rm -rf "$E2E_DIR"/VARKO.*
+    printf '%s' "$good_units" >"$E2E_DIR/VARKO.UNT"
+    make_bad "$form" "$E2E_DIR/VARKO.$kind" "$kind"
+    E2E_PREFIX="$prefix" e2e_start
+    if [ "$kind" = TBL ]; then
+      e2e_wait_for "Length"
+      e2e_keys Enter  # "View Tables" is highlighted: the viewer opens and reads its file
+    fi
+    e2e_expect_eq "$(e2e_wait_exit 30)" 1 "exit status, $form VARKO.$kind"
+    screen="$expected"
+    # The viewer writes its loading line once the file is open, so a table file that
+    # cannot be opened ends the program before that line is written.
+    if [ "$kind" = TBL ] && [[ "$form" == unreadable || "$form" == directory ]]; then
+      screen="${expected/"$loading_line"/"$(printf '%*s' ${#loading_line} '')"}"
+    fi
+    e2e_expect_eq "$(final_screen)" "$screen" "screen after a $form VARKO.$kind"
+  done
+done
+echo "bad files: ok"
