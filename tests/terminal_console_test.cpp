@@ -283,12 +283,8 @@ TEST(TerminalSignalTest, RestoresThenEndsAsTheSignalWould) {
     bool ignored_before;
     bool killed;  // else the child goes on and exits with 7
   };
-  const Case cases[] = {{SIGTERM, false, true},
-                        {SIGINT, false, true},
-                        {SIGHUP, false, true},
-                        {SIGQUIT, false, true},
-                        {SIGABRT, false, true},
-                        {SIGHUP, true, false}};
+  const Case cases[] = {{SIGTERM, false, true}, {SIGINT, false, true},  {SIGHUP, false, true},
+                        {SIGQUIT, false, true}, {SIGABRT, false, true}, {SIGHUP, true, false}};
   const std::string restore = "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
   for (const Case& c : cases) {
     SCOPED_TRACE(strsignal(c.sig));

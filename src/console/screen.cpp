@@ -90,8 +90,7 @@ void Screen::ScrollWindow(int top, int left, int bottom, int right, int lines, b
         at(r, c) = (r + lines <= bottom) ? at(r + lines, c) : blank;
   } else {
     for (int r = bottom; r >= top; --r)
-      for (int c = left; c <= right; ++c)
-        at(r, c) = (r - lines >= top) ? at(r - lines, c) : blank;
+      for (int c = left; c <= right; ++c) at(r, c) = (r - lines >= top) ? at(r - lines, c) : blank;
   }
 }
 

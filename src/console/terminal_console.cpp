@@ -173,8 +173,8 @@ namespace {
 
 bool SameCursor(const Screen& a, const Screen& b) {
   return a.cursor_visible() == b.cursor_visible() &&
-         (!a.cursor_visible() || (a.row() == b.row() && a.col() == b.col() &&
-                                  a.cursor_shape() == b.cursor_shape()));
+         (!a.cursor_visible() ||
+          (a.row() == b.row() && a.col() == b.col() && a.cursor_shape() == b.cursor_shape()));
 }
 
 }  // namespace
