@@ -32,8 +32,9 @@ e2e_row_has_colors 5 $'\e[93m\e[41m 36 ' || e2e_fail "the selected row is not hi
 e2e_keys M-f M-f
 e2e_wait_for "A  3.600000E-02"
 
-# Esc back to the grid, Alt+P appends the table, Esc ends.
-e2e_keys Escape
+# Left back to the grid (a whole sequence, never read as part of Alt+P), Alt+P appends
+# the table, Esc ends.
+e2e_keys Left
 e2e_keys M-p
 e2e_wait_file VARKO.OUT
 e2e_keys Escape
