@@ -4,17 +4,12 @@
 #include <string>
 
 #include "console/run_error.h"
+#include "input/blanks.h"
 #include "input/number_text.h"
 
 namespace varko {
 
 namespace {
-
-// Only spaces are leading blanks here; a tab is kept and makes the line a unit line.
-std::string TrimLeadingSpaces(const std::string& line) {
-  size_t first = line.find_first_not_of(' ');
-  return first == std::string::npos ? std::string() : line.substr(first);
-}
 
 bool IsHeader(const std::string& trimmed) { return !trimmed.empty() && trimmed[0] == '*'; }
 
@@ -23,7 +18,7 @@ bool IsSkipped(const std::string& trimmed) { return trimmed.empty() || trimmed[0
 // Characters 2 and 3 of a header are its marker, whatever they are; the name follows. A
 // header with no name yields the 16 pad blanks alone.
 std::string CategoryName(const std::string& header) {
-  std::string name = header.size() > 3 ? TrimLeadingSpaces(header.substr(3)) : std::string();
+  std::string name = header.size() > 3 ? TrimLeftBlanks(header.substr(3)) : std::string();
   return (name + std::string(kCategoryNameWidth - 1, ' ')).substr(0, kCategoryNameWidth);
 }
 
@@ -50,7 +45,7 @@ int LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
     catalog.names[row][0] = CategoryName(header);
     int units = 0;
     while (!file.AtEndOfFile()) {
-      std::string trimmed = TrimLeadingSpaces(file.ReadLine());
+      std::string trimmed = TrimLeftBlanks(file.ReadLine());
       if (IsHeader(trimmed)) {
         header = trimmed;
         break;

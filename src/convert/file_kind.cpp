@@ -4,6 +4,7 @@
 #include <string>
 
 #include "convert/show_value.h"
+#include "input/blanks.h"
 #include "input/number_text.h"
 
 namespace varko {
@@ -27,8 +28,7 @@ void ShowBlankValue(Console& console, int row, int width) {
 }  // namespace
 
 std::string PanelItemName(const std::string& name) {
-  size_t first = name.find_first_not_of(' ');
-  std::string text = first == std::string::npos ? "" : name.substr(first);
+  std::string text = TrimLeftBlanks(name);
   text.resize(kNameWidth, ' ');
   return text;
 }

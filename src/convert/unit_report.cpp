@@ -2,6 +2,7 @@
 
 #include "app/data_files.h"
 #include "console/run_error.h"
+#include "input/blanks.h"
 #include "input/number_text.h"
 
 namespace varko {
@@ -13,17 +14,6 @@ std::string Fit(std::string text, size_t width) {
   return text;
 }
 
-std::string TrimLeft(const std::string& text) {
-  size_t first = text.find_first_not_of(' ');
-  return first == std::string::npos ? "" : text.substr(first);
-}
-
-std::string Trim(const std::string& text) {
-  std::string left = TrimLeft(text);
-  size_t last = left.find_last_not_of(' ');
-  return last == std::string::npos ? "" : left.substr(0, last + 1);
-}
-
 }  // namespace
 
 std::vector<std::string> UnitReportLines(const UnitCatalog& catalog, int category) {
@@ -31,12 +21,12 @@ std::vector<std::string> UnitReportLines(const UnitCatalog& catalog, int categor
   const auto& names = catalog.names[category];
   const auto& factors = catalog.factors[category];
 
-  std::string header = Fit("<< " + Trim(names[0]) + " >>", 33);
-  for (int j = 1; j <= count; ++j) header += Fit(TrimLeft(names[j]), 14) + " ";
+  std::string header = Fit("<< " + TrimBlanks(names[0]) + " >>", 33);
+  for (int j = 1; j <= count; ++j) header += Fit(TrimLeftBlanks(names[j]), 14) + " ";
 
   std::vector<std::string> lines{"", header, std::string(header.size(), '-')};
   for (int i = 1; i <= count; ++i) {
-    std::string line = Fit(TrimLeft(names[i]), 27) + "  |";
+    std::string line = Fit(TrimLeftBlanks(names[i]), 27) + "  |";
     for (int j = 1; j <= count; ++j) {
       std::string value;
       if (factors[i] != 0 && factors[j] != 0)
