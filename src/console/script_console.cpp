@@ -32,6 +32,11 @@ std::string ScriptConsole::ReadKey() {
     idle_reads_ = 0;
     std::string key = events_.front().key;
     events_.pop_front();
+    // Ctrl+Z suspends the program, which goes on at once here: no screen sees it.
+    if (key == "\x1A" && ctrl_z_suspends_) {
+      ++suspensions_;
+      return {};
+    }
     return key;
   }
   if (events_.empty() || ++idle_reads_ > kIdleReadLimit) throw ScriptEnd();
