@@ -107,6 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
             {"d", "-40\r"}, {Short(" 233.15"), Short("-40"), Short(" 419.67"), Short("-40")}, 4},
         ValueCase{{"0\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 1},
         ValueCase{{".5\r"}, {Short(" .5"), Short("-272.65"), Short(" .9"), Short("-458.77")}, 1},
+        // A temperature that a single holds on one scale and not on another: a blank cell.
+        ValueCase{{"3E38\r"},
+                  {Short(" 3E+38"), Short(" 3E+38"), std::string(20, ' '), std::string(20, ' ')},
+                  1},
         // Enter twice: the default 0.
         ValueCase{{"c", "\r\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 3},
         // Commas never appear in this layout.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/run_error.h"
 #include "convert/show_value.h"
 #include "input/keys.h"
 #include "input/number_text.h"
@@ -103,8 +104,11 @@ CellRequest TemperatureKind::InputRequest(Console&, const AppState& state, int16
 }
 
 void TemperatureKind::AfterInput(Console&, AppState& state) {
-  const std::array<double, 4> temperatures =
-      TemperaturesFrom(state.selected_item, ReadNumber(state.input_text));
+  // A typed temperature that a single cannot hold is refused; one that converts beyond
+  // it on another scale is a blank cell there.
+  const double typed = ReadNumber(state.input_text);
+  if (!FitsSingle(typed)) throw RunError(kOverflow);
+  const std::array<double, 4> temperatures = TemperaturesFrom(state.selected_item, typed);
   for (int i = 1; i <= kItems; ++i) state.catalog.factors[kCategory][i] = temperatures[i - 1];
 }
 
