@@ -274,6 +274,7 @@ TEST(NothingTraps, ConversionScreenOfARatioBeyondASingle) {
       [](ScriptConsole& c) {
         c.Key("\r");
         c.Type("c");
+        c.Mouse(0, 60, 3);  // the poll of the pass that takes "c"
         c.Mouse(1, 60, 3);
       },
       2);
