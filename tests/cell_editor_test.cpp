@@ -153,17 +153,19 @@ TEST(EditLineTest, CursorShownWhileEditing) {
   EXPECT_EQ(console.screen().col(), 12);
 }
 
+std::string Clock() { return "09:45"; }
+
 // The cell of each kind as the conversion screen passes it.
 CellRequest RequestFor(int category, int row, int16_t key) {
   switch (category) {
     case 2:
-      return {row, 40, 22, 41, key, category, "09:45"};
+      return {row, 40, 22, 41, key, category, Clock};
     case 3:
-      return {row, 40, 20, 45, key, category, "09:45"};
+      return {row, 40, 20, 45, key, category, Clock};
     case 4:
-      return {row, 40, 7, 41, key, category, "09:45"};
+      return {row, 40, 7, 41, key, category, Clock};
     default:
-      return {row, 39, 14, 40, key, category, "09:45"};
+      return {row, 39, 14, 40, key, category, Clock};
   }
 }
 
@@ -250,6 +252,74 @@ TEST(EditCellTest, BranchesDefaultsAndAppendRule) {
     EXPECT_EQ(value, c.after);
     EXPECT_EQ(console.pending_events(), 0u);
   }
+}
+
+struct ReopenedCase {
+  const char* name;
+  int category;
+  int row;
+  int16_t key;  // the key that opened the refused input
+  std::vector<std::string> keys;
+  std::string field;  // the field's cells when the first key is read ('_' empty)
+  bool taken;
+  std::string after;
+};
+
+// Input mode opened again after a refused value: as Enter unless the key is a character
+// the field takes; Esc and Ctrl+C take nothing and leave the value as it was.
+TEST(EditCellTest, ReopenedCell) {
+  const std::vector<ReopenedCase> cases = {
+      {"click code 1", 7, 3, 1, {kEnter}, "_____________", true, "1"},
+      {"click code 1, a value", 7, 3, 1, {"7", kEnter}, "_____________", true, "7"},
+      {"digit taken", 7, 3, '1', {"5", kEnter}, "1____________", true, "15"},
+      {"operator taken", 7, 3, '*', {"2", kEnter}, "*____________", true, " 25"},
+      {"operator, esc", 7, 3, '*', {kEsc}, "*____________", false, "12.5"},
+      {"enter, esc", 7, 3, 13, {kEsc}, "_____________", false, "12.5"},
+      {"digit, ctrl+c", 7, 3, '1', {"5", kCtrlC}, "1____________", false, "12.5"},
+      {"selection key", 7, 3, 0x4800, {kEsc}, "_____________", false, "12.5"},
+      {"5 in the binary row", 2, 3, '5', {kEnter}, "_____________________", true, "1"},
+      {"E in the binary row", 2, 3, 'E', {"1", kEnter}, "_____________________", true, "1"},
+      {"E in the decimal row", 2, 5, 'E', {kEsc}, "E____________________", false, "12.5"},
+      {"digit in world time", 4, 7, '2', {kEsc}, "2_____", false, "12.5"},
+  };
+  for (const ReopenedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CellRequest request = RequestFor(c.category, c.row, c.key);
+    request.reopened = true;
+    {
+      // The field as it stands when the editor waits for the first key.
+      ScriptConsole console;
+      std::string value = "12.5";
+      EXPECT_THROW(EditCell(console, MakeColorScheme(true), request, value), ScriptEnd);
+      EXPECT_EQ(Cells(console, c.row, request.typing_col, static_cast<int>(c.field.size())),
+                c.field);
+    }
+    ScriptConsole console;
+    Queue(console, c.keys);
+    std::string value = "12.5";
+    EXPECT_EQ(EditCell(console, MakeColorScheme(true), request, value), c.taken);
+    EXPECT_EQ(value, c.after);
+    EXPECT_EQ(console.pending_events(), 0u);
+  }
+}
+
+// An empty world-time field becomes the clock's time when Enter ends the edit, not when
+// the edit began.
+TEST(EditCellTest, EmptyWorldTimeIsTheClockAtTheEnd) {
+  ScriptConsole console;
+  console.Type("1");
+  console.Key(kBackspace);
+  console.Key(kEnter);
+  CellRequest request = RequestFor(4, 7, 13);
+  size_t keys_left_when_asked = 99;
+  request.clock_hh_mm = [&] {
+    keys_left_when_asked = console.pending_events();
+    return std::string("11:58");
+  };
+  std::string value = "10:30";
+  EXPECT_TRUE(EditCell(console, MakeColorScheme(true), request, value));
+  EXPECT_EQ(value, "11:58");
+  EXPECT_EQ(keys_left_when_asked, 0u);
 }
 
 TEST(EditCellTest, KeyWithoutCharacterStartsAnEmptyField) {

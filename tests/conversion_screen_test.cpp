@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
+#include "convert/file_kind.h"
+#include "input/number_text.h"
+#include "shipped_data.h"
 #include "test_support.h"
 
 namespace varko {
@@ -29,6 +35,14 @@ constexpr char kUnits[] =
     "*  Huge\n"
     "1 small\n"
     "1E30 big\n"
+    "*  Time\n"
+    "1 s (second)\n"
+    "0.016666666666666666 min (minute)\n"
+    "1.854858439986148E43 tP (Planck time)\n"
+    "*  Rods\n"
+    "1 m (metre)\n"
+    "0.19883878151594686 rd (rod, 16.5 ft)\n"
+    "0.000207123730745778 lea (league, 3 mi)\n"
     "*\n";
 
 std::string Ext(int scan) { return ScriptConsole::Extended(scan); }
@@ -122,11 +136,28 @@ TEST_F(Conversion, TypicalUseTypesAValueThenAnOperation) {
   EXPECT_EQ(c.Text(1, 70, 80), "- KELDRAN  ");
 }
 
-TEST_F(Conversion, ValuesGoThroughSinglesTwice) {
+TEST_F(Conversion, ValuesAreRoundedOnce) {
+  // 1E7 / 3 = 3333333.33 is rounded to a single once, where it is drawn.
   Open("THI");
-  // The preview divides in double: 1E7 / 3 = 3333333.33 shows 3333333. Converting rounds
-  // 1 / 3 to a single first, and the product again.
-  EXPECT_EQ(Value(c, 2), Cell(" 3333334"));
+  EXPECT_EQ(Value(c, 2), Cell(" 3333333"));
+  struct Case {
+    const char* word;
+    const char* keys;
+    int item;
+    const char* shown;
+  } cases[] = {
+      {"RODS", "c", 2, " 960"},  // 1 league is 960 rods, not 960.0001
+      {"RODS", "b", 1, " 5.0292"},
+  };
+  for (const Case& k : cases) {
+    AppFixture fixture;
+    fixture.WriteUnits(kUnits);
+    fixture.console.set_command_tail(k.word);
+    fixture.console.Key("\r");
+    fixture.console.Type(k.keys);
+    EXPECT_EQ(fixture.Run(), -1);
+    EXPECT_EQ(Value(fixture.console, k.item), Cell(k.shown)) << k.word << " " << k.keys;
+  }
 }
 
 TEST_F(Conversion, AltFCyclesTheFormats) {
@@ -165,14 +196,179 @@ TEST_F(Conversion, AnyKeyAfterAltIRestoresTheTitle) {
   EXPECT_EQ(Value(c, 1), Cell(" .01"));
 }
 
-TEST_F(Conversion, OverflowBeepsAndReopensInput) {
-  Open("HUGE", "1E10\r");  // 1E10 small is 1E40 big: beyond a single
+TEST_F(Conversion, TypedValueBeyondASingleBeepsAndReopensInput) {
+  Open("HUGE", "1E39\r");
   ASSERT_FALSE(c.tones().empty());
   EXPECT_EQ(c.tones().back().hertz, 200);
   EXPECT_EQ(c.tones().back().ticks, 5);
   // Input mode again on the same row, with the start key "1" in the field.
   EXPECT_TRUE(c.screen().cursor_visible());
   EXPECT_EQ(c.Text(3, 40, 40), "1");
+}
+
+// Queues the keys and clicks of a walk through the screens.
+using Script = std::function<void(ScriptConsole&)>;
+
+// Runs the walk on the program started with `word` and returns it stopped where the script
+// ends, as the user sees it. The same walk with Esc pressed `escapes` times more must end
+// the program from the grid, with its closing line: nothing traps the user on the way.
+std::unique_ptr<AppFixture> Walk(const std::string& word, const Script& script, int escapes) {
+  auto start = [&](int esc) {
+    auto app = std::make_unique<AppFixture>();
+    app->WriteUnits(kUnits);
+    app->console.set_command_tail(word);
+    script(app->console);
+    for (int i = 0; i < esc; ++i) app->console.Key("\x1b");
+    return app;
+  };
+  {
+    std::unique_ptr<AppFixture> left = start(escapes);
+    EXPECT_EQ(left->Run(), 0) << "Esc did not lead out through the grid";
+    EXPECT_NE(left->console.RowText(3).find("Terminate !!"), std::string::npos);
+  }
+  std::unique_ptr<AppFixture> stopped = start(0);
+  EXPECT_EQ(stopped->Run(), -1);
+  return stopped;
+}
+
+int ErrorTones(const ScriptConsole& console) {
+  int count = 0;
+  for (const Tone& tone : console.tones()) count += tone.hertz == 200 && tone.ticks == 5;
+  return count;
+}
+
+bool ShowsCharacterOne(const ScriptConsole& console) {
+  for (int row = 1; row <= 25; ++row)
+    if (console.RowText(row).find('\x01') != std::string::npos) return true;
+  return false;
+}
+
+// The Time fixture: 1 s is 1.85E43 Planck times, beyond a single. However the grid's
+// highlight comes onto it, the preview draws, the tP cell blank, and no tone sounds.
+TEST(NothingTraps, PreviewOfARatioBeyondASingle) {
+  const std::pair<std::string, Script> ways[] = {
+      {"TIME", [](ScriptConsole&) {}},
+      {"",
+       [](ScriptConsole& c) {
+         for (int i = 0; i < 9; ++i) c.Key(kDown);
+       }},
+      {"", [](ScriptConsole& c) { c.Type("ttt"); }},
+      {"", [](ScriptConsole& c) { c.Mouse(1, 5, 12); }},
+  };
+  for (const auto& [word, script] : ways) {
+    std::unique_ptr<AppFixture> app = Walk(word, script, 1);
+    const ScriptConsole& c = app->console;
+    EXPECT_EQ(app->state.current_category, 10);
+    EXPECT_EQ(c.Text(3, 37, 80), "A  1             s (second)                 ");
+    EXPECT_EQ(c.Text(4, 37, 53), "B  1.666667E-02  ");
+    EXPECT_EQ(c.Text(5, 37, 80), "C                tP (Planck time)           ");
+    EXPECT_EQ(ErrorTones(c), 0);
+    EXPECT_FALSE(c.screen().cursor_visible());
+  }
+}
+
+TEST(NothingTraps, ConversionScreenOfARatioBeyondASingle) {
+  // Opened, then tP selected and s clicked again (key code 1).
+  std::unique_ptr<AppFixture> app = Walk(
+      "TIME",
+      [](ScriptConsole& c) {
+        c.Key("\r");
+        c.Type("c");
+        c.Mouse(0, 60, 3);  // the poll of the pass that takes "c"
+        c.Mouse(1, 60, 3);
+      },
+      2);
+  const ScriptConsole& c = app->console;
+  EXPECT_EQ(app->state.selected_item, 1);
+  EXPECT_EQ(Value(c, 2), Cell(" 1.666667E-02"));
+  EXPECT_EQ(Value(c, 3), Cell(""));
+  EXPECT_EQ(ErrorTones(c), 0);
+  EXPECT_FALSE(ShowsCharacterOne(c));
+  EXPECT_FALSE(c.screen().cursor_visible());
+}
+
+// A value that converts, then a letter selects the unit in which it no longer does for
+// another: that cell is blank, nothing beeps, no cell opens.
+TEST(NothingTraps, LetterAfterAValueThatConverts) {
+  std::unique_ptr<AppFixture> app = Walk(
+      "HUGE",
+      [](ScriptConsole& c) {
+        c.Key("\r");
+        c.Type("b1E10\ra");  // 1E10 big is 1E-20 small; then 1E10 small
+      },
+      2);
+  const ScriptConsole& c = app->console;
+  EXPECT_EQ(c.Text(3, 39, 52), " 1E+10        ");
+  EXPECT_EQ(Value(c, 2), Cell(""));
+  EXPECT_EQ(ErrorTones(c), 0);
+  EXPECT_FALSE(ShowsCharacterOne(c));
+  EXPECT_FALSE(c.screen().cursor_visible());
+}
+
+TEST(NothingTraps, OperationWhoseConversionIsBeyondASingle) {
+  std::unique_ptr<AppFixture> app = Walk(
+      "HUGE", [](ScriptConsole& c) { c.Type("\r1E5\r*1E9\r"); }, 2);
+  const ScriptConsole& c = app->console;
+  EXPECT_EQ(c.Text(3, 39, 52), " 1E+14        ");
+  EXPECT_EQ(Value(c, 2), Cell(""));
+  EXPECT_EQ(ErrorTones(c), 0);
+  EXPECT_FALSE(c.screen().cursor_visible());
+}
+
+// An operation whose result is itself beyond a single: the tone, the cell reopens with
+// the operator; Esc there gives back the value that last converted, and a second Esc
+// leaves the screen.
+TEST(NothingTraps, OperationResultBeyondASingle) {
+  {
+    std::unique_ptr<AppFixture> app = Walk(
+        "HUGE", [](ScriptConsole& c) { c.Type("\r1E5\r*1E40\r"); }, 3);
+    const ScriptConsole& c = app->console;
+    EXPECT_EQ(ErrorTones(c), 1);
+    EXPECT_EQ(c.Text(3, 40, 41), std::string("*\0", 2));
+    EXPECT_EQ(c.Text(1, 70, 80), "<CALCULATE>");
+    EXPECT_TRUE(c.screen().cursor_visible());
+    EXPECT_EQ(c.screen().col(), 41);
+  }
+  std::unique_ptr<AppFixture> app = Walk(
+      "HUGE",
+      [](ScriptConsole& c) {
+        c.Type("\r1E5\r*1E40\r");
+        c.Key("\x1b");
+      },
+      2);
+  const ScriptConsole& c = app->console;
+  EXPECT_EQ(ErrorTones(c), 1);
+  EXPECT_EQ(app->state.input_text, "1E5");
+  EXPECT_EQ(c.Text(3, 39, 52), " 100000       ");
+  EXPECT_EQ(Value(c, 2), Cell(" 1E+35"));
+  EXPECT_EQ(c.Text(1, 70, 80), "- KELDRAN  ");
+  EXPECT_FALSE(c.screen().cursor_visible());
+}
+
+// A reopened cell takes a value that converts.
+TEST(NothingTraps, ReopenedCellTakesAGoodValue) {
+  std::unique_ptr<AppFixture> app = Walk(
+      "HUGE", [](ScriptConsole& c) { c.Type("\r1E39\rE2\r"); }, 2);
+  EXPECT_EQ(ErrorTones(app->console), 1);
+  EXPECT_EQ(app->state.input_text, "1E2");
+  EXPECT_EQ(Value(app->console, 2), Cell(" 1E+32"));
+}
+
+TEST(NothingTraps, ReportOfARatioBeyondASingle) {
+  std::unique_ptr<AppFixture> app = Walk(
+      "TIME", [](ScriptConsole& c) { c.Key(ScriptConsole::Extended(0x19)); }, 1);
+  EXPECT_EQ(ErrorTones(app->console), 0);
+  EXPECT_FALSE(app->console.screen().cursor_visible());
+  const std::string report = app->dir.Read("VARKO.OUT");
+  // How many of a row's unit make one of the column's: no single holds 5.39E-44 s per
+  // tP or 1.85E43 tP per s with its 7 digits.
+  EXPECT_NE(report.find("s (second)                   |   1              60" +
+                        std::string(10 + 2 + 13, ' ') + "\r\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("tP (Planck time)             |                                 1  "),
+            std::string::npos)
+      << report;
 }
 
 TEST_F(Conversion, UnitWithFactorZeroShowsBlankAndRefusesInput) {
@@ -221,6 +417,42 @@ TEST_F(Conversion, ClickOnTheGridLeavesAndOnViewTablesMakesItCurrent) {
   EXPECT_EQ(app.state.current_category, 1);
   EXPECT_EQ(c.AttrAt(3, 1), 0x4E);  // View Tables highlighted
   EXPECT_EQ(c.AttrAt(7, 1), 3);     // Length no longer
+}
+
+// Every pair of units of the shipped data at value 1, as the conversion screen draws it:
+// the ratio in double, rounded once to a single (not 1 / f(s) rounded first, which showed
+// 1 league as 960.0001 rods), or a blank cell where a single cannot hold it.
+TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
+  const ShippedCatalog& shipped = Shipped();
+  int pairs = 0;
+  for (int category = kFirstFileCategory; category <= shipped.last; ++category) {
+    const int count = shipped.catalog.ItemCount(category);
+    const auto& factors = shipped.catalog.factors[category];
+    for (int s = 1; s <= count; ++s) {
+      AppState state;
+      state.catalog = shipped.catalog;
+      state.last_category = shipped.last;
+      state.current_category = category;
+      ScriptConsole console;
+      console.Key(std::string(1, static_cast<char>('A' + s - 1)));
+      EXPECT_THROW(RunConversionScreen(console, state), ScriptEnd);
+      for (int i = 1; i <= count; ++i) {
+        if (i == s) continue;
+        const double ratio = factors[i] / factors[s];
+        std::string expected(15, ' ');
+        if (FitsSingle(ratio)) {
+          const float single = static_cast<float>(ratio);
+          expected = FormatShort(single);
+          if (expected.size() > 9) expected = FormatPattern(kValuePattern, single);
+          expected.resize(15, ' ');
+        }
+        EXPECT_EQ(Value(console, i), expected) << "1 " << shipped.catalog.names[category][s]
+                                               << " in " << shipped.catalog.names[category][i];
+        ++pairs;
+      }
+    }
+  }
+  EXPECT_GT(pairs, 1000);
 }
 
 constexpr char kReport[] =

@@ -27,7 +27,7 @@ TEST(IsTextInBase, DigitsOfTheRowsBase) {
       {"1 1", 2, false},  {"1234567", 8, true}, {"19", 8, false},     {"0123456789", 10, true},
       {" 2.5", 10, true}, {"-3", 10, true},     {"1E5", 10, true},    {" 1D+20", 10, true},
       {"A", 10, false},   {"E", 10, false},     {"12E", 10, false},   {"5*", 10, false},
-      {"*5", 10, false},  {"", 10, false},      {"09aFbE", 16, true}, {"1G", 16, false},
+      {"*5", 10, false},  {"", 10, true},       {"09aFbE", 16, true}, {"1G", 16, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsTextInBase(c.text, c.base), c.in_base) << '"' << c.text << "\" base " << c.base;
@@ -54,6 +54,8 @@ TEST(ReadInBase, ReadsUnsignedUpToTheLargestShown) {
       {"8000", 16, 32768},
       {"1FFFFF", 16, 2097151},
       {"", 16, 0},
+      {"", 8, 0},
+      {"", 10, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadInBase(c.text, c.base), c.value) << '"' << c.text << "\" base " << c.base;
@@ -66,10 +68,14 @@ TEST(ReadInBase, RaisesForValuesTheRowsCannotShow) {
     int base;
     int error;
   } cases[] = {
-      {"10000000", 8, kOverflow},       {"200000", 16, kOverflow},
-      {"80000000", 16, kOverflow},      {"123456789", 16, kOverflow},
-      {"2097152", 10, kOverflow},       {"1E39", 10, kOverflow},
-      {"-2", 10, kIllegalFunctionCall}, {"-.5", 10, kIllegalFunctionCall},
+      {"10000000", 8, kOverflow},        {"200000", 16, kOverflow},
+      {"80000000", 16, kOverflow},       {"123456789", 16, kOverflow},
+      {"FFFF7FFF", 16, kOverflow},       {"FFFF8000", 16, kOverflow},
+      {"FFFFFFFF", 16, kOverflow},       {"ffffffff", 16, kOverflow},
+      {"37777700000", 8, kOverflow},     {"37777777777", 8, kOverflow},
+      {"40000000000", 8, kOverflow},     {"2097152", 10, kOverflow},
+      {"1E39", 10, kOverflow},           {"-2", 10, kIllegalFunctionCall},
+      {"-.5", 10, kIllegalFunctionCall},
   };
   for (const Case& c : cases) {
     try {
@@ -141,7 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{{kDown, kDown, "5/2\r"}, {"10", "2", "2", "2"}, 3},
         TypedCase{{kDown, kDown, "7/2\r"}, {"100", "4", "4", "4"}, 3},
         // Enter twice: the default 1.
-        TypedCase{{"\r\r"}, {"1", "1", "1", "1"}, 1}));
+        TypedCase{{"\r\r"}, {"1", "1", "1", "1"}, 1},
+        // An empty row is 0, in the decimal row as in the others.
+        TypedCase{{kDown, kDown, "1\b\r"}, {"0", "0", "0", "0"}, 3},
+        TypedCase{{"1\b\r"}, {"0", "0", "0", "0"}, 1}));
 
 TEST(NumberBaseScreen, NavigationClearsTheValues) {
   BuiltinScreen app("n", {"11111111\r", kUp});
@@ -172,8 +181,8 @@ void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberBaseErrors : public ::testing::TestWithParam<ErrorCase> {};
 
-// A refused value sounds the error tone and reopens input on the same row; a bad digit
-// reopens it empty, as Enter does.
+// A refused value sounds the error tone and reopens input on the same row, with the key
+// that opened it when the row takes that character, else empty, as Enter does.
 TEST_P(NumberBaseErrors, ToneThenInputReopensOnTheRow) {
   const ErrorCase& c = GetParam();
   {
@@ -200,10 +209,13 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"9 in octal", {kDown, "9\r"}, 4, "", "7\r", "7"},
         ErrorCase{"F in decimal", {kDown, kDown, "F\r"}, 5, "", "12\r", "12"},
         ErrorCase{"E in binary", {"E1\r"}, 3, "", "1\r", "1"},
-        ErrorCase{"a lone exponent letter", {kDown, kDown, "E5\r"}, 5, "", "5\r", "5"},
+        ErrorCase{"a lone exponent letter", {kDown, kDown, "E5\r"}, 5, "E", "\b5\r", "5"},
         ErrorCase{"negative", {kDown, kDown, "3-5\r"}, 5, "3", "\r", "3"},
         ErrorCase{"octal above the largest", {kDown, "10000000\r"}, 4, "1", "7\r", "15"},
         ErrorCase{"hexadecimal above the largest", {kUp, "200000\r"}, 6, "2", "0\r", "32"},
+        ErrorCase{"hexadecimal FFFFFFFF", {kUp, "FFFFFFFF\r"}, 6, "F", "\r", "15"},
+        ErrorCase{"hexadecimal FFFF8000", {kUp, "FFFF8000\r"}, 6, "F", "\r", "15"},
+        ErrorCase{"octal 37777700000", {kDown, "37777700000\r"}, 4, "3", "\r", "3"},
         ErrorCase{"decimal above the largest", {kDown, kDown, "2097152\r"}, 5, "2", "\r", "2"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) {
       std::string name = info.param.name;

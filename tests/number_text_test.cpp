@@ -208,6 +208,19 @@ TEST(NumberTextTest, ToSingleAndRounding) {
   EXPECT_EQ(ErrorOf([] { ToSingle(-1e300); }), kOverflow);
   EXPECT_EQ(ErrorOf([] { ToSingle(HUGE_VAL); }), kOverflow);
   EXPECT_EQ(ErrorOf([] { ToSingle(std::nan("")); }), kOverflow);
+  // A single holds zero and the normal range, which ends where rounding to nearest would
+  // give an infinity.
+  EXPECT_TRUE(FitsSingle(0));
+  EXPECT_TRUE(FitsSingle(-0.0));
+  EXPECT_TRUE(FitsSingle(0x1.fffffefffffffp127));
+  EXPECT_FALSE(FitsSingle(0x1.ffffffp127));
+  EXPECT_TRUE(FitsSingle(-3.4028235e38));
+  EXPECT_TRUE(FitsSingle(0x1p-126));
+  EXPECT_FALSE(FitsSingle(0x1.fffffp-127));
+  EXPECT_FALSE(FitsSingle(-5.39e-44));
+  EXPECT_FALSE(FitsSingle(1e-300));
+  EXPECT_FALSE(FitsSingle(HUGE_VAL));
+  EXPECT_FALSE(FitsSingle(std::nan("")));
 
   const double halves[][2] = {{0.5, 0},   {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2},
                               {-2.5, -2}, {2.4, 2}, {2.6, 3}, {-2.6, -3}};

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 
-#include "console/run_error.h"
 #include "console/script_console.h"
 
 namespace varko {
@@ -109,15 +110,23 @@ TEST_F(ShowValueTest, EveryFormatInEveryLayout) {
   }
 }
 
-TEST_F(ShowValueTest, ValueBeyondSingleRangeOverflows) {
-  for (double value : {3.5e38, -1e39}) {
-    try {
-      Draw({15, kItemPattern}, value, 0);
-      ADD_FAILURE() << value << " drawn";
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.code, kOverflow);
+// What a single cannot hold (with its 7 digits) is a blank cell of the layout's full
+// width, never an error.
+TEST_F(ShowValueTest, ValueBeyondTheSingleRangeIsABlankCell) {
+  const std::pair<Layout, int> layouts[] = {
+      {{15, kItemPattern}, 15}, {{14, kSelectedItemPattern}, 14}, {{3, kTemperaturePattern}, 20}};
+  for (const auto& [layout, columns] : layouts) {
+    for (double value : {3.5e38, -1e39, 5.39e-44, -1e-300, HUGE_VAL, std::nan("")}) {
+      for (int mode = 0; mode < 3; ++mode) {
+        Draw(layout, value, mode);
+        ExpectDrawn(std::string(columns, ' '), columns,
+                    std::to_string(value) + " width " + std::to_string(layout.width));
+      }
     }
   }
+  // The largest single is still drawn.
+  Draw({15, kItemPattern}, 3.4028235e38, 0);
+  ExpectDrawn(" 3.402823E+38  ", 15, "largest single");
 }
 
 }  // namespace

@@ -37,6 +37,23 @@ TEST(TemperaturesFrom, EachScaleToAllFour) {
   }
 }
 
+// At a scale's zero the reading is exactly 0, not a rounding rest such as 1.0658E-14.
+TEST(TemperaturesFrom, ZeroIsExactlyZero) {
+  struct Case {
+    int scale;
+    double t;
+    int zero;  // the scale that reads 0
+  } cases[] = {
+      {4, 0, 4},      {3, 491.67, 2}, {4, -459.67, 1}, {4, -459.67, 3},
+      {4, 32, 2},     {1, 273.15, 2}, {2, -273.15, 1}, {2, -273.15, 3},
+      {3, 459.67, 4}, {1, 0, 3},      {3, 0, 1},       {2, 0, 2},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TemperaturesFrom(c.scale, c.t)[c.zero - 1], 0.0)
+        << "scale " << c.scale << " t " << c.t << " to " << c.zero;
+  }
+}
+
 // The formula fields of rows 3..6 (columns 40..59).
 std::vector<std::string> Fields(const BuiltinScreen& app) {
   std::vector<std::string> rows;
@@ -107,6 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
             {"d", "-40\r"}, {Short(" 233.15"), Short("-40"), Short(" 419.67"), Short("-40")}, 4},
         ValueCase{{"0\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 1},
         ValueCase{{".5\r"}, {Short(" .5"), Short("-272.65"), Short(" .9"), Short("-458.77")}, 1},
+        // Zero up to rounding is 0.
+        ValueCase{{"d", "0\r"},
+                  {Short(" 255.3722"), Short("-17.77778"), Short(" 459.67"), Short(" 0")},
+                  4},
+        ValueCase{
+            {"c", "491.67\r"}, {Short(" 273.15"), Short(" 0"), Short(" 491.67"), Short(" 32")}, 3},
+        ValueCase{
+            {"d", "-459.67\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 4},
+        // A temperature that a single holds on one scale and not on another: a blank cell.
+        ValueCase{{"3E38\r"},
+                  {Short(" 3E+38"), Short(" 3E+38"), std::string(20, ' '), std::string(20, ' ')},
+                  1},
         // Enter twice: the default 0.
         ValueCase{{"c", "\r\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 3},
         // Commas never appear in this layout.

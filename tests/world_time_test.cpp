@@ -176,6 +176,35 @@ INSTANTIATE_TEST_SUITE_P(Table, WorldTimeBad,
                                            BadCase{{"123\r"}, "1"}, BadCase{{"7:3\r"}, "7"},
                                            BadCase{{"\r", ":30\r"}, ""}));
 
+// Esc in the reopened cell gives back the last good time; a second Esc leaves the screen.
+TEST(WorldTimeScreen, EscAfterARefusedTimeGivesBackTheLastGoodTime) {
+  for (const char* refused : {"24\r", "7:60\r", "\r:30\r"}) {
+    SCOPED_TRACE(refused);
+    {
+      BuiltinScreen app("w", {refused, "\x1b"});
+      app.RunToEnd();
+      EXPECT_EQ(app.ErrorTones(), 1);
+      EXPECT_FALSE(app.console.screen().cursor_visible());
+      EXPECT_EQ(app.state.time_input, "10:30");
+      EXPECT_EQ(ZoneText(app, 1), " 10:30 ");
+      EXPECT_EQ(ZoneText(app, 2), " 09:30 ");
+    }
+    BuiltinScreen app("w", {refused, "\x1b\x1b\x1b"});
+    EXPECT_EQ(app.Run(), 0);  // the second Esc left for the grid, the third ended there
+  }
+}
+
+// An empty Enter gives the clock's time when it is pressed, not when the cell opened.
+TEST(WorldTimeScreen, EmptyEnterTakesTheClockAtThatMoment) {
+  BuiltinScreen app("w", {"\r"});
+  app.console.set_utc_time("01:30:00");
+  app.console.QueueUtcTime("02:45:00");
+  app.console.Key("\r");
+  app.RunToEnd();
+  EXPECT_EQ(ZoneText(app, 1), " 11:45 ");
+  EXPECT_EQ(ZoneText(app, 2), " 10:45 ");
+}
+
 TEST(WorldTimeScreen, ReopenedInputTakesAGoodTime) {
   BuiltinScreen app("w", {"99\r", "\b8\r"});
   app.RunToEnd();

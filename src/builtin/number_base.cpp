@@ -33,12 +33,14 @@ size_t SkipDigits(const std::string& s, size_t& i) {
 }
 
 // A decimal number as the reader takes it: sign, digits with at most one point, and an
-// exponent with its digits; blanks inside are ignored as the reader ignores them.
+// exponent with its digits; blanks inside are ignored as the reader ignores them. No
+// number at all is 0.
 bool IsDecimalNumber(std::string_view text) {
   std::string s;
   for (char ch : text) {
     if (ch != ' ') s += ch;
   }
+  if (s.empty()) return true;  // an empty row reads as 0, as it does in every base
   size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
   size_t digits = SkipDigits(s, i);
@@ -50,12 +52,6 @@ bool IsDecimalNumber(std::string_view text) {
     if (SkipDigits(s, i) == 0) return false;
   }
   return i == s.size();
-}
-
-// The reader takes 16- and 32-bit texts with the top bit set as negative numbers.
-double Unsigned(double value) {
-  if (value >= 0) return value;
-  return value >= -32768 ? value + 65536.0 : value + 4294967296.0;
 }
 
 }  // namespace
@@ -72,19 +68,13 @@ bool IsTextInBase(std::string_view text, int base) {
 
 float ReadInBase(std::string_view text, int base) {
   double value = 0;
-  switch (base) {
-    case 2:
-      for (char ch : text) value = value * 2 + DigitValue(ch);
-      break;
-    case 8:
-      value = Unsigned(ReadNumber("&o" + std::string(text)));
-      break;
-    case 16:
-      value = Unsigned(ReadNumber("&h" + std::string(text)));
-      break;
-    default:
-      value = ReadNumber(text);
-      break;
+  if (base == 10) {
+    value = ReadNumber(text);
+  } else {
+    // Digit by digit, unsigned: the number reader would take a 16- or 32-bit text with
+    // its top bit set as a negative number (FFFFFFFF as -1). Past the largest value the
+    // sum is no longer exact, but it stays above it.
+    for (char ch : text) value = value * base + DigitValue(ch);
   }
   if (value > kLargestBaseValue) throw RunError(kOverflow);
   if (value < 0) throw RunError(kIllegalFunctionCall);
@@ -122,11 +112,7 @@ CellRequest NumberBaseKind::InputRequest(Console&, const AppState& state, int16_
 
 void NumberBaseKind::AfterInput(Console& console, AppState& state) {
   const int base = BaseOfItem(state.selected_item);
-  if (!IsTextInBase(state.input_text, base)) {
-    // Reopen as for Enter: the bad key as the start key would only put the bad digit back.
-    state.key_code = kKeyEnter;
-    throw RunError(kIllegalFunctionCall);
-  }
+  if (!IsTextInBase(state.input_text, base)) throw RunError(kIllegalFunctionCall);
   const float value = ReadInBase(state.input_text, base);
   console.SetColor(state.colors.normal_text, 0);
   for (int b = 1; b <= kItems; ++b) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/run_error.h"
 #include "convert/show_value.h"
 #include "input/keys.h"
 #include "input/number_text.h"
@@ -19,9 +20,16 @@ constexpr size_t kLabelStart = kItems * kFieldWidth;  // the label follows the f
 constexpr int kTypingCol = 45;
 constexpr char kFieldGap[] = "   ";
 
-constexpr double kCelsiusZero = 273.15;
+// Each scale's readings at absolute zero and at the ice point, both exact decimals, and
+// the size of its degree (1.8 for °R and °F: a kelvin is 1.8 of their degrees).
+struct Scale {
+  double absolute_zero;
+  double ice_point;
+  bool small_degree;
+};
+constexpr Scale kScales[kItems] = {
+    {0, 273.15, false}, {-273.15, 0, false}, {0, 491.67, true}, {-459.67, 32, true}};
 constexpr double kFiveNinths = 5.0 / 9.0;
-constexpr double kFahrenheitZero = 32;
 constexpr double kNineFifths = 1.8;
 
 // Every row shows how its scale is computed from the selected one.
@@ -37,20 +45,27 @@ void DrawFormulas(Console& console, const AppState& state) {
 }  // namespace
 
 std::array<double, 4> TemperaturesFrom(int scale, double t) {
-  switch (scale) {
-    case 2:
-      t = t + kCelsiusZero;
-      break;
-    case 3:
-      t = t * kFiveNinths;
-      break;
-    case 4:
-      t = (t - kFahrenheitZero) * kFiveNinths + kCelsiusZero;
-      break;
-    default:
-      break;
+  // Each reading straight from the typed one, through a point whose readings are exact on
+  // both scales: absolute zero for K and °R, the ice point for °C, so that a temperature
+  // at the target's zero comes out exactly 0. °F has no such zero on K or °C; it goes
+  // through the ice point there (at 32 °F), and through absolute zero from °R.
+  const Scale& from = kScales[scale - 1];
+  std::array<double, 4> temperatures;
+  for (int to = 1; to <= kItems; ++to) {
+    const Scale& target = kScales[to - 1];
+    if (to == scale) {
+      temperatures[to - 1] = t;
+      continue;
+    }
+    const bool through_ice = to == 2 || (to == 4 && scale != 3);
+    const double from_point = through_ice ? from.ice_point : from.absolute_zero;
+    const double to_point = through_ice ? target.ice_point : target.absolute_zero;
+    double difference = t - from_point;
+    if (from.small_degree && !target.small_degree) difference *= kFiveNinths;
+    if (!from.small_degree && target.small_degree) difference *= kNineFifths;
+    temperatures[to - 1] = difference + to_point;
   }
-  return {t, t - kCelsiusZero, t * kNineFifths, (t - kCelsiusZero) * kNineFifths + kFahrenheitZero};
+  return temperatures;
 }
 
 std::string FormulaField(const std::string& item_text, int field) {
@@ -103,8 +118,11 @@ CellRequest TemperatureKind::InputRequest(Console&, const AppState& state, int16
 }
 
 void TemperatureKind::AfterInput(Console&, AppState& state) {
-  const std::array<double, 4> temperatures =
-      TemperaturesFrom(state.selected_item, ReadNumber(state.input_text));
+  // A typed temperature that a single cannot hold is refused; one that converts beyond
+  // it on another scale is a blank cell there.
+  const double typed = ReadNumber(state.input_text);
+  if (!FitsSingle(typed)) throw RunError(kOverflow);
+  const std::array<double, 4> temperatures = TemperaturesFrom(state.selected_item, typed);
   for (int i = 1; i <= kItems; ++i) state.catalog.factors[kCategory][i] = temperatures[i - 1];
 }
 

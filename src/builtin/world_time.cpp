@@ -126,10 +126,13 @@ bool WorldTimeKind::IsStartKey(const AppState&, int16_t code) const {
 
 CellRequest WorldTimeKind::InputRequest(Console& console, const AppState& state,
                                         int16_t key) const {
-  const TimeOfDay now =
-      ShiftedTime(ZoneOneTime(console.UtcTimeText()), Offset(state, state.selected_item));
-  return CellRequest{state.selected_item + 2, kValueCol, kCellWidth, kValueCol + 1, key, kCategory,
-                     TimeInputText(now)};
+  const int offset = Offset(state, state.selected_item);
+  // Asked when the edit ends, so an empty Enter gives the time it was pressed.
+  auto clock_time = [&console, offset] {
+    return TimeInputText(ShiftedTime(ZoneOneTime(console.UtcTimeText()), offset));
+  };
+  return CellRequest{
+      state.selected_item + 2, kValueCol, kCellWidth, kValueCol + 1, key, kCategory, clock_time};
 }
 
 void WorldTimeKind::BeforeInput(AppState& state) {

@@ -9,7 +9,7 @@ constexpr int kIdleReadLimit = 100000;
 
 ScriptConsole::ScriptConsole() = default;
 
-void ScriptConsole::Key(const std::string& key) { events_.push_back({false, key, {}}); }
+void ScriptConsole::Key(const std::string& key) { events_.push_back({false, key, {}, {}}); }
 
 void ScriptConsole::Type(const std::string& text) {
   for (char ch : text) Key(std::string(1, ch));
@@ -20,7 +20,18 @@ std::string ScriptConsole::Extended(int scan_code) {
 }
 
 void ScriptConsole::Mouse(int buttons, int col, int row) {
-  events_.push_back({true, {}, MouseState{buttons, col, row}});
+  events_.push_back({true, {}, MouseState{buttons, col, row}, {}});
+}
+
+void ScriptConsole::QueueUtcTime(const std::string& hh_mm_ss) {
+  events_.push_back({false, {}, {}, hh_mm_ss});
+}
+
+void ScriptConsole::TakeClockChanges() {
+  while (!events_.empty() && !events_.front().utc_time.empty()) {
+    utc_time_ = events_.front().utc_time;
+    events_.pop_front();
+  }
 }
 
 std::string ScriptConsole::Text(int row, int first, int last) const {
@@ -28,6 +39,7 @@ std::string ScriptConsole::Text(int row, int first, int last) const {
 }
 
 std::string ScriptConsole::ReadKey() {
+  TakeClockChanges();
   if (!events_.empty() && !events_.front().is_mouse) {
     idle_reads_ = 0;
     std::string key = events_.front().key;

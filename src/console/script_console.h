@@ -36,6 +36,8 @@ class ScriptConsole : public Console {
   // The mouse state that the next PollMouse reports (buttons, 1-based column and row).
   // Each call is taken by exactly one poll; between them the buttons read 0.
   void Mouse(int buttons, int col, int row);
+  // The UTC clock moves to this time when the key queued after it is read.
+  void QueueUtcTime(const std::string& hh_mm_ss);
 
   // --- Settings -------------------------------------------------------
   void set_color_display(bool color) { color_ = color; }
@@ -84,7 +86,10 @@ class ScriptConsole : public Console {
     bool is_mouse;
     std::string key;
     MouseState mouse;
+    std::string utc_time;  // a clock change, when not empty
   };
+  // Applies the clock changes at the front of the queue.
+  void TakeClockChanges();
   std::deque<Event> events_;
   int idle_reads_ = 0;
   bool color_ = true;

@@ -38,24 +38,34 @@ class ConversionScreen {
   ConversionScreen(Console& console, AppState& state, CategoryKind& kind)
       : console_(console), state_(state), kind_(kind) {}
 
-  void Run(bool resume_input) {
+  void Run() {
+    bool reopen = false;
     for (;;) {
       try {
-        if (resume_input) {
-          resume_input = false;
-          StartInputMode(state_.key_code);
+        if (reopen) {
+          reopen = false;
+          ReopenInput();
           continue;
         }
         if (!RunPass()) return;
       } catch (const RunError&) {
-        // The arithmetic-error trap: a tone, then input mode again on the selected row.
+        // The arithmetic-error trap: only what the user typed raises one (drawing never
+        // does). A tone, the value that last converted back, and the cell opens again.
         console_.PlayTone(200, 5);
-        resume_input = true;
+        RestoreShown();
+        reopen = true;
       }
     }
   }
 
  private:
+  // What the screen showed before the key that started input mode: a refused value
+  // gives it back.
+  struct Shown {
+    std::string input_text;
+    bool value_entered;
+  };
+
   int Count() const { return state_.catalog.ItemCount(state_.current_category); }
 
   void SelectItem(int item) {
@@ -83,6 +93,7 @@ class ConversionScreen {
     }
     state_.key_code = code;
 
+    shown_ = {state_.input_text, state_.value_entered};
     state_.value_entered = false;
     if (code == kKeyAltI) {
       state_.inverse_display = true;
@@ -165,29 +176,48 @@ class ConversionScreen {
       console_.PlayTone(200, 5);
       return;
     }
+    if (Edit(key, /*reopened=*/false)) kind_.AfterInput(console_, state_);
+  }
+
+  // Input mode again after a refused value, on the same row. Esc or Ctrl+C there keeps
+  // the value that last converted, so a second Esc leaves the screen.
+  void ReopenInput() {
+    if (Edit(state_.key_code, /*reopened=*/true)) {
+      kind_.AfterInput(console_, state_);
+    } else {
+      RestoreShown();
+    }
+  }
+
+  // Returns false when a reopened cell took nothing.
+  bool Edit(int16_t key, bool reopened) {
     console_.SetColor(state_.colors.highlight_text, state_.colors.highlight_background);
     kind_.BeforeInput(state_);
-    EditCell(console_, state_.colors, kind_.InputRequest(console_, state_, key),
-             kind_.InputValue(state_));
-    kind_.AfterInput(console_, state_);
+    CellRequest request = kind_.InputRequest(console_, state_, key);
+    request.reopened = reopened;
+    return EditCell(console_, state_.colors, request, kind_.InputValue(state_));
+  }
+
+  void RestoreShown() {
+    state_.input_text = shown_.input_text;
+    state_.value_entered = shown_.value_entered;
   }
 
   Console& console_;
   AppState& state_;
   CategoryKind& kind_;
+  Shown shown_{state_.input_text, state_.value_entered};
 };
 
 }  // namespace
 
-void RunConversionScreen(Console& console, AppState& state, bool resume_input) {
+void RunConversionScreen(Console& console, AppState& state) {
   CategoryKind* kind = KindOf(state.current_category);
   if (kind == nullptr) return;
-  if (!resume_input) {
-    state.input_text = "1";
-    state.selected_item = 1;
-    kind->Enter(console, state);
-  }
-  ConversionScreen(console, state, *kind).Run(resume_input);
+  state.input_text = "1";
+  state.selected_item = 1;
+  kind->Enter(console, state);
+  ConversionScreen(console, state, *kind).Run();
 }
 
 }  // namespace varko

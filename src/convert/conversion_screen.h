@@ -7,8 +7,8 @@
 
 namespace varko {
 
-// Runs the screen of the current category until it is left. With resume_input the screen
-// starts in input mode with the last key, as the arithmetic-error trap resumes it.
-void RunConversionScreen(Console& console, AppState& state, bool resume_input);
+// Runs the screen of the current category until it is left. A value typed that cannot be
+// taken sounds the error tone and opens the cell again (the arithmetic-error trap).
+void RunConversionScreen(Console& console, AppState& state);
 
 }  // namespace varko

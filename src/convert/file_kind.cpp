@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "console/run_error.h"
 #include "convert/show_value.h"
 #include "input/blanks.h"
 #include "input/number_text.h"
@@ -18,14 +19,14 @@ constexpr int kValueCol = 39;
 constexpr int kNameCol = 54;
 constexpr int kNameWidth = 27;
 
-// A unit whose factor is 0 (or unreadable) has no ratio to any other: its cell stays
-// blank rather than showing a number that means nothing.
-void ShowBlankValue(Console& console, int row, int width) {
-  console.SetCursor(row, kValueCol);
-  console.WriteText(std::string(width, ' '));
-}
-
 }  // namespace
+
+double ConvertedValue(double t, double from_factor, double to_factor, bool inverse) {
+  // A unit whose factor is 0 has no ratio to any other: its cell stays blank rather than
+  // showing a number that means nothing.
+  if (from_factor == 0 || to_factor == 0) return std::nan("");
+  return inverse ? from_factor / (t * to_factor) : t * to_factor / from_factor;
+}
 
 std::string PanelItemName(const std::string& name) {
   std::string text = TrimLeftBlanks(name);
@@ -39,12 +40,8 @@ void FileKind::DrawPreview(Console& console, AppState& state) {
   const auto& factors = state.catalog.factors[category];
   for (int i = 1; i <= count; ++i) {
     console.SetColor(state.colors.normal_text, 0);
-    if (factors[1] == 0 || factors[i] == 0) {
-      ShowBlankValue(console, i + 2, 15);
-    } else {
-      ShowValue(console, i + 2, kValueCol, 15, kValuePattern, factors[i] / factors[1],
-                state.format_mode);
-    }
+    ShowValue(console, i + 2, kValueCol, 15, kValuePattern,
+              ConvertedValue(1, factors[1], factors[i], false), state.format_mode);
     console.SetColor(state.colors.unit_text, 0);
     console.SetCursor(i + 2, kNameCol);
     console.WriteText(PanelItemName(state.catalog.names[category][i]));
@@ -57,18 +54,12 @@ void FileKind::RedrawValues(Console& console, AppState& state) {
   if (count == 0) return;
   const auto& factors = state.catalog.factors[category];
   const int s = state.selected_item;
+  // The text was read when it was typed (AfterInput), so this reading cannot fail.
   const double t = ReadNumber(state.input_text);
-  const bool can_convert = factors[s] != 0;
-  const float b = can_convert ? ToSingle(t / factors[s]) : 0;
+  console.SetColor(state.colors.normal_text, 0);
   for (int i = 1; i <= count; ++i) {
-    console.SetColor(state.colors.normal_text, 0);
-    if (!can_convert || factors[i] == 0) {
-      ShowBlankValue(console, i + 2, 15);
-      continue;
-    }
-    double product = static_cast<double>(b) * factors[i];
-    float v = state.inverse_display ? ToSingle(1 / product) : ToSingle(product);
-    ShowValue(console, i + 2, kValueCol, 15, kValuePattern, v, state.format_mode);
+    ShowValue(console, i + 2, kValueCol, 15, kValuePattern,
+              ConvertedValue(t, factors[s], factors[i], state.inverse_display), state.format_mode);
   }
   console.SetColor(state.colors.highlight_text,
                    state.inverse_display ? 7 : state.colors.highlight_background);
@@ -98,6 +89,9 @@ void FileKind::AfterInput(Console& console, AppState& state) {
     console.WriteText(
         PanelItemName(state.catalog.names[state.current_category][state.selected_item]));
   }
+  // A typed value (or an operation's result) that a single cannot hold is refused here;
+  // what it converts to is only drawn, and a cell that cannot show that stays blank.
+  if (!FitsSingle(ReadNumber(state.input_text))) throw RunError(kOverflow);
 }
 
 }  // namespace varko

@@ -18,6 +18,11 @@ class FileKind : public CategoryKind {
   bool AcceptsInput(const AppState& state) const override;
 };
 
+// t of the unit whose factor is from_factor, in the unit whose factor is to_factor:
+// t × to / from in double, or with inverse its reciprocal, from / (t × to); to be rounded
+// to a single once, where it is drawn. NaN when either factor is 0.
+double ConvertedValue(double t, double from_factor, double to_factor, bool inverse);
+
 // The item name as the panel shows it: leading blanks removed, cut or padded to 27.
 std::string PanelItemName(const std::string& name);
 

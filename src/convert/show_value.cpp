@@ -37,7 +37,12 @@ std::string CommaForm(const std::string& s) {
 void ShowValue(Console& console, int row, int col, int width, std::string_view pattern,
                double value, int format_mode) {
   console.SetCursor(row, col);
-  const float single = ToSingle(value);
+  if (!FitsSingle(value)) {
+    // Nothing that cannot be shown is an error: the cell stays blank.
+    console.WriteText(std::string(pattern.size(), ' '));
+    return;
+  }
+  const float single = static_cast<float>(value);
   std::string s = FormatShort(single);
   if (s.size() > kLongestShortForm || format_mode == 2) {
     console.WriteText(FormatPattern(pattern, single));

@@ -15,8 +15,8 @@ constexpr std::string_view kTemperaturePattern = "    ##.####^^^^     ";  // wid
 
 // Draws the value, rounded to a single, at (row, col) in the current colours and leaves
 // the cursor after it. format_mode 0 short, 1 short with commas, 2 always the pattern.
-// Width 3 is the temperature layout (20 columns, no commas). Raises the overflow error
-// for a value beyond the single range.
+// Width 3 is the temperature layout (20 columns, no commas). A value that a single cannot
+// hold (FitsSingle), or no number, leaves the whole cell blank: drawing raises no error.
 void ShowValue(Console& console, int row, int col, int width, std::string_view pattern,
                double value, int format_mode);
 

@@ -2,6 +2,7 @@
 
 #include "app/data_files.h"
 #include "console/run_error.h"
+#include "convert/file_kind.h"
 #include "input/blanks.h"
 #include "input/number_text.h"
 
@@ -28,9 +29,10 @@ std::vector<std::string> UnitReportLines(const UnitCatalog& catalog, int categor
   for (int i = 1; i <= count; ++i) {
     std::string line = Fit(TrimLeftBlanks(names[i]), 27) + "  |";
     for (int j = 1; j <= count; ++j) {
+      // How many of item i make one of item j; blank where a single cannot hold it.
+      const double ratio = ConvertedValue(1, factors[j], factors[i], false);
       std::string value;
-      if (factors[i] != 0 && factors[j] != 0)
-        value = FormatShort(ToSingle(factors[i] / factors[j])).substr(0, 13);
+      if (FitsSingle(ratio)) value = FormatShort(static_cast<float>(ratio)).substr(0, 13);
       line += "  " + Fit(value, 13);
     }
     lines.push_back(line);

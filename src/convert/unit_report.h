@@ -10,7 +10,8 @@
 namespace varko {
 
 // The lines of the report of one category: an empty line, the header, the rule, a row
-// per item, an empty line. A ratio that cannot be computed (a factor of 0) is blank.
+// per item, an empty line. A ratio that cannot be computed (a factor of 0), or that a
+// single cannot hold, is blank.
 std::vector<std::string> UnitReportLines(const UnitCatalog& catalog, int category);
 
 // Appends the report of the current category; when the file cannot be written the error

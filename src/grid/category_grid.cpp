@@ -179,18 +179,12 @@ int SpeedSearch(const UnitCatalog& catalog, int current, char key) {
 }
 
 GridExit RunCategoryGrid(Console& console, AppState& state) {
-  bool resume_input = false;
   bool first = true;
   for (;;) {
     try {
       if (first) {
         first = false;
         DrawCategoryGrid(console, state);
-      }
-      if (resume_input) {
-        resume_input = false;
-        RunConversionScreen(console, state, /*resume_input=*/true);
-        continue;
       }
       switch (RunGridPass(console, state)) {
         case PassResult::kNext:
@@ -201,14 +195,16 @@ GridExit RunCategoryGrid(Console& console, AppState& state) {
           return GridExit::kOpenViewer;
         case PassResult::kOpen:
           if (state.current_category == 1) return GridExit::kOpenViewer;
-          RunConversionScreen(console, state, /*resume_input=*/false);
+          RunConversionScreen(console, state);
           break;
       }
     } catch (const RunError&) {
-      // The arithmetic-error trap: a tone, then input mode on the open category's screen.
+      // The arithmetic-error trap of the grid. Drawing a preview or writing a report
+      // raises none (a value that cannot be shown is a blank cell) and the conversion
+      // screen takes its own, so nothing was typed here that input mode could retry: a
+      // tone, and the grid goes on.
       console.PlayTone(200, 5);
       if (state.current_category == 1) return GridExit::kEndSilently;
-      resume_input = true;
     }
   }
 }

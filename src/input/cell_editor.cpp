@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "catalog/unit_catalog.h"
 #include "input/calculator.h"
@@ -161,10 +162,14 @@ int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allow
   }
 }
 
-}  // namespace
+// What EditLine gives back, and whether Enter (not Esc or Ctrl+C) ended it.
+struct LineEnd {
+  std::string text;
+  bool taken = false;
+};
 
-std::string EditLine(Console& console, int row, int col, int length, std::string_view initial,
-                     std::string_view allowed) {
+LineEnd RunLine(Console& console, int row, int col, int length, std::string_view initial,
+                std::string_view allowed) {
   std::string_view start = initial.substr(0, static_cast<size_t>(length));
   console.ClearNumLock();  // the keypad's keys act as editing keys
   Field field(console, row, col, length);
@@ -181,10 +186,18 @@ std::string EditLine(Console& console, int row, int col, int length, std::string
   } while (key != kKeyEnter && key != kKeyEsc && key != kKeyCtrlC);
 
   console.HideCursor();
-  return key == kKeyEnter ? field.Text() : std::string(initial);
+  if (key == kKeyEnter) return {field.Text(), true};
+  return {std::string(initial), false};
 }
 
-void EditCell(Console& console, const ColorScheme& colors, const CellRequest& request,
+}  // namespace
+
+std::string EditLine(Console& console, int row, int col, int length, std::string_view initial,
+                     std::string_view allowed) {
+  return RunLine(console, row, col, length, initial, allowed).text;
+}
+
+bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& request,
               std::string& value_text) {
   const int row = request.row;
   const int width = request.width;
@@ -196,20 +209,23 @@ void EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
   const bool file_category = request.category >= kFirstFileCategory;
 
   std::string base = value_text;
-  std::string typed;
-  // A key without a character (one that was handled when an error interrupted the
-  // screen) has nothing to put into the field, so it opens input like Enter.
+  LineEnd line;
+  // A key without a character has nothing to put into the field, so it opens input like
+  // Enter; so does, in a reopened cell, a character the field does not take (a click's
+  // code 1, a digit beyond the row's base), which would only put the refused text back.
   const int16_t key = request.key;
-  if (key == kKeyEnter || key == kKeySpace || key < 0 || key > 255) {
+  const bool is_character = key >= 0 && key <= 255;
+  if (key == kKeyEnter || key == kKeySpace || !is_character ||
+      (request.reopened && !IsAllowed(allowed, static_cast<uint8_t>(key)))) {
     base = "0";
-    typed = EditLine(console, row, request.typing_col, length, "", allowed);
-    if (typed.empty()) {
+    line = RunLine(console, row, request.typing_col, length, "", allowed);
+    if (line.text.empty()) {
       if (request.category == kTemperatureCategory) {
-        typed = "0";
+        line.text = "0";
       } else if (request.category == kWorldTimeCategory) {
-        typed = request.now_hh_mm;
+        line.text = request.clock_hh_mm();
       } else {
-        typed = "1";
+        line.text = "1";
       }
     }
   } else if (IsOperator(static_cast<char>(key))) {
@@ -224,15 +240,18 @@ void EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
     console.WriteText(std::string(width, ' '));
     console.SetCursor(row, request.typing_col);
     console.WriteText(std::string(1, op));
-    typed = op + EditLine(console, row, request.typing_col + 1, length - 1, "", allowed);
+    line = RunLine(console, row, request.typing_col + 1, length - 1, "", allowed);
+    line.text.insert(0, 1, op);
     console.SetColor(colors.highlight_text, colors.title_background);
     console.SetCursor(kTitleRow, kTitleFieldCol);
     console.WriteText(kMakerField);
   } else {
-    typed = EditLine(console, row, request.typing_col, length,
-                     std::string(1, static_cast<char>(key)), allowed);
+    line = RunLine(console, row, request.typing_col, length, std::string(1, static_cast<char>(key)),
+                   allowed);
   }
+  if (request.reopened && !line.taken) return false;
 
+  std::string typed = std::move(line.text);
   typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
   const bool append = file_category && (typed.empty() || IsOperator(typed[0]));
   std::string text = append ? base + typed : typed;
@@ -240,6 +259,7 @@ void EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
   // input does not append to an expression that fails again.
   EvaluateExpression(text);
   value_text = text;
+  return true;
 }
 
 }  // namespace varko

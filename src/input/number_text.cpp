@@ -172,6 +172,11 @@ double ReadNumber(std::string_view text) {
   return span.has_digits ? DecimalValue(span) : 0;
 }
 
+bool FitsSingle(double value) {
+  const double magnitude = std::fabs(value);
+  return value == 0 || (magnitude >= std::numeric_limits<float>::min() && magnitude < kSingleLimit);
+}
+
 float ToSingle(double value) {
   if (!(std::fabs(value) < kSingleLimit)) throw RunError(kOverflow);
   return static_cast<float>(value);

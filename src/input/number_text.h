@@ -26,6 +26,10 @@ std::string FormatPattern(std::string_view pattern, float value);
 // the rest is ignored, no number reads as 0. Raises the overflow error (6).
 double ReadNumber(std::string_view text);
 
+// True when a single holds the value with its 7 digits: zero, or a magnitude from the
+// smallest normal single (about 1.2E-38) to the largest (about 3.4E38). Above there is
+// no single, below it keeps fewer digits (5.39E-44 would show as 5.324934E-44) or none.
+bool FitsSingle(double value);
 // Rounds a double to a single; raises the overflow error when it leaves the single range.
 float ToSingle(double value);
 
