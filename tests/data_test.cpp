@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/run_error.h"
 #include "input/number_text.h"
 #include "shipped_data.h"
 
@@ -83,6 +84,30 @@ TEST(ShippedUnitFileTest, EveryUnitIsUsable) {
   }
 }
 
+// Every value the screens and the report draw at 1 is a ratio of two factors of one
+// category, rounded to a single: each must be a normal single, or a cell shows blank.
+// Both orders of every pair are taken, so the reciprocal view is covered too.
+TEST(ShippedUnitFileTest, EveryRatioIsANormalSingle) {
+  const UnitCatalog& catalog = Shipped().catalog;
+  for (int row = kFirstFileCategory; row <= Shipped().last; ++row) {
+    SCOPED_TRACE(catalog.CategoryName(row));
+    const auto& factors = catalog.factors[row];
+    for (int i = 1; i <= catalog.ItemCount(row); ++i) {
+      for (int j = 1; j <= catalog.ItemCount(row); ++j) {
+        const double ratio = factors[i] / factors[j];
+        float single = 0;
+        try {
+          single = ToSingle(ratio);
+        } catch (const RunError&) {
+        }
+        EXPECT_TRUE(std::isnormal(single))
+            << WithoutOuterBlanks(catalog.names[row][i]) << " per "
+            << WithoutOuterBlanks(catalog.names[row][j]) << " is " << ratio;
+      }
+    }
+  }
+}
+
 TEST(ShippedUnitFileTest, WellKnownEqualities) {
   struct Case {
     const char* category;
@@ -150,6 +175,7 @@ TEST(ShippedUnitFileTest, WellKnownEqualities) {
       {"Time", 1, "yr", 365, "d"},
       {"Time", 1, "fn", 14, "d"},
       {"Time", 1, "cen", 36525, "d"},
+      {"Time", 1, "fs", 1000, "as"},
       {"Energy/Work", 1, "kWh", 3.6E6, "J"},
       {"Energy/Work", 1, "cal", 4.184, "J"},
       {"Energy/Work", 1, "cal IT", 4.1868, "J"},
