@@ -1,10 +1,17 @@
-// The unit file loader on any file: it either fills rows 5..46 of the catalog within their
-// limits, one category per header and one item per unit line as the file's lines say, or
-// raises a load error. A load error is never "file not found" (53): that message belongs
-// to a missing file, not to a bad one.
+// The unit file loader, two ways on each input.
+// - On the bytes as a file: it either fills rows 5..46 of the catalog within their
+//   limits, one category per header and one item per unit line, each item the name and
+//   factor its line gives, or raises a load error. A load error is never "file not found"
+//   (53): that message belongs to a missing file, not to a bad one.
+// - On a catalog made from the bytes: written out as a unit file (UTF-8, CR LF, with
+//   comments, blank lines and indents between its lines, as a user edits one), it reads
+//   back to the same names and factors, nothing dropped, nothing changed.
 #include "catalog/unit_loader.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,9 +20,11 @@
 #include <string_view>
 #include <vector>
 
+#include "console/cp437.h"
 #include "console/run_error.h"
 #include "console/text_file.h"
 #include "fuzz_check.h"
+#include "input/number_text.h"
 
 namespace varko {
 namespace {
@@ -47,11 +56,12 @@ std::string_view Trimmed(std::string_view line) {
   return first == std::string_view::npos ? std::string_view() : line.substr(first);
 }
 
-// What the lines call for by the file's format: the item count of each category read, or
-// no header in the first column at all.
+// What the lines call for by the file's format: the unit lines (trimmed) of each category
+// read, or no header in the first column at all.
 struct Expected {
   bool has_header = false;
   std::vector<int> counts;
+  std::vector<std::vector<std::string>> units;
 };
 
 Expected ExpectedCatalog(const std::vector<std::string>& lines) {
@@ -63,12 +73,15 @@ Expected ExpectedCatalog(const std::vector<std::string>& lines) {
   // A header starts a category only when a line follows it.
   for (++at; at < lines.size() && expected.counts.size() < kMaxFileCategories;) {
     int units = 0;
+    std::vector<std::string> kept;
     while (at < lines.size()) {
       const std::string_view trimmed = Trimmed(lines[at++]);
       if (!trimmed.empty() && trimmed[0] == '*') break;
-      if (!trimmed.empty() && trimmed[0] != ';') ++units;
+      if (trimmed.empty() || trimmed[0] == ';') continue;
+      if (++units <= kMaxItems) kept.emplace_back(trimmed);
     }
     expected.counts.push_back(std::min(units, kMaxItems));
+    expected.units.push_back(std::move(kept));
   }
   return expected;
 }
@@ -108,8 +121,137 @@ void CheckCatalog(const UnitCatalog& catalog, int last, const Expected& expected
         continue;
       }
       const std::string& item = catalog.names[row][column];
-      Require(!item.empty() && item[0] == ' ', "an item name starts at its line's first space");
-      Require(std::isfinite(catalog.factors[row][column]), "a factor is finite");
+      const std::string& line = expected.units[row - kFirstFileCategory][column - 1];
+      Require(item == line.substr(line.find(' ')), "an item's name is its line from the space");
+      const double factor = catalog.factors[row][column];
+      Require(std::isfinite(factor), "a factor is finite");
+      Require(factor == ReadNumber(line), "an item's factor is the number its line starts with");
+    }
+  }
+}
+
+// A text of code page 437 codes 1..255 (0 is written as a blank, so it would not read back).
+std::string Codes(FuzzedDataProvider& in, size_t max_length) {
+  std::string text = in.ConsumeRandomLengthString(max_length);
+  for (char& ch : text) {
+    if (ch == '\0') ch = '?';
+  }
+  return text;
+}
+
+// A catalog as the loader stores it, and the lines of a unit file that holds it.
+struct WrittenCatalog {
+  std::unique_ptr<UnitCatalog> catalog = StartingCatalog();
+  int last = kFirstFileCategory - 1;
+  std::vector<std::string> lines;
+};
+
+// Lines a user puts between others: comments, blank lines, lines of spaces.
+void Filler(FuzzedDataProvider& in, std::vector<std::string>& lines) {
+  for (int n = in.ConsumeIntegralInRange(0, 2); n > 0; --n) {
+    switch (in.ConsumeIntegralInRange(0, 2)) {
+      case 0:
+        lines.push_back(std::string(in.ConsumeIntegralInRange(0, 3), ' ') + ";" + Codes(in, 20));
+        break;
+      case 1:
+        lines.push_back("");
+        break;
+      default:
+        lines.push_back(std::string(in.ConsumeIntegralInRange(1, 5), ' '));
+    }
+  }
+}
+
+// A factor in one of the forms a user writes: shortest digits, exponent letter E, e, D
+// or d. Any finite double but a subnormal one (which reads as 0).
+std::pair<double, std::string> Factor(FuzzedDataProvider& in) {
+  double factor = in.ConsumeBool() ? in.ConsumeIntegralInRange(-100000, 100000)
+                                   : in.ConsumeFloatingPoint<double>();
+  if (!std::isnormal(factor)) factor = 0;
+  char digits[64];
+  std::string text(digits, std::to_chars(digits, digits + sizeof digits, factor).ptr);
+  const size_t e = text.find('e');
+  if (e != std::string::npos) text[e] = "EeDd"[in.ConsumeIntegralInRange(0, 3)];
+  return {factor, text};
+}
+
+// A unit's name as stored: from its line's first space on. Its first character after that
+// space must not go on with the number (a digit, a point, an exponent letter, or a blank
+// of the number reader's, which it skips).
+std::string UnitName(FuzzedDataProvider& in) {
+  std::string rest = Codes(in, 30);
+  if (!rest.empty() &&
+      std::string_view(" \t\n\r0123456789.EeDd").find(rest[0]) != std::string::npos) {
+    rest[0] = 'u';
+  }
+  return " " + rest;
+}
+
+// A category's name as stored: 17 characters from the header's fourth on, or 16 blanks
+// when the header names none.
+std::string CategoryNameOf(FuzzedDataProvider& in) {
+  std::string name = Codes(in, kCategoryNameWidth);
+  if (name.empty()) return std::string(kCategoryNameWidth - 1, ' ');
+  if (name[0] == ' ') name[0] = 'c';
+  name.resize(kCategoryNameWidth, ' ');
+  return name;
+}
+
+WrittenCatalog MakeCatalog(FuzzedDataProvider& in) {
+  WrittenCatalog written;
+  UnitCatalog& catalog = *written.catalog;
+  auto& lines = written.lines;
+  // Free text before the first header: anything but a "*" in column 1.
+  for (int n = in.ConsumeIntegralInRange(0, 2); n > 0; --n) {
+    std::string text = Codes(in, 30);
+    if (!text.empty() && text[0] == '*') text[0] = '+';
+    lines.push_back(text);
+  }
+  const int categories = in.ConsumeIntegralInRange<int>(0, kMaxFileCategories);
+  for (int row = kFirstFileCategory; row < kFirstFileCategory + categories; ++row) {
+    catalog.names[row][0] = CategoryNameOf(in);
+    // Characters 2 and 3 of a header are its marker, whatever they are.
+    std::string marker = in.ConsumeBool() ? "  " : Codes(in, 2);
+    marker.resize(2, '*');
+    lines.push_back("*" + marker + catalog.names[row][0]);
+    const int units = in.ConsumeIntegralInRange(0, kMaxItems);
+    for (int item = 1; item <= units; ++item) {
+      Filler(in, lines);
+      const auto [factor, text] = Factor(in);
+      catalog.factors[row][item] = factor;
+      catalog.names[row][item] = UnitName(in);
+      lines.push_back(std::string(in.ConsumeIntegralInRange(0, 3), ' ') + text +
+                      catalog.names[row][item]);
+    }
+    catalog.factors[row][0] = units;
+    Filler(in, lines);
+    written.last = row;
+  }
+  // The header that ends the last category.
+  lines.push_back("*");
+  return written;
+}
+
+void CheckReadBack(const WrittenCatalog& written) {
+  std::string bytes;
+  for (const std::string& line : written.lines) bytes += Cp437ToUtf8(line) + "\r\n";
+  TextReader file = TextReader::OfFileBytes(bytes);
+  std::unique_ptr<UnitCatalog> read = StartingCatalog();
+  int last = 0;
+  try {
+    last = LoadUnitCatalog(file, *read, [](int) {});
+  } catch (const RunError&) {
+    Require(false, "a written catalog reads back without an error");
+  }
+  Require(last == written.last, "a written catalog reads back with all its categories");
+  for (int row = 1; row < kCategoryRows; ++row) {
+    for (int column = 0; column < kItemColumns; ++column) {
+      const double wanted = written.catalog->factors[row][column];
+      const double got = read->factors[row][column];
+      Require(read->names[row][column] == written.catalog->names[row][column],
+              "a written catalog reads back to the same names");
+      Require(got == wanted || (std::isnan(got) && std::isnan(wanted)),
+              "a written catalog reads back to the same factors and counts");
     }
   }
 }
@@ -119,6 +261,9 @@ void CheckCatalog(const UnitCatalog& catalog, int last, const Expected& expected
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varko;
+  FuzzedDataProvider provider(data, size);
+  CheckReadBack(MakeCatalog(provider));
+
   const std::vector<std::string> lines = DecodeTextFile(BytesOf(data, size));
   const Expected expected = ExpectedCatalog(lines);
   std::unique_ptr<UnitCatalog> catalog = StartingCatalog();

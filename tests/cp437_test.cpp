@@ -116,15 +116,12 @@ TEST(Cp437Test, TextConversions) {
             "C \xEA ?");
   EXPECT_EQ(Utf8ToCp437("a\x1B\x07z"), "a\x1B\x07z");
 
-  // The screen shows every code as a glyph; a file keeps ASCII as it is.
+  // Every code as its glyph, control codes included.
   EXPECT_EQ(Cp437ToUtf8(std::string("\x1B\x07\xC4"
                                     "A\0",
                                     5)),
             "←•─A ");
-  EXPECT_EQ(Cp437ToUtf8File("\x1B\x07\xC4"
-                            "A"),
-            "\x1B\x07─A");
-  EXPECT_EQ(Cp437ToUtf8File("\xE6\xF8"), "µ°");
+  EXPECT_EQ(Cp437ToUtf8("\xE6\xF8"), "µ°");
 }
 
 TEST(Cp437Test, AsciiStandIns) {

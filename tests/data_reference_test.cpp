@@ -156,6 +156,7 @@ TEST(ShippedUnitFileTest, AgreesWithTheUnitsProgram) {
       {"Time", "a", "julianyear"},
       {"Time", "yr", "commonyear"},
       {"Time", "sh", "shake"},
+      {"Time", "as", "attosecond"},
       {"Energy/Work", "cal", "thermcalorie"},
       {"Energy/Work", "cal IT", "calorie_IT"},
       {"Energy/Work", "BTU", "btu_IT"},

@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "console/run_error.h"
 #include "input/number_text.h"
 #include "shipped_data.h"
+#include "tables/table_page.h"
 
 namespace varko {
 namespace {
@@ -83,6 +88,30 @@ TEST(ShippedUnitFileTest, EveryUnitIsUsable) {
   }
 }
 
+// Every value the screens and the report draw at 1 is a ratio of two factors of one
+// category, rounded to a single: each must be a normal single, or a cell shows blank.
+// Both orders of every pair are taken, so the reciprocal view is covered too.
+TEST(ShippedUnitFileTest, EveryRatioIsANormalSingle) {
+  const UnitCatalog& catalog = Shipped().catalog;
+  for (int row = kFirstFileCategory; row <= Shipped().last; ++row) {
+    SCOPED_TRACE(catalog.CategoryName(row));
+    const auto& factors = catalog.factors[row];
+    for (int i = 1; i <= catalog.ItemCount(row); ++i) {
+      for (int j = 1; j <= catalog.ItemCount(row); ++j) {
+        const double ratio = factors[i] / factors[j];
+        float single = 0;
+        try {
+          single = ToSingle(ratio);
+        } catch (const RunError&) {
+        }
+        EXPECT_TRUE(std::isnormal(single))
+            << WithoutOuterBlanks(catalog.names[row][i]) << " per "
+            << WithoutOuterBlanks(catalog.names[row][j]) << " is " << ratio;
+      }
+    }
+  }
+}
+
 TEST(ShippedUnitFileTest, WellKnownEqualities) {
   struct Case {
     const char* category;
@@ -150,6 +179,7 @@ TEST(ShippedUnitFileTest, WellKnownEqualities) {
       {"Time", 1, "yr", 365, "d"},
       {"Time", 1, "fn", 14, "d"},
       {"Time", 1, "cen", 36525, "d"},
+      {"Time", 1, "fs", 1000, "as"},
       {"Energy/Work", 1, "kWh", 3.6E6, "J"},
       {"Energy/Work", 1, "cal", 4.184, "J"},
       {"Energy/Work", 1, "cal IT", 4.1868, "J"},
@@ -303,6 +333,80 @@ TEST(ShippedTableFileTest, FitsTheViewer) {
     }
   }
   EXPECT_EQ(headers, count);
+}
+
+// The rows of the shipped table whose name (the label without its padding) is given.
+std::vector<std::string> ShippedTableRows(const std::string& name) {
+  TableCatalog tables;
+  TextReader file = ReadTextFile(ShippedPath("VARKO.TBL"));
+  const int last = LoadTableFile(file, tables, [](int) {});
+  for (int entry = kFirstFileEntry; entry <= last; ++entry) {
+    const TableEntry& table = tables.entries[entry];
+    if (WithoutOuterBlanks(table.label) != name) continue;
+    std::vector<std::string> rows;
+    for (int row = 1; row <= RowCount(table); ++row) rows.push_back(TableRow(table, row));
+    return rows;
+  }
+  ADD_FAILURE() << "no table " << name;
+  return {};
+}
+
+std::vector<std::string> Words(const std::string& row) {
+  std::istringstream in(row);
+  return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+// base^exponent written out in decimal, by long multiplication on the digits.
+std::string PowerText(int base, int exponent) {
+  std::string digits = "1";  // least significant first
+  for (int i = 0; i < std::abs(exponent); ++i) {
+    int carry = 0;
+    for (char& d : digits) {
+      const int product = (d - '0') * base + carry;
+      d = static_cast<char>('0' + product % 10);
+      carry = product / 10;
+    }
+    for (; carry > 0; carry /= 10) digits += static_cast<char>('0' + carry % 10);
+  }
+  std::reverse(digits.begin(), digits.end());
+  if (exponent >= 0) return digits;
+  // Only powers of ten are written as fractions here.
+  return "0." + std::string(-exponent - 1, '0') + "1";
+}
+
+TEST(ShippedTableFileTest, EveryPrefixHasItsDecimalValue) {
+  int prefixes = 0;
+  for (const std::string& row : ShippedTableRows("SI Prefixes")) {
+    const std::vector<std::string> words = Words(row);
+    // Name, symbol, factor as base^exponent, decimal value.
+    if (words.size() < 3 || words[2].find('^') == std::string::npos) continue;
+    SCOPED_TRACE(row);
+    ++prefixes;
+    const std::string& factor = words[2];
+    const int base = std::stoi(factor.substr(0, factor.find('^')));
+    const int exponent = std::stoi(factor.substr(factor.find('^') + 1));
+    ASSERT_EQ(words.size(), 4u) << "no decimal value";
+    EXPECT_EQ(words[3], PowerText(base, exponent));
+  }
+  EXPECT_EQ(prefixes, 24 + 8);  // the SI prefixes of 2022 and the IEC binary ones
+}
+
+TEST(ShippedTableFileTest, HttpStatusCodesAreTheRegisteredOnes) {
+  // The IANA HTTP Status Code Registry, every code assigned (the unused ones included).
+  const std::vector<int> registered = {
+      100, 101, 102, 103, 200, 201, 202, 203, 204, 205, 206, 207, 208, 226, 300, 301,
+      302, 303, 304, 305, 306, 307, 308, 400, 401, 402, 403, 404, 405, 406, 407, 408,
+      409, 410, 411, 412, 413, 414, 415, 416, 417, 418, 421, 422, 423, 424, 425, 426,
+      428, 429, 431, 451, 500, 501, 502, 503, 504, 505, 506, 507, 508, 510, 511};
+  std::vector<int> listed;
+  for (const std::string& row : ShippedTableRows("HTTP Status Codes")) {
+    const std::vector<std::string> words = Words(row);
+    if (!words.empty() && words[0].size() == 3 &&
+        std::all_of(words[0].begin(), words[0].end(), [](char c) { return std::isdigit(c); })) {
+      listed.push_back(std::stoi(words[0]));
+    }
+  }
+  EXPECT_EQ(listed, registered);
 }
 
 }  // namespace

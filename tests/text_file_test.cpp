@@ -1,14 +1,21 @@
 #include "console/text_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
+#include <thread>
 
 namespace varko {
 namespace {
@@ -93,6 +100,23 @@ class TextFileDirTest : public testing::Test {
     }
     return 0;
   }
+  // Runs the call in a child process: its result, or kBlocked when it has not ended
+  // within a few seconds (it waits on the file), so a test that would hang fails.
+  static constexpr int kBlocked = -1;
+  static int InChild(const std::function<int()>& call) {
+    pid_t pid = fork();
+    if (pid == 0) _exit(call());
+    int status = 0;
+    for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; ++waited) {
+      if (waited == 500) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        return kBlocked;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
 
   std::string dir_;
 };
@@ -106,6 +130,37 @@ TEST_F(TextFileDirTest, ReadsByNameWithoutRegardToCase) {
   EXPECT_EQ(ReadAll(ReadTextFile(dir_ + "/VARKO.UNT")), Lines{"exact"});
   // Only the file name part ignores case.
   EXPECT_EQ(ReadError(dir_ + "/../" + "VARKO_TEXT_NONE/varko.unt"), kFileNotFound);
+}
+
+// A data file is a regular file of a sane size; anything else is refused at once.
+TEST_F(TextFileDirTest, ReadsOnlyRegularFilesOfASaneSize) {
+  ASSERT_EQ(mkfifo((dir_ + "/fifo").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo((dir_ + "/written_fifo").c_str(), 0644), 0);
+  // Something holds the second FIFO open for writing but writes nothing.
+  const int writer = open((dir_ + "/written_fifo").c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir_ + "/zero").c_str()), 0);
+  for (const char* name : {"largest", "too_large"}) {
+    Write(name, "*  A\n");
+    ASSERT_EQ(truncate((dir_ + "/" + name).c_str(), kMaxTextFileSize), 0);
+  }
+  ASSERT_EQ(truncate((dir_ + "/too_large").c_str(), kMaxTextFileSize + 1), 0);
+  struct Case {
+    std::string path;
+    int code;
+  };
+  const Case cases[] = {
+      {dir_ + "/fifo", kBadFileMode},          // opening it waited for a writer
+      {dir_ + "/written_fifo", kBadFileMode},  // reading it waited for bytes
+      {dir_ + "/zero", kBadFileMode},          // reading it never ended
+      {"/dev/null", kBadFileMode},
+      {dir_ + "/largest", 0},
+      {dir_ + "/too_large", kOutOfStringSpace},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InChild([&] { return ReadError(c.path); }), c.code) << c.path;
+  }
+  close(writer);
 }
 
 TEST_F(TextFileDirTest, ReadFailures) {
@@ -135,11 +190,47 @@ TEST_F(TextFileDirTest, AppendsUtf8LinesWithCrLf) {
   EXPECT_EQ(Contents("VARKO.OUT"), "Length\r\n1 µm = 1E-06 m\r\n\r\n°C\r\n");
 }
 
+// Codes 1..31 and 127 are written as the glyphs the screen shows, 0 as its blank: an
+// arrow stays an arrow, a line-feed glyph does not split its row, and an escape in a
+// name cannot retitle or recolour the terminal that shows the file.
+TEST_F(TextFileDirTest, AppendsControlCodesAsTheirGlyphs) {
+  AppendTextLines(
+      dir_ + "/VARKO.OUT",
+      {std::string("m\x1As \x0A|\x0D|\t|\x1B]0;title\x07|\x1B[31m|\x7F|") + '\0' + "|"});
+  EXPECT_EQ(Contents("VARKO.OUT"), "m→s ◙|♪|○|←]0;title•|←[31m|⌂| |\r\n");
+}
+
 TEST_F(TextFileDirTest, AppendFailures) {
   ASSERT_EQ(mkdir((dir_ + "/sub").c_str(), 0755), 0);
-  EXPECT_EQ(AppendError(dir_ + "/nodir/VARKO.OUT"), kPathNotFound);
-  EXPECT_EQ(AppendError(dir_ + "/sub"), kPathAccessError);
-  EXPECT_EQ(AppendError("/dev/full"), kDiskFull);
+  ASSERT_EQ(mkfifo((dir_ + "/fifo").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo((dir_ + "/read_fifo").c_str(), 0644), 0);
+  // Something reads the second FIFO, so it can be opened for writing.
+  const int reader = open((dir_ + "/read_fifo").c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  // Something holds the report file's lock far longer than one report takes.
+  Write("locked", "kept\r\n");
+  const int holder = open((dir_ + "/locked").c_str(), O_RDONLY);
+  ASSERT_EQ(flock(holder, LOCK_EX), 0);
+  struct Case {
+    std::string path;
+    int code;
+  };
+  const Case cases[] = {
+      {dir_ + "/nodir/VARKO.OUT", kPathNotFound},
+      {dir_ + "/sub", kPathAccessError},
+      // A report goes to a regular file or nowhere: never waits on a FIFO or a device.
+      {dir_ + "/fifo", kDeviceIoError},
+      {dir_ + "/read_fifo", kBadFileMode},
+      {"/dev/full", kBadFileMode},
+      {"/dev/null", kBadFileMode},
+      {dir_ + "/locked", kPermissionDenied},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InChild([&] { return AppendError(c.path); }), c.code) << c.path;
+  }
+  EXPECT_EQ(Contents("locked"), "kept\r\n");
+  close(reader);
+  close(holder);
 }
 
 // A file-size limit makes the kernel take only part of the report: the file must go
@@ -162,6 +253,69 @@ TEST_F(TextFileDirTest, FailedAppendLeavesTheFileAsItWas) {
   signal(SIGXFSZ, old_handler);
   EXPECT_EQ(code, kDiskFull);
   EXPECT_EQ(Contents("VARKO.OUT"), "old report\r\n");
+}
+
+// Two instances append at once, one of them with a file-size limit of its own, so its
+// writes fail part-way and then at once. Each report lands whole or not at all, and a
+// failed one never takes away a report of the other.
+TEST_F(TextFileDirTest, InstancesAppendingAtOnceKeepEachOthersReports) {
+  const std::string path = dir_ + "/VARKO.OUT";
+  constexpr int kLinesPerReport = 8;
+  constexpr int kKeptReports = 300;
+  constexpr int kFailingReports = 2000;
+  auto report = [](char writer, int number) {
+    std::vector<std::string> lines;
+    for (int line = 0; line < kLinesPerReport; ++line) {
+      lines.push_back(std::string(1, writer) + " " + std::to_string(number) + " " +
+                      std::to_string(line) + std::string(40, '.'));
+    }
+    return lines;
+  };
+  auto start = [&](char writer, int reports, rlim_t size_limit) {
+    pid_t pid = fork();
+    if (pid != 0) return pid;
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = {size_limit, size_limit};
+    if (size_limit != RLIM_INFINITY && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(2);
+    int failed = 0;
+    for (int number = 0; number < reports; ++number) {
+      try {
+        AppendTextLines(path, report(writer, number));
+      } catch (const RunError&) {
+        ++failed;
+      }
+    }
+    _exit(writer == 'K' && failed > 0 ? 1 : 0);
+  };
+  const pid_t failing = start('F', kFailingReports, 20000);
+  const pid_t kept = start('K', kKeptReports, RLIM_INFINITY);
+  for (pid_t pid : {failing, kept}) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "writer " << pid;
+  }
+
+  // The file, report by report: each whole, each writer's in order, every kept one there.
+  std::istringstream file(Contents("VARKO.OUT"));
+  std::map<char, int> count = {{'F', 0}, {'K', 0}};
+  std::map<char, int> last = {{'F', -1}, {'K', -1}};
+  for (std::string line; std::getline(file, line);) {
+    char writer = '?';
+    int number = -1;
+    std::istringstream(line) >> writer >> number;
+    const std::vector<std::string> expected = report(writer, number);
+    bool whole = line == expected[0] + "\r";
+    for (int i = 1; whole && i < kLinesPerReport; ++i) {
+      whole = std::getline(file, line) && line == expected[i] + "\r";
+    }
+    ASSERT_TRUE(whole && count.count(writer)) << "a report cut or mixed at: " << line;
+    EXPECT_GT(number, last[writer]) << "a report twice or out of order";
+    last[writer] = number;
+    ++count[writer];
+  }
+  EXPECT_EQ(count['K'], kKeptReports) << "reports of the instance that never failed were lost";
+  EXPECT_GT(count['F'], 0);
+  EXPECT_LT(count['F'], kFailingReports);
 }
 
 }  // namespace

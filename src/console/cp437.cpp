@@ -172,20 +172,6 @@ std::string Cp437ToUtf8(std::string_view text) {
   return out;
 }
 
-std::string Cp437ToUtf8File(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() * 2);
-  for (char ch : text) {
-    uint8_t code = static_cast<uint8_t>(ch);
-    if (code < 0x80) {
-      out += ch;
-    } else {
-      AppendUtf8(out, Cp437ToUnicode(code));
-    }
-  }
-  return out;
-}
-
 char Cp437ToAscii(uint8_t code) { return kAscii[code]; }
 
 int DecodeUtf8Char(std::string_view bytes, char32_t& cp) {

@@ -12,10 +12,9 @@ namespace varko {
 char32_t Cp437ToUnicode(uint8_t code);
 // The code page 437 code for a code point, or '?' when it has none.
 uint8_t UnicodeToCp437(char32_t cp);
-// UTF-8 text of one code page 437 text, every code as its glyph (for the screen).
+// UTF-8 text of one code page 437 text, every code as its glyph: what the screen shows
+// and the report file holds.
 std::string Cp437ToUtf8(std::string_view text);
-// UTF-8 for files: codes 0..127 byte for byte, 128..255 as their glyphs.
-std::string Cp437ToUtf8File(std::string_view text);
 // Appends the UTF-8 bytes of a code point.
 void AppendUtf8(std::string& out, char32_t cp);
 // A plain ASCII stand-in for a glyph, for terminals without UTF-8.

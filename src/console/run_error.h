@@ -13,6 +13,7 @@ enum ErrorCode : int {
   kTypeMismatch = 13,
   kOutOfStringSpace = 14,
   kFileNotFound = 53,
+  kBadFileMode = 54,
   kDeviceIoError = 57,
   kDiskFull = 61,
   kInputPastEnd = 62,

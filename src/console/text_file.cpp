@@ -3,11 +3,14 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <utility>
 
 #include "console/cp437.h"
 
@@ -21,6 +24,7 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 class FileDescriptor {
  public:
   explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   ~FileDescriptor() {
     if (fd_ >= 0) close(fd_);
   }
@@ -96,10 +100,42 @@ int WriteErrorCode(int error) {
   }
 }
 
-// Puts a file back to its size before a failed append. When even that fails there is
-// nothing left to try: the append's own error is what the caller hears of.
+// Opens a file without waiting: a FIFO or a device in the place of a file must not hold
+// the program up, nor become its controlling terminal. Only a regular file is a file.
+FileDescriptor OpenFile(const std::string& name, int flags, int (*error_code)(int)) {
+  FileDescriptor file(open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+  if (file.get() < 0) throw RunError(error_code(errno));
+  struct stat info;
+  if (fstat(file.get(), &info) != 0) throw RunError(kDeviceIoError);
+  if (S_ISDIR(info.st_mode)) throw RunError(kPathAccessError);
+  if (!S_ISREG(info.st_mode)) throw RunError(kBadFileMode);
+  return file;
+}
+
+// Every instance appends under this lock, so a report never lands in the middle of
+// another's, and one that fails can take back its own bytes and only those. Another
+// instance holds it for one write; a lock held far longer is not waited for.
+void LockForAppending(int fd) {
+  constexpr int kTries = 200;
+  constexpr timespec kPause = {0, 10'000'000};
+  for (int tries = 0; flock(fd, LOCK_EX | LOCK_NB) != 0;) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK || ++tries == kTries) throw RunError(kPermissionDenied);
+    nanosleep(&kPause, nullptr);
+  }
+}
+
+// Takes back a failed append's bytes. When even that fails there is nothing left to try:
+// the append's own error is what the caller hears of.
 void TruncateBack(int fd, off_t size) {
   if (ftruncate(fd, size) != 0) return;
+}
+
+// The size of an open file.
+off_t SizeOf(int fd) {
+  struct stat info;
+  if (fstat(fd, &info) != 0) throw RunError(kDeviceIoError);
+  return info.st_size;
 }
 
 }  // namespace
@@ -138,17 +174,18 @@ std::vector<std::string> DecodeTextFile(std::string_view bytes) {
 }
 
 TextReader ReadTextFile(const std::string& path) {
-  std::string name = MatchFileName(path);
-  FileDescriptor file(open(name.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) throw RunError(ReadErrorCode(errno));
-  struct stat info;
-  if (fstat(file.get(), &info) != 0) throw RunError(kDeviceIoError);
-  if (S_ISDIR(info.st_mode)) throw RunError(kPathAccessError);
-  // Read straight into a buffer of the file's size (grown only if the file grows).
-  std::string bytes(static_cast<size_t>(info.st_size) + 1, '\0');
+  FileDescriptor file = OpenFile(MatchFileName(path), O_RDONLY, ReadErrorCode);
+  const off_t size_now = SizeOf(file.get());
+  if (size_now > static_cast<off_t>(kMaxTextFileSize)) throw RunError(kOutOfStringSpace);
+  // Read straight into a buffer of the file's size; a file that grows meanwhile is read
+  // up to the limit and no further.
+  std::string bytes(static_cast<size_t>(size_now) + 1, '\0');
   size_t size = 0;
   for (;;) {
-    if (size == bytes.size()) bytes.resize(bytes.size() * 2);
+    if (size == bytes.size()) {
+      if (size > kMaxTextFileSize) throw RunError(kOutOfStringSpace);
+      bytes.resize(std::min(bytes.size() * 2, kMaxTextFileSize + 1));
+    }
     ssize_t got = read(file.get(), bytes.data() + size, bytes.size() - size);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) throw RunError(ReadErrorCode(errno));
@@ -162,35 +199,29 @@ TextReader ReadTextFile(const std::string& path) {
 void AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {
-    bytes += Cp437ToUtf8File(line);
+    bytes += Cp437ToUtf8(line);
     bytes += "\r\n";
   }
-  std::string name = MatchFileName(path);
-  FileDescriptor file(open(name.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666));
-  if (file.get() < 0) throw RunError(WriteErrorCode(errno));
-  struct stat info;
-  if (fstat(file.get(), &info) != 0) throw RunError(kDeviceIoError);
-  off_t old_size = info.st_size;
-  // One write for the whole report, so a reader never sees half of it; the loop only
-  // finishes what the kernel took in part.
+  FileDescriptor file =
+      OpenFile(MatchFileName(path), O_WRONLY | O_APPEND | O_CREAT, WriteErrorCode);
+  LockForAppending(file.get());
+  const off_t old_size = SizeOf(file.get());
+  // One write for the whole report; the loop only finishes what the kernel took in part.
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t put = write(file.get(), bytes.data() + done, bytes.size() - done);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) {
-      int code = WriteErrorCode(put < 0 ? errno : ENOSPC);
-      // A report cut short is worse than none: the file goes back to what it was.
+      const int code = WriteErrorCode(put < 0 ? errno : ENOSPC);
+      // A report cut short is worse than none; under the lock, all past old_size is ours.
       TruncateBack(file.get(), old_size);
       throw RunError(code);
     }
     done += static_cast<size_t>(put);
   }
-  if (!file.Close()) {
-    // The data may not have reached the disk; take back what was added.
-    FileDescriptor again(open(name.c_str(), O_WRONLY | O_CLOEXEC));
-    if (again.get() >= 0) TruncateBack(again.get(), old_size);
-    throw RunError(kDeviceIoError);
-  }
+  // Closing gives up the lock, so a failure reported here leaves the bytes alone: by
+  // then another instance may have appended after them.
+  if (!file.Close()) throw RunError(kDeviceIoError);
 }
 
 }  // namespace varko

@@ -1,6 +1,6 @@
 // Sequential text files. A file is read whole into lines (ended by CR LF or LF alone);
 // a file that is valid UTF-8 is decoded to code page 437, any other is taken byte for
-// byte. The report file is written in UTF-8 (ASCII byte for byte).
+// byte. The report file is written in UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -38,12 +38,19 @@ class TextReader {
 // Splits file bytes into code page 437 lines as described above.
 std::vector<std::string> DecodeTextFile(std::string_view bytes);
 
+// No data file is larger: a bigger one is refused before it is read.
+constexpr size_t kMaxTextFileSize = size_t{16} << 20;
+
 // Reads a file by path; the file name part matches without regard to case. Raises 53
-// when no such file exists, another error when it cannot be read.
+// when no such file exists, another error when it cannot be read, is not a regular file
+// (a FIFO, a device) or is larger than kMaxTextFileSize. Never waits on the file.
 TextReader ReadTextFile(const std::string& path);
 
-// Appends the code page 437 lines, each converted to UTF-8 and ended by CR LF. Raises
-// an error (and leaves the file as it was) when it cannot be opened or written.
+// Appends the code page 437 lines to a regular file, each as the UTF-8 of the glyphs the
+// screen shows (so no control byte reaches the file) and ended by CR LF, in one write
+// under an advisory lock, so instances appending at once never mix their reports.
+// Raises an error, having taken back whatever of the lines it wrote, when the file
+// cannot be opened or written or is not a regular file.
 void AppendTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace varko

@@ -2,7 +2,8 @@
 # Definition files that cannot be used end the program through the file-error trap: its
 # two lines on the screen the program was drawing, exit status 1, and nothing else (no
 # trace, no half-read category). The unit file is read at start, the table file when the
-# viewer opens; each bad form is tried for both.
+# viewer opens; each bad form is tried for both, FIFOs and devices among them, which end
+# it at once as well.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/unprivileged.sh"
 e2e_setup "$1"
@@ -29,6 +30,12 @@ make_bad() {
       ;;
     unreadable) printf '*  Length\r\n1 m (metre)\r\n*\r\n' >"$path" && chmod 000 "$path" ;;
     directory) mkdir "$path" ;;
+    # Not files at all: reading them waits for a writer or for keys, or never ends.
+    fifo) mkfifo "$path" ;;
+    tty) ln -s /dev/tty "$path" ;;
+    dev-zero) ln -s /dev/zero "$path" ;;
+    # A good start, but past the size any data file may have (16 MiB).
+    too-large) printf '*  Length\r\n1 m (metre)\r\n*\r\n' >"$path" && truncate -s 16777217 "$path" ;;
   esac
 }
 
@@ -36,7 +43,7 @@ make_bad() {
 final_screen() { e2e_tmux capture-pane -p -S -; }
 
 loading_line=" * Load data file ..."
-forms=(empty noise nul-bytes 10mb-line 100000-lines unreadable directory)
+forms=(empty noise nul-bytes 10mb-line 100000-lines unreadable directory fifo tty dev-zero too-large)
 for kind in UNT TBL; do
   expected="$(cat "$E2E_HERE/fixtures/bad_${kind,,}_screen.txt")"
   for form in "${forms[@]}"; do
@@ -53,8 +60,8 @@ for kind in UNT TBL; do
     e2e_expect_eq "$(e2e_wait_exit 30)" 1 "exit status, $form VARKO.$kind"
     screen="$expected"
     # The viewer writes its loading line once the file is open, so a table file that
-    # cannot be opened ends the program before that line is written.
-    if [ "$kind" = TBL ] && [[ "$form" == unreadable || "$form" == directory ]]; then
+    # cannot be opened, or is no file of a sane size, ends the program before that line.
+    if [ "$kind" = TBL ] && [[ "$form" =~ ^(unreadable|directory|fifo|tty|dev-zero|too-large)$ ]]; then
       screen="${expected/"$loading_line"/"$(printf '%*s' ${#loading_line} '')"}"
     fi
     e2e_expect_eq "$(final_screen)" "$screen" "screen after a $form VARKO.$kind"

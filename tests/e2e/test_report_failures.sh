@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A report that cannot be written to VARKO.OUT (a read-only file, a directory, a full file
-# system) sounds the error tone and the program goes on; the file keeps what it held. Both
-# reports: the unit table (Alt+P in the grid) and the viewer's table (Alt+P in its menu).
+# system, a FIFO or a terminal in its place) sounds the error tone at once and the program
+# goes on; the file keeps what it held. Both reports: the unit table (Alt+P in the grid)
+# and the viewer's table (Alt+P in its menu).
 # A writable file is the control: no tone, the report appended after the earlier content.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/unprivileged.sh"
@@ -32,6 +33,8 @@ make_out() {
     writable) printf '%s' "$earlier" >"$out" ;;
     read-only) printf '%s' "$earlier" >"$out" && chmod 0444 "$out" ;;
     directory) mkdir "$out" && printf '%s' "$earlier" >"$out/kept" ;;
+    fifo) mkfifo "$out" ;;
+    tty) ln -s /dev/tty "$out" ;;
     full)
       if [ "$full_form" = tmpfs ]; then
         rm -f "$small"/*
@@ -102,7 +105,7 @@ go_on_from() {
 for where in grid viewer; do
   heading="<< Length >>"
   [ "$where" = viewer ] && heading="<< Numbers >>"
-  for form in writable read-only directory full; do
+  for form in writable read-only directory full fifo tty; do
     what="$form VARKO.OUT, report from the $where"
     make_out "$form"
     before="$(out_state)"
