@@ -9,6 +9,7 @@ set -euo pipefail
 umask 022
 [ $# -eq 2 ] || { echo "usage: $0 PROGRAM OUT_DIR" >&2; exit 2; }
 program="$(realpath "$1")"
+mkdir -p "$2"
 out_dir="$(realpath "$2")"
 source_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packaging="$source_dir/packaging"
@@ -45,7 +46,6 @@ install -d "$doc"
 install -m 644 "$packaging/copyright" "$doc/copyright"
 gzip -9nc "$source_dir/README.md" >"$doc/README.md.gz"
 gzip -9nc "$packaging/changelog" >"$doc/changelog.gz"
-chmod 644 "$doc"/*.gz
 
 (
   cd "$work"
