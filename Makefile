@@ -1,13 +1,15 @@
 # The two commands of the README: `make run` builds and starts the program on the
 # shipped data files; `make test` builds with sanitizers and runs every test.
 # `make fuzz` builds the fuzz targets with clang and runs each for FUZZ_SECONDS.
+# `make deb` builds the Debian package of the release program into DEB_DIR.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 MAKEFLAGS += --no-print-directory
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 
-.PHONY: run build test fuzz deps-run deps-test deps-fuzz clean install install-files uninstall
+.PHONY: run build test fuzz deb deps-run deps-test deps-fuzz deps-deb clean install install-files \
+        uninstall
 
 deps-run:
 	@bash scripts/deps.sh run
@@ -18,6 +20,9 @@ deps-test:
 deps-fuzz:
 	@bash scripts/deps.sh fuzz
 
+deps-deb:
+	@bash scripts/deps.sh deb
+
 build: deps-run
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build build -j $(JOBS)
@@ -25,7 +30,8 @@ build: deps-run
 run: build
 	@./build/varko $(ARGS)
 
-test: deps-test
+# The release program is built too: the package test packs it.
+test: deps-test build
 	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVARKO_SANITIZE=ON -DVARKO_TESTS=ON >/dev/null
 	@cmake --build build-test -j $(JOBS)
 	@cd build-test && ctest --output-on-failure -j $(JOBS)
@@ -80,3 +86,10 @@ uninstall:
 	rm -f $(LIB_DIR)/varko $(LIB_DIR)/VARKO.UNT $(LIB_DIR)/VARKO.TBL $(BIN_DIR)/varko \
 	      $(MAN_DIR)/varko.1
 	rmdir $(LIB_DIR) 2>/dev/null || true
+
+# varko_<version>_<arch>.deb: the tree of install-files under /usr, made into a package by
+# scripts/deb.sh.
+DEB_DIR ?= .
+
+deb: deps-deb build
+	@bash scripts/deb.sh build/varko $(DEB_DIR)

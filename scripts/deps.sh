@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build (and, with "test", the tests; with "fuzz", the
-# fuzz targets) need are there.
+# fuzz targets; with "deb", the Debian package) need are there.
 # As root it installs what is missing; otherwise it says what to install and stops.
 set -euo pipefail
 profile=${1:-run}
 packages=(cmake g++ make libncurses-dev)
+if [ "$profile" = test ] || [ "$profile" = deb ]; then
+  packages+=(dpkg-dev)
+fi
 if [ "$profile" = test ]; then
-  packages+=(libgtest-dev tmux faketime units locales)
+  packages+=(libgtest-dev tmux faketime units locales lintian)
 fi
 if [ "$profile" = fuzz ]; then
   # libFuzzer's runtime ships per clang version: take the one of the clang that is there,

@@ -7,6 +7,7 @@
 
 namespace varko {
 
+// The version is set here alone: the Debian package takes its own from --version.
 inline constexpr char kVersionText[] = "varko 2.4a\n";
 inline constexpr char kUsageText[] =
     "Usage: varko [OPTION] [WORD]\n"
