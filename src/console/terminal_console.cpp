@@ -246,9 +246,9 @@ void TerminalConsole::Decode(bool timed_out, bool keep_keys) {
     InputEvent event = DecodeInput(std::string_view(pending_).substr(at), timed_out);
     if (event.kind == InputKind::kIncomplete) break;
     if (event.kind == InputKind::kKey && keep_keys) {
-      keys_.push_back({std::move(event.key), event.modifiers});
+      input_.PushKey(std::move(event.key), event.modifiers);
     } else if (event.kind == InputKind::kMouse) {
-      mouse_.Apply(event.mouse);
+      input_.PushMouse(event.mouse);
     } else if (event.kind == InputKind::kModeReport) {
       TakeModeReport(event.mode);
     }
@@ -264,19 +264,15 @@ void TerminalConsole::TakeModeReport(const ModeReport& report) {
   options_.margins = true;
 }
 
-std::string TerminalConsole::PopKey() {
-  QueuedKey key = std::move(keys_.front());
-  keys_.pop_front();
-  last_modifiers_ = key.modifiers;
-  return std::move(key.key);
-}
-
 std::string TerminalConsole::ReadKey() {
-  if (!keys_.empty()) return PopKey();
-  SendScreen();
-  WaitForInput(mouse_.any_held() ? kHeldWaitMs : kIdleWaitMs);
-  if (!keys_.empty()) return PopKey();
-  return {};
+  if (input_.empty()) {
+    SendScreen();
+    WaitForInput(input_.any_held() ? kHeldWaitMs : kIdleWaitMs);
+  }
+  std::optional<InputQueue::Key> key = input_.Next();
+  if (!key) return {};
+  last_modifiers_ = key->modifiers;
+  return std::move(key->text);
 }
 
 KeyboardFlags TerminalConsole::ReadKeyboardFlags() {
@@ -295,19 +291,19 @@ KeyboardFlags TerminalConsole::ReadKeyboardFlags() {
 }
 
 void TerminalConsole::FlushKeyboard() {
-  keys_.clear();
   // Keys typed ahead go; mouse reports among them still count, or a release is lost.
+  input_.DropKeys();
   Decode(false, false);
   pollfd fds = {input_closed_ ? -1 : input_fd_, POLLIN, 0};
   while (!input_closed_ && poll(&fds, 1, 0) > 0 && ReadAvailable()) Decode(false, false);
 }
 
 bool TerminalConsole::MouseReset() {
-  mouse_ = MouseTracker();
+  input_.ResetMouse();
   return true;
 }
 
-void TerminalConsole::MouseSetPosition(int x, int y) { mouse_.SetPosition(x / 8 + 1, y / 8 + 1); }
+void TerminalConsole::MouseSetPosition(int x, int y) { input_.SetPosition(x / 8 + 1, y / 8 + 1); }
 
 void TerminalConsole::PlayTone(int, int) {
   // The terminal has a bell, not a speaker: ring it, but not in a stream.

@@ -96,18 +96,25 @@ e2e_type() { e2e_tmux send-keys -l -- "$1"; }
 # e2e_bytes HEX...: sends raw bytes given as hexadecimal numbers (1b 5b 41 ...).
 e2e_bytes() { e2e_tmux send-keys -H "$@"; }
 
-# e2e_mouse press|release|drag COL ROW [BUTTON]: sends one SGR mouse report for the
-# 1-based cell COL, ROW; BUTTON 0 left (the default), 1 middle, 2 right.
-e2e_mouse() {
+# e2e_sgr_mouse press|release|drag|wheel-up|wheel-down COL ROW [BUTTON]: prints one SGR
+# mouse report for the 1-based cell COL, ROW; BUTTON 0 left (the default), 1 middle,
+# 2 right, 8 to 11 the extra buttons (back, forward, ...).
+e2e_sgr_mouse() {
   local action="$1" col="$2" row="$3" button="${4:-0}" final=M
+  [ "$button" -ge 8 ] && button=$((128 + button - 8))
   case "$action" in
     press) ;;
     release) final=m ;;
     drag) button=$((button + 32)) ;;
+    wheel-up) button=64 ;;
+    wheel-down) button=65 ;;
     *) e2e_fail "unknown mouse action $action" ;;
   esac
-  e2e_tmux send-keys -l -- $'\e'"[<$button;$col;$row$final"
+  printf '\e[<%s;%s;%s%s' "$button" "$col" "$row" "$final"
 }
+
+# e2e_mouse ACTION COL ROW [BUTTON]: sends one SGR mouse report (see e2e_sgr_mouse).
+e2e_mouse() { e2e_tmux send-keys -l -- "$(e2e_sgr_mouse "$@")"; }
 
 # e2e_click COL ROW [BUTTON]: a press and a release on the cell.
 e2e_click() {
