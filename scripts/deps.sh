@@ -6,7 +6,7 @@ set -euo pipefail
 profile=${1:-run}
 packages=(cmake g++ make libncurses-dev)
 if [ "$profile" = test ]; then
-  packages+=(libgtest-dev tmux faketime units locales)
+  packages+=(libgtest-dev tmux faketime units locales xterm xvfb xdotool xfonts-base)
 fi
 if [ "$profile" = fuzz ]; then
   # libFuzzer's runtime ships per clang version: take the one of the clang that is there,

@@ -173,13 +173,19 @@ e2e_expect_eq() {
   [ "$1" = "$2" ] || e2e_fail "$3: expected [$2], got [$1]"
 }
 
-# e2e_fail MESSAGE: prints MESSAGE and the pane, then ends the test as failed.
+# e2e_fail MESSAGE: prints MESSAGE and the screen, then ends the test as failed.
 e2e_fail() {
   echo "FAIL: $1" >&2
-  if [ -n "$E2E_SOCKET" ]; then
-    echo "--- pane ---" >&2
-    e2e_capture >&2 2>/dev/null || true
-    echo "------------" >&2
-  fi
+  e2e_show_screen >&2 2>/dev/null || true
   exit 1
+}
+
+# e2e_show_screen: prints the pane, framed (another terminal's helpers may redefine it).
+e2e_show_screen() { e2e_show_pane; }
+
+e2e_show_pane() {
+  [ -n "$E2E_SOCKET" ] || return 0
+  echo "--- pane ---"
+  e2e_capture
+  echo "------------"
 }
