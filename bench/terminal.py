@@ -179,10 +179,17 @@ class Screen:
                 state = (1 if self.lr_mode else 2) if self.margins_supported else 0
                 if numbers == [69] and self.margins_supported:
                     self.replies += f"\x1b[?69;{state}$y".encode()
+                if numbers == [1036] and self.margins_supported:  # xterm knows the Alt mode
+                    self.replies += b"\x1b[?1036;2$y"
                 return
+            if private and final in "sr":
+                return  # modes saved and restored
             if inter == " " and final == "q":
                 return  # cursor shape
             self.unknown.append(f"CSI {params}{inter}{final}")
+            return
+        if final == "c" and not numbers[0]:  # device attributes: every terminal answers
+            self.replies += b"\x1b[?64;1;2;6;9;15;16;17;18;21;22;28c"
             return
         self.wrap = False
         if final in "Hf":

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/cp437.h"
 #include "console/mouse_tracker.h"
 #include "console/screen.h"
 #include "fuzz_check.h"
@@ -34,6 +35,7 @@ bool SameEvent(const Decoded& a, const Decoded& b) {
 // The console's loop over what has arrived: events until one needs more bytes.
 class Feeder {
  public:
+  explicit Feeder(InputForm form) : form_(form) {}
   void Arrive(std::string_view bytes) {
     pending_ += bytes;
     Decode(false);
@@ -49,7 +51,7 @@ class Feeder {
   void Decode(bool timed_out) {
     size_t at = 0;
     while (at < pending_.size()) {
-      InputEvent event = DecodeInput(std::string_view(pending_).substr(at), timed_out);
+      InputEvent event = DecodeInput(std::string_view(pending_).substr(at), timed_out, form_);
       if (event.kind == InputKind::kIncomplete) {
         Require(!timed_out, "after the wait no sequence is left unfinished");
         break;
@@ -63,13 +65,15 @@ class Feeder {
     consumed_ += at;
   }
 
+  InputForm form_;
   std::string pending_;
   size_t consumed_ = 0;
   std::vector<Decoded> events_;
 };
 
-std::vector<Decoded> DecodeInChunks(std::string_view bytes, const std::vector<size_t>& sizes) {
-  Feeder feeder;
+std::vector<Decoded> DecodeInChunks(std::string_view bytes, const std::vector<size_t>& sizes,
+                                    InputForm form) {
+  Feeder feeder(form);
   size_t at = 0;
   for (size_t i = 0; at < bytes.size(); ++i) {
     const size_t size = sizes.empty() ? bytes.size() : sizes[i % sizes.size()];
@@ -135,12 +139,17 @@ void CheckMouse(std::string_view sequence, const MouseReport& mouse) {
   Require(over ? mouse.row >= kLimit : mouse.row == row, "the row reported");
 }
 
-// What an event that starts with Esc may take: Esc and one more byte (Alt and a key), or
+// What an event that starts with Esc may take: Esc and one more byte or character (Alt
+// and a key), or
 // a control sequence, "ESC [" or "ESC O", then parameter bytes and at most one final byte,
 // the last. Only the old mouse report ("ESC [ M" and three raw bytes) and "ESC [ [" and a
 // letter end in bytes of any kind.
 bool IsEscapeForm(std::string_view taken) {
   if (taken.size() <= 2) return true;
+  if (static_cast<uint8_t>(taken[1]) >= 0x80) {  // Alt and a character beyond ASCII
+    char32_t cp;
+    return DecodeUtf8Char(taken.substr(1), cp) == static_cast<int>(taken.size() - 1);
+  }
   if (taken[1] != '[' && taken[1] != 'O') return false;
   if (taken.substr(0, 3) == "\x1B[M") return taken.size() <= 6;
   if (taken.substr(0, 3) == "\x1B[[") return taken.size() <= 4;
@@ -203,10 +212,12 @@ void CheckEvents(std::string_view bytes, const std::vector<Decoded>& events) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varko;
   const std::string_view bytes = BytesOf(data, size);
-  const std::vector<Decoded> whole = DecodeInChunks(bytes, {});
+  // Each input is decoded in one of the terminal's forms, drawn from its length.
+  const InputForm form{size % 3 != 2, size % 2 == 1};
+  const std::vector<Decoded> whole = DecodeInChunks(bytes, {}, form);
   CheckEvents(bytes, whole);
   for (const std::vector<size_t>& sizes : {std::vector<size_t>{1}, SplitOf(bytes)}) {
-    const std::vector<Decoded> split = DecodeInChunks(bytes, sizes);
+    const std::vector<Decoded> split = DecodeInChunks(bytes, sizes, form);
     Require(split.size() == whole.size(), "a split read gives as many events");
     for (size_t i = 0; i < whole.size(); ++i) {
       Require(SameEvent(split[i], whole[i]), "a split read gives the same events");

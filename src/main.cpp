@@ -1,42 +1,47 @@
 // varko: a full-screen unit converter for an 80 x 25 text screen.
 #include <cstdio>
-#include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/app_state.h"
+#include "app/command_line.h"
 #include "console/terminal_console.h"
 
-namespace {
-
-constexpr char kUsage[] =
-    "Usage: varko [WORD]\n"
-    "A full-screen unit converter for an 80 x 25 terminal.\n"
-    "WORD pre-selects the first category whose name begins with it, else one that\n"
-    "contains it (varko LEN, varko gt).\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n";
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(kUsage, stdout);
-    return 0;
+  const varko::CommandLine line =
+      varko::ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  switch (line.action) {
+    case varko::CommandAction::kHelp:
+      std::fputs(varko::kUsageText, stdout);
+      return 0;
+    case varko::CommandAction::kVersion:
+      std::fputs(varko::kVersionText, stdout);
+      return 0;
+    case varko::CommandAction::kUnknownOption:
+      std::fprintf(stderr, "varko: unknown option '%s'\n%s", line.option.c_str(),
+                   varko::kUsageHint);
+      return 2;
+    case varko::CommandAction::kRun:
+      break;
   }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::printf("varko %s\n", VARKO_VERSION);
-    return 0;
+  varko::TerminalConsole console(line.words);
+  // Nothing is sent to a terminal that cannot show the screen, or to what is no terminal.
+  const std::string unusable = console.Unusable();
+  if (!unusable.empty()) {
+    std::fprintf(stderr, "varko: %s\n", unusable.c_str());
+    return 1;
   }
-  std::string tail;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) tail += ' ';
-    tail += argv[i];
-  }
-  varko::TerminalConsole console(tail);
   varko::AppState state;
-  console.Start();
-  int status = varko::RunApp(console, state);
+  int status = 1;
+  bool lost = false;
+  try {
+    console.Start();
+    status = varko::RunApp(console, state);
+  } catch (const varko::TerminalLost&) {
+    lost = true;
+  }
   console.Finish();
+  if (lost) std::fputs("varko: the terminal went away\n", stderr);
   return status;
 }

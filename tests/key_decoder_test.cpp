@@ -220,14 +220,19 @@ TEST(KeyDecoderTest, WaitsForUnfinishedSequences) {
   const Case cases[] = {
       {"\033", {"\033"}},
       {"\033\033", {"\033", "\033"}},
-      {"\033[", {"\033", "["}},
+      {"\033[", {E(0x1A)}},  // Alt+[
+      {"\033[\r", {E(0x1A), "\r"}},
+      {"\033[[", {E(0x1A), "["}},
       {"\033[1;5", {"\033", "[", "1", ";", "5"}},
       {"\033O", {E(0x18)}},  // Alt+O
       {"\033O\r", {E(0x18), "\r"}},
-      {"\033;", {"\033", ";"}},
-      {"\033\r", {"\033", "\r"}},
-      {"\033\x01", {"\033", "\x01"}},
-      {"\xE2\x94", {}},  // half a character is no key
+      {"\033\xC3", {"\033"}},  // Esc, then half a character
+      {"\xE2\x94", {}},        // half a character is no key
+      // The terminal's reports cut off: the rest, when it comes, is no key either.
+      {"\033[?69;2$", {}},
+      {"\033[?1", {}},
+      {"\033[<0;10", {}},
+      {"\033[>1;2", {}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DecodeAll(c.bytes), c.keys) << testing::PrintToString(c.bytes);
@@ -264,10 +269,100 @@ TEST(KeyDecoderTest, MixedInputLosesAndInventsNothing) {
     EXPECT_EQ(keys, c.keys) << testing::PrintToString(c.bytes);
   }
   // A sequence that never ends is garbage, not a key still arriving.
-  std::string endless = "\033[" + std::string(100, '1');
+  std::string endless = "\033[" + std::string(200, '1');
   InputEvent event = DecodeInput(endless, false);
   EXPECT_EQ(event.kind, InputKind::kDropped);
   EXPECT_GT(event.length, 2u);
+}
+
+// Alt with any key is one key, whether the terminal sends Esc and the key or sets the
+// key's eighth bit: the PC's code for it where it has one, else the key no screen acts
+// on, and never Esc.
+TEST(KeyDecoderTest, AltWithAnyKeyIsOneKey) {
+  const InputForm utf8;                  // Esc-prefixed Alt: Latin-1 letters are text
+  const InputForm meta8{true, true};     // Alt as the eighth bit, in UTF-8
+  const InputForm bytes8{false, true};   // Alt as the eighth bit, a byte a character
+  const InputForm latin1{false, false};  // no UTF-8, Esc-prefixed Alt
+  const std::string none(kNoKey);
+  struct Case {
+    std::string bytes;
+    InputForm form;
+    std::string key;
+    int modifiers;
+  };
+  const Case cases[] = {
+      // Esc and the key.
+      {"\033\r", utf8, E(0x1C), A},  // Alt+Enter
+      {"\033\n", utf8, E(0x1C), A},
+      {"\033\x7F", utf8, E(0x0E), A},  // Alt+Backspace
+      {"\033\b", utf8, E(0x0E), A},
+      {"\033\t", utf8, E(0xA5), A},  // Alt+Tab
+      {"\033 ", utf8, " ", A},       // the PC's Alt+Space is Space
+      {"\033.", utf8, E(0x34), A},
+      {"\033,", utf8, E(0x33), A},
+      {"\033/", utf8, E(0x35), A},
+      {"\033;", utf8, E(0x27), A},
+      {"\033'", utf8, E(0x28), A},
+      {"\033`", utf8, E(0x29), A},
+      {"\033\\", utf8, E(0x2B), A},
+      {"\033]", utf8, E(0x1B), A},
+      {"\033_", utf8, E(0x82), A},  // with Shift: the same key's code
+      {"\033+", utf8, E(0x83), A},
+      {"\033?", utf8, E(0x35), A},
+      {"\033!", utf8, E(0x78), A},
+      {"\033)", utf8, E(0x81), A},
+      {"\033\x01", utf8, E(0x1E), C | A},  // Ctrl+Alt+A reads as Alt+A
+      {"\033\x06", utf8, E(0x21), C | A},
+      {"\033\x1A", utf8, E(0x2C), C | A},
+      {std::string("\033\0", 2), utf8, none, A},
+      {"\033\x1C", utf8, none, A},
+      {"\033\xC3\xA9", utf8, none, A},  // Alt+é
+      {"\033\xE9", latin1, none, A},
+      // The eighth bit, in UTF-8: C1 controls are always Alt and a control key.
+      {"\xC2\x8D", utf8, E(0x1C), A},
+      {"\xC2\x86", utf8, E(0x21), C | A},
+      {"\xC2\x9B", utf8, E(0x01), A},  // Alt+Esc
+      {"\xC2\x88", utf8, E(0x0E), A},
+      {"\xC3\xA6", meta8, E(0x21), A},  // æ: Alt+F
+      {"\xC3\xA9", meta8, E(0x17), A},  // é: Alt+I
+      {"\xC3\xB0", meta8, E(0x19), A},  // ð: Alt+P
+      {"\xC3\x86", meta8, E(0x21), A},  // Æ: Alt+Shift+F
+      {"\xC2\xAE", meta8, E(0x34), A},  // ®: Alt+.
+      {"\xC2\xBD", meta8, E(0x83), A},  // ½: Alt+=
+      {"\xC2\xB1", meta8, E(0x78), A},  // ±: Alt+1
+      {"\xC3\xBF", meta8, E(0x0E), A},  // ÿ: Alt+Backspace
+      {"\xC3\xA9", utf8, "\x82", 0},    // é typed, where Alt comes with Esc
+      {"\xC2\xB5", utf8, "\xE6", 0},
+      {"\xCE\xBC", meta8, "\xE6", 0},  // beyond Latin-1: always a character
+      // The eighth bit, a byte a character.
+      {"\xE6", bytes8, E(0x21), A},
+      {"\x8D", bytes8, E(0x1C), A},
+      {"\xE9", latin1, "\x82", 0},
+      {"\x86", latin1, E(0x21), C | A},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    InputEvent event = DecodeInput(c.bytes, false, c.form);
+    ASSERT_EQ(event.kind, InputKind::kKey);
+    EXPECT_EQ(event.key, c.key);
+    EXPECT_EQ(event.length, c.bytes.size());
+    EXPECT_EQ(event.modifiers, c.modifiers);
+    EXPECT_EQ(event.alt_by_escape, c.bytes[0] == '\033');
+  }
+  // Esc typed twice stays two Escs; an Esc before an arrow stays Esc and the arrow.
+  EXPECT_EQ(DecodeAll("\033\033"), (std::vector<std::string>{"\033", "\033"}));
+  EXPECT_EQ(DecodeAll("\033\033[A"), (std::vector<std::string>{"\033", E(0x48)}));
+}
+
+// The answer to the device attributes question, asked after the others, shows that
+// every answer asked for before it has come.
+TEST(KeyDecoderTest, AttributesReport) {
+  for (const char* bytes : {"\033[?64;1;2;6;9;15;16;17;18;21;22;28c", "\033[?1;2c", "\033[?6c"}) {
+    InputEvent event = DecodeInput(bytes, false);
+    EXPECT_EQ(event.kind, InputKind::kAttributesReport) << bytes;
+    EXPECT_EQ(event.length, std::string(bytes).size());
+  }
+  EXPECT_EQ(DecodeInput("\033[>0;95;0c", false).kind, InputKind::kDropped);
 }
 
 TEST(KeyDecoderTest, MouseReports) {

@@ -78,6 +78,39 @@ TEST_F(ScanCodeViewerTest, EscShowsItsCodesThenEnds) {
   EXPECT_EQ(console_.Text(4, 28, 77), kPlainHeading);
 }
 
+// A value and its trailing blanks stop at column 80: the menu's first column on the rows
+// below stays as it was.
+TEST_F(ScanCodeViewerTest, ValuesStopAtColumnEighty) {
+  for (int row : {8, 10, 12, 15}) {
+    console_.SetCursor(row, 1);
+    console_.WriteText("Periodic Table");
+  }
+  console_.Key(ScriptConsole::Extended(0x84));  // Ctrl+PgUp: -31744
+  console_.Key(ScriptConsole::Extended(0x48));  // Up: 18432
+  console_.Key("\x1b");
+  RunScanCodeViewer(console_, colors_);
+  for (int row : {8, 10, 12, 15}) EXPECT_EQ(console_.Text(row, 1, 14), "Periodic Table") << row;
+}
+
+// Ctrl+Z is shown as a key here, where it suspends the program everywhere else.
+TEST_F(ScanCodeViewerTest, CtrlZIsAKeyHere) {
+  console_.Key("\x1a");
+  console_.Key("\x1b");
+  console_.Key("\x1a");
+  RunScanCodeViewer(console_, colors_);
+  EXPECT_EQ(console_.suspensions(), 0);
+  EXPECT_TRUE(console_.ctrl_z_suspends());
+  EXPECT_EQ(console_.ReadKey(), "");  // after the viewer it suspends again
+  EXPECT_EQ(console_.suspensions(), 1);
+
+  console_ = ScriptConsole();
+  DrawScanCodeLabels(console_, colors_);
+  console_.Key("\x1a");
+  EXPECT_THROW(RunScanCodeViewer(console_, colors_), ScriptEnd);
+  EXPECT_EQ(Value(7), " 26            ");
+  EXPECT_EQ(Value(11), " 26            ");
+}
+
 TEST_F(ScanCodeViewerTest, StatusBytesBitByBit) {
   console_.set_keyboard_flags({0x63, 0x41});
   console_.Key("\x1b");

@@ -7,12 +7,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "console/mouse_tracker.h"
 
 namespace varko {
 namespace {
 
 std::string E(int scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
+
+// The answer to the device attributes question, which the console asks last at its start.
+constexpr char kAttributes[] = "\x1B[?64;1;2;6;9;15;16;17;18;21;22;28c";
+// What gives the terminal back: margins, mouse reports and Alt as they were, the cursor
+// shown, and the alternate screen left.
+constexpr char kRestore[] =
+    "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[?1036;1039r\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
 
 TEST(TerminalConsoleTest, CommandTailAndColourChoice) {
   const std::pair<std::string, std::string> tails[] = {
@@ -116,6 +125,7 @@ class PipeConsoleTest : public testing::Test {
     console_ = std::make_unique<TerminalConsole>("  len", keys_[0], shown_[1]);
     console_->Start();
     Shown();
+    Type(kAttributes);  // the terminal has answered what it was asked
   }
   void Type(const std::string& bytes) {
     ASSERT_EQ(write(keys_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
@@ -220,7 +230,7 @@ TEST_F(PipeConsoleTest, SendsTheScreenAndLeavesItReadable) {
   console_->WriteText("  ** Terminate !! **   ");
   console_->Finish();
   shown = Shown();
-  const std::string restore = "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
+  const std::string restore = kRestore;
   ASSERT_EQ(shown.substr(0, restore.size()), restore);
   EXPECT_EQ(shown.substr(restore.size()), "\n\nEsc ← and bell •\n\n  ** Terminate !! **\n");
 }
@@ -247,6 +257,7 @@ TEST_F(PipeConsoleTest, MarginsWhereTheTerminalReportsThem) {
     console_ = std::make_unique<TerminalConsole>("", keys_[0], shown_[1]);
     console_->Start();
     EXPECT_NE(Shown().find("\x1B[?69$p"), std::string::npos) << "the question";
+    Type(kAttributes);
     // A page of distinct rows right of a menu, drawn once.
     for (int row = 1; row <= kRows; ++row) {
       console_->SetCursor(row, 1);
@@ -275,6 +286,101 @@ TEST_F(PipeConsoleTest, AsciiWithoutUtf8Locale) {
   EXPECT_NE(Shown().find("\x1B[?1049l+=+ < u\n"), std::string::npos);
 }
 
+// At its start the console asks for Alt as Esc and the key, having saved the setting,
+// and asks what the terminal knows; Finish waits for the answers still due, so they are
+// read here and never reach the shell.
+TEST_F(PipeConsoleTest, AsksForEscapedAltAndAwaitsTheAnswers) {
+  console_.reset();
+  ScopedEnv all("LC_ALL", "C.UTF-8"), term("TERM", "xterm-256color");
+  console_ = std::make_unique<TerminalConsole>("", keys_[0], shown_[1]);
+  console_->Start();
+  std::string start = Shown();
+  EXPECT_NE(start.find("\x1B[?1036;1039s\x1B[?1036h\x1B[?1039h"), std::string::npos) << start;
+  EXPECT_NE(start.find("\x1B[?69$p\x1B[?1036$p\x1B[c"), std::string::npos) << start;
+  std::thread late([this] {
+    usleep(50000);
+    Type(std::string("\x1B[?69;2$y\x1B[?1036;2$y") + kAttributes);
+  });
+  console_->Finish();
+  late.join();
+  char left;
+  ASSERT_EQ(fcntl(keys_[0], F_SETFL, O_NONBLOCK), 0);
+  EXPECT_EQ(read(keys_[0], &left, 1), -1) << "the answers were read";
+}
+
+// An answer that comes in pieces, slower than a key's bytes, is still no key.
+TEST_F(PipeConsoleTest, AnAnswerInPiecesIsNoKey) {
+  Type("\x1B[?69;");
+  std::thread rest([this] {
+    usleep(60000);
+    Type("2$y");
+  });
+  std::vector<std::string> keys = Keys(1);
+  rest.join();
+  EXPECT_EQ(keys, std::vector<std::string>{});
+  Type("x");
+  EXPECT_EQ(Keys(1), std::vector<std::string>{"x"});
+}
+
+// A lone Esc waits ESCDELAY for the rest of a sequence (25 ms by default): an arrow whose
+// bytes come apart within it is the arrow.
+TEST_F(PipeConsoleTest, EscDelay) {
+  struct Case {
+    const char* escdelay;
+    int gap_ms;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {nullptr, 5, {E(0x48)}},
+      {"150", 60, {E(0x48)}},
+      {"0", 20, {"\x1B", "[", "A"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.escdelay ? c.escdelay : "(default)");
+    console_.reset();
+    ScopedEnv all("LC_ALL", "C.UTF-8"), term("TERM", "xterm-256color"),
+        delay("ESCDELAY", c.escdelay);
+    console_ = std::make_unique<TerminalConsole>("", keys_[0], shown_[1]);
+    console_->Start();
+    Type(kAttributes);
+    Type("\x1B");
+    std::thread rest([this, &c] {
+      usleep(c.gap_ms * 1000);
+      Type("[A");
+    });
+    std::vector<std::string> keys = Keys(c.keys.size());
+    rest.join();
+    EXPECT_EQ(keys, c.keys);
+  }
+}
+
+// Alt as the eighth bit is read until the terminal shows it sends Esc and the key: by
+// its answer about the Alt setting, or by such a key.
+TEST_F(PipeConsoleTest, AltAsTheEighthBitUntilTheTerminalSendsEsc) {
+  Type("\xC3\xA6\xC3\xA9");  // Alt+F, Alt+I from xterm as it starts
+  EXPECT_EQ(Keys(2), (std::vector<std::string>{E(0x21), E(0x17)}));
+  Type(
+      "\x1B"
+      "f\xC3\xA6");  // Alt+F with Esc: "æ" is a character from now on
+  EXPECT_EQ(Keys(2), (std::vector<std::string>{E(0x21), "\x91"}));
+
+  Open();
+  Type("\x1B[?1036;2$y\xC3\xA6");  // the terminal knows the setting: it was switched
+  EXPECT_EQ(Keys(1), std::vector<std::string>{"\x91"});
+  Open();
+  Type("\x1B[?1036;0$y\xC3\xA6");  // it does not know it
+  EXPECT_EQ(Keys(1), std::vector<std::string>{E(0x21)});
+}
+
+// When the terminal goes (end of input, a hang-up), reading a key ends the program.
+TEST_F(PipeConsoleTest, TerminalGoneEndsTheProgram) {
+  Type("ab");
+  close(keys_[1]);
+  keys_[1] = open("/dev/null", O_WRONLY);
+  EXPECT_EQ(Keys(2), (std::vector<std::string>{"a", "b"}));
+  EXPECT_THROW(console_->ReadKey(), TerminalLost);
+}
+
 // A signal that ends the program gives the terminal back first, then ends it as the
 // signal would have; a hang-up the program was started to ignore stays ignored.
 TEST(TerminalSignalTest, RestoresThenEndsAsTheSignalWould) {
@@ -283,9 +389,17 @@ TEST(TerminalSignalTest, RestoresThenEndsAsTheSignalWould) {
     bool ignored_before;
     bool killed;  // else the child goes on and exits with 7
   };
-  const Case cases[] = {{SIGTERM, false, true}, {SIGINT, false, true},  {SIGHUP, false, true},
-                        {SIGQUIT, false, true}, {SIGABRT, false, true}, {SIGHUP, true, false}};
-  const std::string restore = "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
+  const Case cases[] = {
+      {SIGTERM, false, true},   {SIGINT, false, true},    {SIGHUP, false, true},
+      {SIGQUIT, false, true},   {SIGABRT, false, true},   {SIGUSR1, false, true},
+      {SIGUSR2, false, true},   {SIGALRM, false, true},   {SIGPIPE, false, true},
+      {SIGXFSZ, false, true},   {SIGXCPU, false, true},   {SIGPROF, false, true},
+      {SIGVTALRM, false, true}, {SIGSYS, false, true},    {SIGTRAP, false, true},
+      {SIGPOLL, false, true},   {SIGSTKFLT, false, true}, {SIGPWR, false, true},
+      {SIGRTMIN, false, true},  {SIGRTMAX, false, true},  {SIGHUP, true, false},
+      {SIGUSR1, true, false},
+  };
+  const std::string restore = kRestore;
   for (const Case& c : cases) {
     SCOPED_TRACE(strsignal(c.sig));
     int keys[2], shown[2];
@@ -320,6 +434,57 @@ TEST(TerminalSignalTest, RestoresThenEndsAsTheSignalWould) {
       EXPECT_EQ(after, "");
     }
   }
+}
+
+// SIGTSTP (Ctrl+Z) gives the terminal back and stops the program; continued, it takes
+// the terminal again and draws the whole screen.
+TEST(TerminalSignalTest, SuspendsAndResumes) {
+  int keys[2], shown[2];
+  ASSERT_EQ(pipe(keys), 0);
+  ASSERT_EQ(pipe(shown), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    setpgid(0, 0);  // a process group of its own, which job control may stop
+    TerminalConsole console("", keys[0], shown[1]);
+    console.Start();
+    console.SetCursor(5, 1);
+    console.WriteText("drawn");
+    console.Delay(0);
+    if (write(keys[1], kAttributes, sizeof kAttributes - 1) < 0) _exit(9);
+    if (write(shown[1], "|", 1) != 1) _exit(9);
+    if (write(keys[1], "\x1A", 1) != 1) _exit(9);  // Ctrl+Z
+    for (int i = 0; i < 100 && console.ReadKey() != "q"; ++i) {
+    }
+    if (write(shown[1], "|", 1) != 1) _exit(9);
+    console.Finish();
+    _exit(7);
+  }
+  close(shown[1]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(status));
+  EXPECT_EQ(WSTOPSIG(status), SIGTSTP);
+  char buffer[65536];
+  ssize_t got = read(shown[0], buffer, sizeof buffer);
+  ASSERT_GT(got, 0);
+  std::string out(buffer, static_cast<size_t>(got));
+  EXPECT_EQ(out.substr(out.find('|') + 1), kRestore) << "given back while stopped";
+
+  ASSERT_EQ(kill(child, SIGCONT), 0);
+  ASSERT_EQ(write(keys[1], "q", 1), 1);
+  out.clear();
+  while ((got = read(shown[0], buffer, sizeof buffer)) > 0) out.append(buffer, got);
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  for (int fd : {keys[0], keys[1], shown[0]}) close(fd);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 7);
+  std::string resumed = out.substr(0, out.find('|'));
+  EXPECT_EQ(resumed.find("\x1B[?1049h\x1B[?25l\x1B[?1002h\x1B[?1006h\x1B[?1036;1039s\x1B[?1036h"),
+            0u)
+      << testing::PrintToString(resumed);
+  EXPECT_NE(resumed.find("\x1B[2J"), std::string::npos) << "everything drawn again";
+  EXPECT_NE(resumed.find("drawn"), std::string::npos);
 }
 
 }  // namespace

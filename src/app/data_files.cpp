@@ -1,5 +1,7 @@
 #include "app/data_files.h"
 
+#include <dirent.h>
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -11,6 +13,22 @@ namespace {
 bool IsRegularFile(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Whether dir holds a file of this name, without regard to case, as the loaders open it.
+bool HasFileAnyCase(const std::string& dir, const std::string& name) {
+  if (IsRegularFile(dir + name)) return true;
+  DIR* listing = opendir(dir.c_str());
+  if (listing == nullptr) return false;
+  bool found = false;
+  while (dirent* entry = readdir(listing)) {
+    if (strcasecmp(entry->d_name, name.c_str()) == 0 && IsRegularFile(dir + entry->d_name)) {
+      found = true;
+      break;
+    }
+  }
+  closedir(listing);
+  return found;
 }
 
 std::string UserConfigDir() {
@@ -31,8 +49,8 @@ std::string BaseName(const std::string& base) {
 std::string DataFilePath(const AppState& state, std::string_view extension) {
   std::string dir = UserConfigDir();
   if (!dir.empty()) {
-    std::string own = dir + BaseName(state.program_base) + std::string(extension);
-    if (IsRegularFile(own)) return own;
+    std::string name = BaseName(state.program_base) + std::string(extension);
+    if (HasFileAnyCase(dir, name)) return dir + name;
   }
   return state.program_base + std::string(extension);
 }

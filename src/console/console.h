@@ -59,6 +59,9 @@ class Console {
   virtual KeyboardFlags ReadKeyboardFlags() = 0;
   virtual void ClearNumLock() = 0;
   virtual void FlushKeyboard() = 0;
+  // Ctrl+Z suspends the program (the terminal goes back to the shell until it is
+  // continued), unless a screen that shows every key as it comes turns this off.
+  virtual void SetCtrlZSuspends(bool suspends) = 0;
 
   // --- Mouse ------------------------------------------------------------
   virtual bool MouseReset() = 0;

@@ -10,8 +10,9 @@ namespace varko {
 namespace {
 
 constexpr char kEsc = '\x1B';
-// A sequence this long without its final byte is garbage, not a key still arriving.
-constexpr size_t kMaxSequence = 32;
+// A sequence this long without its final byte is garbage, not a key or a report still
+// arriving (a terminal's list of its features runs to some 40 bytes).
+constexpr size_t kMaxSequence = 128;
 
 enum NamedKey { kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, kIns, kDel, kF1 };
 
@@ -43,10 +44,26 @@ constexpr int kAltLetters[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23,
                                  0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
                                  0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
 constexpr int kAltDigitOne = 0x78;  // Alt+1 .. Alt+9, then Alt+0
-constexpr int kAltMinus = 0x82;
-constexpr int kAltEquals = 0x83;
 constexpr int kShiftTab = 0x0F;
 constexpr int kCtrlAt = 0x03;
+constexpr int kAltEsc = 0x01;
+constexpr int kAltBackspace = 0x0E;
+constexpr int kAltEnter = 0x1C;
+constexpr int kAltTab = 0xA5;
+
+// Alt with the other keys of the main block, by the character the key types plain or
+// with Shift (Alt+Shift gives the PC's Alt code, as Alt+Shift+F gives Alt+F's).
+struct AltSymbol {
+  char ch;
+  int scan;
+};
+constexpr AltSymbol kAltSymbols[] = {
+    {'-', 0x82},  {'_', 0x82}, {'=', 0x83}, {'+', 0x83},  {'[', 0x1A}, {'{', 0x1A}, {']', 0x1B},
+    {'}', 0x1B},  {';', 0x27}, {':', 0x27}, {'\'', 0x28}, {'"', 0x28}, {'`', 0x29}, {'~', 0x29},
+    {'\\', 0x2B}, {'|', 0x2B}, {',', 0x33}, {'<', 0x33},  {'.', 0x34}, {'>', 0x34}, {'/', 0x35},
+    {'?', 0x35},  {'!', 0x78}, {'@', 0x79}, {'#', 0x7A},  {'$', 0x7B}, {'%', 0x7C}, {'^', 0x7D},
+    {'&', 0x7E},  {'*', 0x7F}, {'(', 0x80}, {')', 0x81},
+};
 
 std::string Extended(int scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
 
@@ -67,6 +84,28 @@ InputEvent Dropped(size_t length) {
 }
 
 InputEvent Incomplete() { return InputEvent{}; }
+
+// Alt with the key that types the ASCII character ch (a control character: Ctrl+Alt and
+// a letter, or Enter, Backspace, Tab, Esc), taking length bytes.
+InputEvent AltKey(unsigned char ch, size_t length) {
+  if (ch >= 'a' && ch <= 'z') return Key(Extended(kAltLetters[ch - 'a']), length, kAltModifier);
+  if (ch >= 'A' && ch <= 'Z') return Key(Extended(kAltLetters[ch - 'A']), length, kAltModifier);
+  if (ch >= '1' && ch <= '9') return Key(Extended(kAltDigitOne + ch - '1'), length, kAltModifier);
+  if (ch == '0') return Key(Extended(kAltDigitOne + 9), length, kAltModifier);
+  if (ch == ' ') return Key(" ", length, kAltModifier);  // the PC gives Space
+  if (ch == '\r' || ch == '\n') return Key(Extended(kAltEnter), length, kAltModifier);
+  if (ch == '\b' || ch == 0x7F) return Key(Extended(kAltBackspace), length, kAltModifier);
+  if (ch == '\t') return Key(Extended(kAltTab), length, kAltModifier);
+  if (ch == kEsc) return Key(Extended(kAltEsc), length, kAltModifier);
+  // Ctrl+Alt and a letter: the PC reads it as Alt and the letter.
+  if (ch >= 0x01 && ch <= 0x1A) {
+    return Key(Extended(kAltLetters[ch - 1]), length, kCtrlModifier | kAltModifier);
+  }
+  for (const AltSymbol& symbol : kAltSymbols) {
+    if (symbol.ch == static_cast<char>(ch)) return Key(Extended(symbol.scan), length, kAltModifier);
+  }
+  return Key(std::string(kNoKey), length, kAltModifier);
+}
 
 InputEvent Named(int named, int modifiers, size_t length) {
   const ScanCodes& codes = kScanCodes[named];
@@ -178,19 +217,31 @@ InputEvent Csi(std::string_view bytes, bool timed_out) {
   }
   // The Linux console's F1..F5: ESC [ [ A .. E.
   if (bytes.size() >= 3 && bytes[2] == '[') {
-    if (bytes.size() < 4) return timed_out ? Key("\x1B", 1) : Incomplete();
+    if (bytes.size() < 4) return timed_out ? AltKey('[', 2) : Incomplete();
     if (bytes[3] >= 'A' && bytes[3] <= 'E') return Named(kF1 + bytes[3] - 'A', 0, 4);
     return Dropped(4);
   }
   size_t i = 2;
   while (i < bytes.size()) {
     unsigned char ch = static_cast<unsigned char>(bytes[i]);
-    if (ch >= 0x40 && ch <= 0x7E) break;            // final byte
-    if (ch < 0x20 || ch > 0x3F) return Dropped(i);  // not part of a sequence
+    if (ch >= 0x40 && ch <= 0x7E) break;  // final byte
+    if (ch < 0x20 || ch > 0x3F) {
+      // Not part of a sequence: ESC [ alone was Alt+[.
+      return i == 2 ? AltKey('[', 2) : Dropped(i);
+    }
     if (i + 1 >= kMaxSequence) return Dropped(i + 1);
     ++i;
   }
-  if (i == bytes.size()) return timed_out ? Key("\x1B", 1) : Incomplete();
+  if (i == bytes.size()) {
+    if (!timed_out) return Incomplete();
+    if (i == 2) return AltKey('[', 2);
+    // No key sends these parameters: the rest of a report is late, and it must not be
+    // read as keys when it comes.
+    if (std::string_view("?<>=").find(bytes[2]) != std::string_view::npos) {
+      return Dropped(bytes.size());
+    }
+    return Key("\x1B", 1);
+  }
   char final = bytes[i];
   size_t length = i + 1;
   std::string_view parameters = bytes.substr(2, i - 2);
@@ -201,6 +252,12 @@ InputEvent Csi(std::string_view bytes, bool timed_out) {
   if (final == 'y' && parameters.size() > 2 && parameters.front() == '?' &&
       parameters.back() == '$') {
     return ModeAnswer(parameters.substr(1, parameters.size() - 2), length);
+  }
+  if (final == 'c' && !parameters.empty() && parameters.front() == '?') {
+    InputEvent event;
+    event.kind = InputKind::kAttributesReport;
+    event.length = length;
+    return event;
   }
   std::vector<int> numbers;
   if (!ParseParameters(parameters, numbers)) return Dropped(length);
@@ -235,27 +292,44 @@ InputEvent Ss3(std::string_view bytes, bool timed_out) {
   return named < 0 ? Dropped(i + 1) : Named(named, modifiers, i + 1);
 }
 
-InputEvent Escape(std::string_view bytes, bool timed_out) {
+// A character at or above 0x80 at the front of bytes: its code point and length (0: it
+// is not all there yet, -1: not a character).
+int NonAscii(std::string_view bytes, InputForm form, char32_t& cp) {
+  if (!form.utf8) {
+    cp = static_cast<unsigned char>(bytes[0]);
+    return 1;
+  }
+  return DecodeUtf8Char(bytes, cp);
+}
+
+InputEvent Escape(std::string_view bytes, bool timed_out, InputForm form) {
   if (bytes.size() == 1) return timed_out ? Key("\x1B", 1) : Incomplete();
-  char next = bytes[1];
+  unsigned char next = static_cast<unsigned char>(bytes[1]);
   if (next == '[') return Csi(bytes, timed_out);
   if (next == 'O') return Ss3(bytes, timed_out);
-  if (next >= 'a' && next <= 'z') return Key(Extended(kAltLetters[next - 'a']), 2, kAltModifier);
-  if (next >= 'A' && next <= 'Z') return Key(Extended(kAltLetters[next - 'A']), 2, kAltModifier);
-  if (next >= '1' && next <= '9') return Key(Extended(kAltDigitOne + next - '1'), 2, kAltModifier);
-  if (next == '0') return Key(Extended(kAltDigitOne + 9), 2, kAltModifier);
-  if (next == '-') return Key(Extended(kAltMinus), 2, kAltModifier);
-  if (next == '=') return Key(Extended(kAltEquals), 2, kAltModifier);
-  // Esc on its own; what follows is read as input of its own.
-  return Key("\x1B", 1);
+  // Esc twice is two presses of Esc, typed ahead.
+  if (next == kEsc) return Key("\x1B", 1);
+  InputEvent event;
+  if (next < 0x80) {
+    event = AltKey(next, 2);
+  } else {
+    // Alt with a character beyond ASCII: the PC has no code for it.
+    char32_t cp;
+    int length = NonAscii(bytes.substr(1), form, cp);
+    if (length == 0) return timed_out ? Key("\x1B", 1) : Incomplete();
+    if (length < 0) return Key("\x1B", 1);
+    event = Key(std::string(kNoKey), 1 + static_cast<size_t>(length), kAltModifier);
+  }
+  event.alt_by_escape = true;
+  return event;
 }
 
 }  // namespace
 
-InputEvent DecodeInput(std::string_view bytes, bool timed_out) {
+InputEvent DecodeInput(std::string_view bytes, bool timed_out, InputForm form) {
   if (bytes.empty()) return Incomplete();
   unsigned char first = static_cast<unsigned char>(bytes[0]);
-  if (first == kEsc) return Escape(bytes, timed_out);
+  if (first == kEsc) return Escape(bytes, timed_out, form);
   if (first == 0x0D || first == 0x0A) return Key("\r", 1);
   if (first == 0x08 || first == 0x7F) return Key("\b", 1);
   if (first == 0x09) return Key("\t", 1);
@@ -263,12 +337,18 @@ InputEvent DecodeInput(std::string_view bytes, bool timed_out) {
   if (first < 0x20) return Key(std::string(1, static_cast<char>(first)), 1, kCtrlModifier);
   if (first < 0x80) return Key(std::string(1, static_cast<char>(first)), 1);
   char32_t cp;
-  int length = DecodeUtf8Char(bytes, cp);
+  int length = NonAscii(bytes, form, cp);
   if (length == 0) return timed_out ? Dropped(bytes.size()) : Incomplete();
   if (length < 0) return Dropped(1);
+  size_t taken = static_cast<size_t>(length);
+  // Alt as the eighth bit of the key's character.
+  if (cp >= 0x80 && cp < 0xA0) return AltKey(static_cast<unsigned char>(cp - 0x80), taken);
+  if (form.meta8 && cp >= 0xA0 && cp <= 0xFF) {
+    return AltKey(static_cast<unsigned char>(cp - 0x80), taken);
+  }
   uint8_t code = UnicodeToCp437(cp);
-  if (code == '?') return Dropped(static_cast<size_t>(length));  // no code for it
-  return Key(std::string(1, static_cast<char>(code)), static_cast<size_t>(length));
+  if (code == '?') return Dropped(taken);  // no code for it
+  return Key(std::string(1, static_cast<char>(code)), taken);
 }
 
 }  // namespace varko

@@ -36,6 +36,11 @@ std::string ScriptConsole::ReadKey() {
   }
   std::string key = events_.front().key;
   events_.pop_front();
+  // Ctrl+Z suspends the program, which goes on at once here: no screen sees it.
+  if (key == "\x1A" && ctrl_z_suspends_) {
+    ++suspensions_;
+    return {};
+  }
   return key;
 }
 

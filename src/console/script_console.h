@@ -61,6 +61,9 @@ class ScriptConsole : public Console {
   bool num_lock() const { return (flags_.flags1 & 0x20) != 0; }
   size_t pending_events() const { return events_.size(); }
   int flushes() const { return flushes_; }
+  // How often Ctrl+Z suspended the program, and whether it does now.
+  int suspensions() const { return suspensions_; }
+  bool ctrl_z_suspends() const { return ctrl_z_suspends_; }
 
   // --- Console --------------------------------------------------------
   bool IsColorDisplay() const override { return color_; }
@@ -68,6 +71,7 @@ class ScriptConsole : public Console {
   KeyboardFlags ReadKeyboardFlags() override { return flags_; }
   void ClearNumLock() override { flags_.flags1 &= ~0x20; }
   void FlushKeyboard() override;
+  void SetCtrlZSuspends(bool suspends) override { ctrl_z_suspends_ = suspends; }
   bool MouseReset() override { return true; }
   void MouseSetPosition(int, int) override {}
   void PollMouse(MouseState& state) override;
@@ -101,6 +105,8 @@ class ScriptConsole : public Console {
   std::vector<Tone> tones_;
   double delayed_ = 0;
   int flushes_ = 0;
+  bool ctrl_z_suspends_ = true;
+  int suspensions_ = 0;
 };
 
 }  // namespace varko

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "console/cp437.h"
 #include "console/key_decoder.h"
+#include "console/terminal_env.h"
 #include "console/terminal_signals.h"
 #include "console/terminfo.h"
 
@@ -23,26 +25,34 @@ namespace varko {
 
 namespace {
 
-// Alternate screen, cursor hidden, mouse reports on, and the question whether the
-// terminal has left and right margins (mode 69), answered as input if at all.
-constexpr const char* kStartBytes = "\x1B[?1049h\x1B[?25l\x1B[?1002h\x1B[?1006h\x1B[?69$p";
+// Alternate screen, cursor hidden, mouse reports on.
+constexpr const char* kScreenOn = "\x1B[?1049h\x1B[?25l\x1B[?1002h\x1B[?1006h";
+// Alt as Esc and the key (xterm sends it as the eighth bit unless asked): the setting is
+// saved first and put back when the terminal is given back.
+constexpr const char* kAltSave = "\x1B[?1036;1039s";
+constexpr const char* kAltOn = "\x1B[?1036h\x1B[?1039h";
+// Whether the terminal has left and right margins (mode 69) and knows the Alt setting,
+// answered as input if at all; the device attributes last, as every terminal answers
+// them, and answers come in order: that one shows that all have come.
+constexpr const char* kQuestions = "\x1B[?69$p\x1B[?1036$p\x1B[c";
 constexpr const char* kMarginsOn = "\x1B[?69h";
 constexpr int kMarginsMode = 69;
-// Margins off, mouse off, cursor shape reset and shown, attributes reset, alternate
-// screen left.
+constexpr int kAltEscapeMode = 1036;
+// Margins off, mouse off, Alt as it was, cursor shape reset and shown, attributes reset,
+// alternate screen left.
 constexpr const char* kRestoreBytes =
-    "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
+    "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[?1036;1039r\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
 constexpr const char* kTooSmallNotice = "Please enlarge the terminal to 80 x 25";
 constexpr const char* kBell = "\a";
+constexpr char kCtrlZ[] = "\x1A";
 
 constexpr int kIdleWaitMs = 50;
 constexpr int kHeldWaitMs = 10;  // a drag must follow the pointer closely
-// How long an unfinished sequence waits for its rest. The terminal sends a key's bytes
-// in one write, so a lone ESC with nothing after it is the Esc key, given a moment in
-// case a slow link splits a sequence; a sequence cut after its ESC, or a read that filled
-// the buffer, means more is on its way.
-constexpr int kLoneEscWaitMs = 2;
+// How long a sequence cut after its ESC and something more, or a read that filled the
+// buffer, waits for its rest (a lone ESC waits ESCDELAY).
 constexpr int kSequenceWaitMs = 25;
+// How long the terminal's answers may take, over a slow link too.
+constexpr int kAnswerWaitMs = 500;
 constexpr double kBellGapSeconds = 0.25;
 constexpr double kLongestDelaySeconds = 86400;
 
@@ -71,6 +81,22 @@ tm LocalNow() {
 
 bool IsBlank(uint8_t ch) { return ch == ' ' || ch == 0; }
 
+timespec After(timespec t, int ms) {
+  t.tv_sec += ms / 1000;
+  t.tv_nsec += (ms % 1000) * 1000000L;
+  if (t.tv_nsec >= 1000000000L) {
+    t.tv_sec += 1;
+    t.tv_nsec -= 1000000000L;
+  }
+  return t;
+}
+
+// Milliseconds from now until t, 0 when it has passed.
+int MsUntil(const timespec& t) {
+  double left = Seconds(t) - Seconds(Now(CLOCK_MONOTONIC));
+  return left > 0 ? static_cast<int>(left * 1000) + 1 : 0;
+}
+
 }  // namespace
 
 std::string NormalizeCommandTail(std::string tail) {
@@ -95,18 +121,27 @@ TerminalConsole::TerminalConsole(std::string command_tail, int input_fd, int out
       input_fd_(input_fd),
       output_fd_(output_fd) {
   const char* term = std::getenv("TERM");
-  color_ = WantsColor(std::getenv("NO_COLOR"), term, term ? TerminfoColors(term) : -1);
+  term_ = term != nullptr ? term : "";
+  terminal_ = LookUpTerminal(term);
+  color_ = WantsColor(std::getenv("NO_COLOR"), term, terminal_.colors);
   options_.color = color_;
+  esc_delay_ms_ = EscDelayMs(std::getenv("ESCDELAY"));
 }
 
 TerminalConsole::~TerminalConsole() { Finish(); }
+
+std::string TerminalConsole::Unusable() const {
+  return TerminalProblem(isatty(input_fd_) == 1, isatty(output_fd_) == 1,
+                         term_.empty() ? nullptr : term_.c_str(), terminal_);
+}
 
 void TerminalConsole::Start() {
   if (started_) return;
   // Only the codeset is taken from the locale: it decides between glyphs and ASCII.
   // Numbers are read and written the same in every locale.
-  std::setlocale(LC_CTYPE, "");
-  options_.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  bool locale_set = std::setlocale(LC_CTYPE, "") != nullptr;
+  options_.utf8 = LocaleIsUtf8(locale_set, nl_langinfo(CODESET), std::getenv("LC_ALL"),
+                               std::getenv("LC_CTYPE"), std::getenv("LANG"));
 
   modes_saved_ = tcgetattr(input_fd_, &saved_modes_) == 0;
   if (pipe2(wake_fds_, O_NONBLOCK | O_CLOEXEC) != 0) wake_fds_[0] = wake_fds_[1] = -1;
@@ -114,23 +149,36 @@ void TerminalConsole::Start() {
   InstallSignalHandlers(output_fd_, input_fd_, modes_saved_ ? &saved_modes_ : nullptr,
                         kRestoreBytes, wake_fds_[1]);
   if (modes_saved_) {
-    termios raw = saved_modes_;
-    // Every key reaches the program, Ctrl+C and Ctrl+S included; output goes out as sent.
-    raw.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-    raw.c_oflag &= ~OPOST;
-    raw.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
-    raw.c_cflag = (raw.c_cflag & ~(CSIZE | PARENB)) | CS8;
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    tcsetattr(input_fd_, TCSADRAIN, &raw);
+    raw_modes_ = saved_modes_;
+    // Every key reaches the program, Ctrl+C, Ctrl+S and Ctrl+Z included (Ctrl+Z suspends
+    // it unless a screen shows it as a key); output goes out as sent.
+    raw_modes_.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+    raw_modes_.c_oflag &= ~OPOST;
+    raw_modes_.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+    raw_modes_.c_cflag = (raw_modes_.c_cflag & ~(CSIZE | PARENB)) | CS8;
+    raw_modes_.c_cc[VMIN] = 1;
+    raw_modes_.c_cc[VTIME] = 0;
+    tcsetattr(input_fd_, TCSADRAIN, &raw_modes_);
   }
   started_ = true;
-  Send(kStartBytes);
+  Send(std::string(kScreenOn) + kAltSave + kAltOn + kQuestions);
+  answers_due_ = true;
+  answers_deadline_ = After(Now(CLOCK_MONOTONIC), kAnswerWaitMs);
   CheckSize();
+}
+
+void TerminalConsole::AwaitAnswers() {
+  ctrl_z_suspends_ = false;
+  while (answers_due_ && !input_closed_) {
+    pollfd fds = {input_fd_, POLLIN, 0};
+    if (poll(&fds, 1, MsUntil(answers_deadline_)) <= 0 || !ReadAvailable()) break;
+    Decode(false, false);
+  }
 }
 
 void TerminalConsole::Finish() {
   if (!started_) return;
+  AwaitAnswers();
   started_ = false;
   Send(kRestoreBytes);
   if (modes_saved_) tcsetattr(input_fd_, TCSADRAIN, &saved_modes_);
@@ -205,8 +253,9 @@ bool TerminalConsole::ReadAvailable() {
   for (;;) {
     ssize_t got = read(input_fd_, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EAGAIN) return false;
     if (got <= 0) {
-      // End of input (the terminal hung up): stop watching it, or poll would spin.
+      // End of input or an error: the terminal hung up or went away.
       input_closed_ = true;
       return false;
     }
@@ -219,19 +268,13 @@ bool TerminalConsole::ReadAvailable() {
 void TerminalConsole::WaitForInput(int timeout_ms) {
   pollfd fds[2] = {{input_closed_ ? -1 : input_fd_, POLLIN, 0}, {wake_fds_[0], POLLIN, 0}};
   if (poll(fds, 2, timeout_ms) <= 0) return;
-  if (fds[1].revents & POLLIN) {
-    char drain[64];
-    while (read(wake_fds_[0], drain, sizeof drain) > 0) {
-    }
-    CheckSize();
-  }
+  if (fds[1].revents & POLLIN) TakeWakeUps();
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
     if (!ReadAvailable()) return;
     Decode(false, true);
     while (!pending_.empty()) {
       pollfd more = {input_fd_, POLLIN, 0};
-      bool lone_esc = pending_ == "\x1B" && !read_filled_;
-      if (poll(&more, 1, lone_esc ? kLoneEscWaitMs : kSequenceWaitMs) > 0 && ReadAvailable()) {
+      if (!input_closed_ && poll(&more, 1, RestWaitMs()) > 0 && ReadAvailable()) {
         Decode(false, true);
       } else {
         Decode(true, true);
@@ -240,37 +283,102 @@ void TerminalConsole::WaitForInput(int timeout_ms) {
   }
 }
 
+int TerminalConsole::RestWaitMs() const {
+  // The terminal sends a key's bytes in one write: a lone ESC is the Esc key, given the
+  // wait curses programs give it in case a slow link splits a sequence.
+  if (pending_ == "\x1B" && !read_filled_) return esc_delay_ms_;
+  // The terminal's answer to a question, or a mouse report: its rest is surely coming.
+  if (pending_.size() >= 3 && pending_.compare(0, 2, "\x1B[") == 0 &&
+      std::strchr("?<>=", pending_[2]) != nullptr) {
+    return kAnswerWaitMs;
+  }
+  return std::max(esc_delay_ms_, kSequenceWaitMs);
+}
+
 void TerminalConsole::Decode(bool timed_out, bool keep_keys) {
   size_t at = 0;
   while (at < pending_.size()) {
-    InputEvent event = DecodeInput(std::string_view(pending_).substr(at), timed_out);
+    InputEvent event =
+        DecodeInput(std::string_view(pending_).substr(at), timed_out, {options_.utf8, meta8_});
     if (event.kind == InputKind::kIncomplete) break;
-    if (event.kind == InputKind::kKey && keep_keys) {
+    at += event.length;
+    if (event.alt_by_escape) meta8_ = false;
+    if (event.kind == InputKind::kKey && event.key == kCtrlZ && ctrl_z_suspends_) {
+      Suspend();
+    } else if (event.kind == InputKind::kKey && keep_keys) {
       input_.PushKey(std::move(event.key), event.modifiers);
     } else if (event.kind == InputKind::kMouse) {
       input_.PushMouse(event.mouse);
     } else if (event.kind == InputKind::kModeReport) {
       TakeModeReport(event.mode);
+    } else if (event.kind == InputKind::kAttributesReport) {
+      answers_due_ = false;
     }
-    at += event.length;
   }
   pending_.erase(0, at);
 }
 
 void TerminalConsole::TakeModeReport(const ModeReport& report) {
-  // Set, reset or always set: the terminal has the margins, and they are switched on.
-  if (report.mode != kMarginsMode || report.state < 1 || report.state > 3) return;
+  // Set, reset or always set: the terminal knows the mode.
+  if (report.state < 1 || report.state > 3) return;
+  if (report.mode == kAltEscapeMode) meta8_ = false;  // it was switched: Alt comes with Esc
+  if (report.mode != kMarginsMode) return;
+  // The terminal has the margins, and they are switched on.
   if (report.state == 2) Send(kMarginsOn);
   options_.margins = true;
 }
 
+void TerminalConsole::Suspend() {
+  // The handler gives the terminal back and stops the program; it goes on from here when
+  // continued (at once, if the shell has no job control).
+  raise(SIGTSTP);
+  TakeWakeUps();
+}
+
+void TerminalConsole::TakeWakeUps() {
+  bool resized = false;
+  bool continued = false;
+  char bytes[64];
+  ssize_t got;
+  while ((got = read(wake_fds_[0], bytes, sizeof bytes)) > 0) {
+    for (ssize_t i = 0; i < got; ++i) {
+      resized = resized || bytes[i] == kWakeResized;
+      continued = continued || bytes[i] != kWakeResized;
+      given_back_ = given_back_ || bytes[i] == kWakeGivenBack;
+    }
+  }
+  if (continued) {
+    Resume();
+  } else if (resized) {
+    CheckSize();
+  }
+}
+
+void TerminalConsole::Resume() {
+  // Continued in the background: the terminal is the shell's until the program is
+  // brought to the foreground, which continues it again.
+  pid_t foreground = tcgetpgrp(input_fd_);
+  if (foreground != -1 && foreground != getpgrp()) return;
+  if (modes_saved_) tcsetattr(input_fd_, TCSADRAIN, &raw_modes_);
+  // Stopped by another signal, the terminal was not given back: the Alt setting saved at
+  // the start is still the one to put back.
+  Send(std::string(kScreenOn) + (given_back_ ? kAltSave : "") + kAltOn +
+       (options_.margins ? kMarginsOn : ""));
+  given_back_ = false;
+  CheckSize();  // the size may have changed meanwhile; everything is drawn again
+}
+
 std::string TerminalConsole::ReadKey() {
   if (input_.empty()) {
+    if (input_closed_) throw TerminalLost();
     SendScreen();
     WaitForInput(input_.any_held() ? kHeldWaitMs : kIdleWaitMs);
   }
   std::optional<InputQueue::Key> key = input_.Next();
-  if (!key) return {};
+  if (!key) {
+    if (input_closed_) throw TerminalLost();
+    return {};
+  }
   last_modifiers_ = key->modifiers;
   return std::move(key->text);
 }

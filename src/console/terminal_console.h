@@ -13,6 +13,7 @@
 #include "console/input_queue.h"
 #include "console/key_decoder.h"
 #include "console/renderer.h"
+#include "console/terminfo.h"
 
 namespace varko {
 
@@ -22,6 +23,10 @@ std::string NormalizeCommandTail(std::string tail);
 // Whether to use colours: not where NO_COLOR is set (non-empty), TERM is unset or
 // "dumb", or the terminal has fewer than 8 colours (-1: not known).
 bool WantsColor(const char* no_color, const char* term, int terminal_colors);
+
+// Raised by ReadKey when the terminal has gone (hung up, closed): nothing can be shown
+// or read any more, and the program ends.
+struct TerminalLost {};
 
 class TerminalConsole : public Console {
  public:
@@ -33,11 +38,16 @@ class TerminalConsole : public Console {
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
-  // Raw mode, the alternate screen, mouse reports on, cursor hidden, and the handlers
-  // that give the terminal back when a signal ends the program.
+  // Why the program cannot run on this terminal ("" when it can), asked before Start.
+  std::string Unusable() const;
+  // Raw mode, the alternate screen, mouse reports on, cursor hidden, Alt sent as Esc and
+  // the key, and the handlers that give the terminal back when a signal ends or suspends
+  // the program.
   void Start();
   // Gives the terminal back, then prints the screen's rows down to the last non-blank
-  // one, so what the program showed last stays readable.
+  // one, so what the program showed last stays readable. Answers still due to the
+  // questions asked at the start are awaited first (a moment at most), so they never
+  // reach the shell.
   void Finish();
 
   bool IsColorDisplay() const override { return color_; }
@@ -57,27 +67,48 @@ class TerminalConsole : public Console {
   void Delay(double seconds) override;
   std::string CommandTail() override { return command_tail_; }
   std::string ProgramPath() override;
+  void SetCtrlZSuspends(bool suspends) override { ctrl_z_suspends_ = suspends; }
 
  private:
   void Send(std::string_view bytes);
   void SendScreen();
   void CheckSize();
-  // Waits up to timeout_ms for input or a resize and takes what came.
+  // Waits up to timeout_ms for input, a resize or a continue, and takes what came.
   void WaitForInput(int timeout_ms);
+  // How long the unfinished bytes pending wait for the rest of their sequence.
+  int RestWaitMs() const;
   bool ReadAvailable();
   // Turns the pending bytes into keys and mouse reports, keeping an unfinished
   // sequence unless timed_out.
   void Decode(bool timed_out, bool keep_keys);
   void TakeModeReport(const ModeReport& report);
+  // Stops the program as Ctrl+Z does in the shell, the terminal given back meanwhile.
+  void Suspend();
+  // What the signal handlers reported through the wake-up pipe: a resize, a continue.
+  void TakeWakeUps();
+  // Takes the terminal again after the program was stopped, and draws everything.
+  void Resume();
+  // Reads input (its keys dropped) until the answers asked for at the start have come,
+  // or the time they may take is up.
+  void AwaitAnswers();
 
   std::string command_tail_;
   int input_fd_;
   int output_fd_;
   bool color_;
+  std::string term_;  // TERM, "" when not set
+  TerminfoFacts terminal_;
+  int esc_delay_ms_;
   bool started_ = false;
   termios saved_modes_{};  // the terminal's modes before Start
+  termios raw_modes_{};
   bool modes_saved_ = false;
   bool input_closed_ = false;
+  bool given_back_ = false;   // stopped, the terminal given back: to be taken again
+  bool answers_due_ = false;  // the answers to the start-up questions have not all come
+  timespec answers_deadline_{};
+  bool meta8_ = true;  // Alt may come as the eighth bit: not known to come with Esc
+  bool ctrl_z_suspends_ = true;
   RenderOptions options_;
   TerminalView view_;
   Screen sent_;  // the screen as last sent

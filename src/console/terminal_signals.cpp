@@ -11,9 +11,18 @@ namespace varko {
 
 namespace {
 
-// Signals that end the program: given back, then the default action ends it (SIGQUIT's
-// with a core dump).
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Signals whose default action ends the program: given back, then the default action
+// ends it (with a core dump where that is the default), and so do the real-time signals.
+constexpr int kEndingSignals[] = {
+    SIGINT,    SIGTERM, SIGHUP,    SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE,
+    SIGXFSZ,   SIGXCPU, SIGVTALRM, SIGPROF, SIGSYS,  SIGTRAP, SIGPOLL,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+};
 // Crash signals: given back, then raised again for whatever handled them before.
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kMaxSignal = NSIG;
@@ -57,19 +66,45 @@ void OnCrashSignal(int sig) {
   raise(sig);
 }
 
-void OnResize(int) {
+void Wake(char byte) {
   int saved_errno = errno;
-  char byte = 1;
   if (write(context.wake_fd, &byte, 1) < 0) {
     // The pipe is full: a wake-up is waiting already.
   }
   errno = saved_errno;
 }
 
+void OnResize(int) { Wake(kWakeResized); }
+
+void OnContinue(int) { Wake(kWakeContinued); }
+
+// Ctrl+Z or SIGTSTP: the terminal goes back to the shell, the default action stops the
+// program here, and once continued the input loop takes the terminal again.
+void OnSuspend(int sig) {
+  int saved_errno = errno;
+  GiveBack();
+  signal(sig, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigset_t before;
+  sigprocmask(SIG_UNBLOCK, &only, &before);
+  raise(sig);
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  struct sigaction mine;
+  std::memset(&mine, 0, sizeof mine);
+  mine.sa_handler = OnSuspend;
+  sigemptyset(&mine.sa_mask);
+  mine.sa_flags = SA_RESTART;
+  sigaction(sig, &mine, nullptr);
+  Wake(kWakeGivenBack);
+  errno = saved_errno;
+}
+
 void Install(int sig, void (*handler)(int), bool keep_ignored) {
   struct sigaction previous;
   if (sigaction(sig, nullptr, &previous) != 0) return;
-  // A program started to ignore hang-ups (nohup) goes on ignoring them.
+  // A program started to ignore a signal (nohup) goes on ignoring it.
   if (keep_ignored && previous.sa_handler == SIG_IGN) return;
   struct sigaction action;
   std::memset(&action, 0, sizeof action);
@@ -94,7 +129,10 @@ void InstallSignalHandlers(int out_fd, int modes_fd, const termios* saved, std::
   std::memcpy(context.restore, restore.data(), context.restore_length);
   context.wake_fd = wake_fd;
   for (int sig : kEndingSignals) Install(sig, OnEndingSignal, true);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Install(sig, OnEndingSignal, true);
   for (int sig : kCrashSignals) Install(sig, OnCrashSignal, false);
+  Install(SIGTSTP, OnSuspend, true);
+  Install(SIGCONT, OnContinue, false);
   Install(SIGWINCH, OnResize, false);
   context.installed = true;
 }

@@ -7,12 +7,17 @@
 
 namespace varko {
 
-int TerminfoColors(const char* term) {
+TerminfoFacts LookUpTerminal(const char* term) {
+  TerminfoFacts facts;
   int error = 0;
-  if (setupterm(term, STDOUT_FILENO, &error) != OK) return -1;
-  int colors = tigetnum("colors");
+  if (term == nullptr || setupterm(term, STDOUT_FILENO, &error) != OK) return facts;
+  facts.known = true;
+  facts.colors = tigetnum("colors");
+  const char* move = tigetstr("cup");
+  bool addressable = move != nullptr && move != reinterpret_cast<char*>(-1);
+  facts.full_screen = addressable && tigetflag("hc") <= 0 && tigetflag("gn") <= 0;
   del_curterm(cur_term);
-  return colors;
+  return facts;
 }
 
 }  // namespace varko

@@ -1,9 +1,14 @@
-// The one question put to the terminal database.
+// The questions put to the terminal database.
 #pragma once
 
 namespace varko {
 
-// The number of colours the terminal type has, or -1 when the database does not know it.
-int TerminfoColors(const char* term);
+struct TerminfoFacts {
+  bool known = false;       // the database has the terminal type
+  int colors = -1;          // -1: not known
+  bool full_screen = true;  // it can place the cursor anywhere: not a printing or dumb type
+};
+
+TerminfoFacts LookUpTerminal(const char* term);
 
 }  // namespace varko

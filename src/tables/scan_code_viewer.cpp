@@ -50,10 +50,24 @@ std::string Bits(uint8_t byte) {
   return std::string(8 - digits.size(), '0') + digits;
 }
 
+// Text stops at column 80: a value with its trailing blanks must not run on into the
+// next row, where it would blank the menu's first column.
 void WriteAt(Console& console, int row, int col, const std::string& text) {
   console.SetCursor(row, col);
-  console.WriteText(text);
+  console.WriteText(text.substr(0, static_cast<size_t>(kCols - col + 1)));
 }
+
+// Ctrl+Z is a key to show here, not the request to suspend the program.
+class CtrlZAsKey {
+ public:
+  explicit CtrlZAsKey(Console& console) : console_(console) { console_.SetCtrlZSuspends(false); }
+  ~CtrlZAsKey() { console_.SetCtrlZSuspends(true); }
+  CtrlZAsKey(const CtrlZAsKey&) = delete;
+  CtrlZAsKey& operator=(const CtrlZAsKey&) = delete;
+
+ private:
+  Console& console_;
+};
 
 void WriteHeading(Console& console, const ColorScheme& colors) {
   console.SetColor(colors.highlight_text, kLabelBackground);
@@ -87,6 +101,7 @@ void RunScanCodeViewer(Console& console, const ColorScheme& colors) {
   console.SetColor(colors.highlight_text + 16, kLabelBackground);
   console.WriteText(kPromptDots);
 
+  CtrlZAsKey ctrl_z_as_key(console);
   int first = 0;
   while (first != 27) {
     std::string key = WaitForKeyShowingFlags(console, colors);

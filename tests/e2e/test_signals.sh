@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A signal that ends the program gives the terminal back, whatever screen is open: the
 # modes as they were (echo, canonical input), the cursor shown, mouse reports off and the
-# alternate screen left. SIGINT, SIGTERM, SIGHUP and SIGQUIT end it by their default
-# action; a crash signal is raised again after the terminal is given back.
+# alternate screen left. SIGINT, SIGTERM, SIGHUP, SIGQUIT and every other signal whose
+# default action ends a program end it by that action; a crash signal is raised again
+# after the terminal is given back.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 printf '*  Length\r\n1 m (metre)\r\n1000 mm (millimetre)\r\n*\r\n' >"$E2E_DIR/VARKO.UNT"
@@ -39,8 +40,13 @@ open_screen() {
 # (and exit status 1); they are told to leave it alone, so it ends the program as it
 # would without them.
 signals=(INT:130 TERM:143 HUP:129 QUIT:131 SEGV:139)
+# Every other signal whose default action ends the program, in the grid.
+others=(USR1:138 USR2:140 ALRM:142 PIPE:141 XFSZ:153 XCPU:152 PROF:155 VTALRM:154 SYS:159
+  TRAP:133 IO:157 STKFLT:144 PWR:158 RTMIN:162 RTMAX:192)
 for screen in grid input viewer; do
-  for entry in "${signals[@]}"; do
+  entries=("${signals[@]}")
+  [ "$screen" = grid ] && entries+=("${others[@]}")
+  for entry in "${entries[@]}"; do
     sig=${entry%%:*}
     status=${entry##*:}
     what="SIG$sig in the $screen"
