@@ -4,7 +4,8 @@
 # grid on a tour (moves, speed search, a value typed and calculated), scroll a table
 # page by line and by page (xterm has left and right margins, so the page scrolls by
 # them there; tmux scrolls whole rows), show arrows, F-keys and modified keys in the
-# scan code viewer, and click and turn the wheel.
+# scan code viewer, click and turn the wheel, and use Alt+F, Alt+I, Alt+P and Alt with
+# other keys as xterm sends them by default.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/xterm.sh"
 e2e_setup "$1"
@@ -240,6 +241,51 @@ wait - KELDRAN
 snap
 keys Escape
 wait Alt+P : Print Unit Table
+keys Escape
+end 0
+SCRIPT
+
+# Alt+F cycles the format in the grid and in a category, Alt+I shows reciprocals, Alt+P
+# appends the table to the report, and Alt with a letter, a digit, "-" and Backspace is
+# one key in the scan code viewer: with xterm's default settings, where Alt sets the
+# eighth bit unless the program asks for Esc first. (Alt+Enter never reaches the
+# program there: xterm takes it for its full screen.)
+both alt_keys LEN <<'SCRIPT'
+wait km (kilometre)
+keys M-f
+wait 1,000,000
+snap
+keys M-f
+wait 1.000000E+06
+snap
+keys M-f Enter Down
+wait 1000
+keys M-i
+wait <INVERSE>
+snap
+keys M-f Escape
+snap
+keys M-p
+file VARKO.OUT
+snap
+keys Home Enter
+wait << USAGE >>
+keys Down Down Enter
+wait Press Any Key Combinations
+keys M-q
+wait  0 : 16
+snap
+keys M-5
+wait  0 : 124
+snap
+keys M--
+wait  0 : 130
+keys M-BSpace
+wait  0 : 14
+snap
+keys Escape
+wait =  27
+keys Escape
 keys Escape
 end 0
 SCRIPT
