@@ -199,7 +199,8 @@ keys Escape
 end 0
 SCRIPT
 
-# The mouse: clicks on the grid, on a unit and on a table page, and the wheel.
+# The mouse: clicks on the grid, on a unit and on a table page, the wheel, a click while
+# a value is typed (dropped), and a press held on "View Tables" (the viewer opens once).
 both mouse <<'SCRIPT'
 wait Alt+P : Print Unit Table
 click 5 8
@@ -216,10 +217,17 @@ wheel-down 60 20
 wheel-up 60 20
 wheel-up 60 20
 snap
+type 5
+click 60 7
+keys Enter
+wait 50000
+snap
 click 10 12
 snap
-keys Home Enter
+press 3 3
 wait << USAGE >>
+snap
+release 3 3
 wheel-down 10 10
 wheel-down 10 10
 wheel-down 10 10
@@ -240,7 +248,8 @@ click 10 8
 wait - KELDRAN
 snap
 keys Escape
-wait Alt+P : Print Unit Table
+wait m² (square metre)
+snap
 keys Escape
 end 0
 SCRIPT

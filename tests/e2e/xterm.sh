@@ -168,19 +168,22 @@ xt_keysym() {
 # xt_type TEXT: types TEXT character by character.
 xt_type() { xdotool type --delay 12 -- "$1"; }
 
-# xt_mouse click|wheel-up|wheel-down COL ROW: the pointer to the middle of the cell, then
-# a left click or a notch of the wheel (buttons 4 and 5).
+# xt_mouse click|press|release|wheel-up|wheel-down COL ROW: the pointer to the middle of
+# the cell, then a left click, press or release, or a notch of the wheel (buttons 4, 5).
 xt_mouse() {
   local x=$((XT_BORDER + ($2 - 1) * XT_CELL_WIDTH + XT_CELL_WIDTH / 2))
   local y=$((XT_BORDER + ($3 - 1) * XT_CELL_HEIGHT + XT_CELL_HEIGHT / 2))
-  local button
+  local action
   case "$1" in
-    click) button=1 ;;
-    wheel-up) button=4 ;;
-    wheel-down) button=5 ;;
+    click) action="click 1" ;;
+    press) action="mousedown 1" ;;
+    release) action="mouseup 1" ;;
+    wheel-up) action="click 4" ;;
+    wheel-down) action="click 5" ;;
     *) e2e_fail "unknown mouse action $1" ;;
   esac
-  xdotool mousemove --window "$XT_WINDOW" "$x" "$y" click "$button"
+  # shellcheck disable=SC2086
+  xdotool mousemove --window "$XT_WINDOW" "$x" "$y" $action
 }
 
 # xt_wait_for TEXT [SECONDS]: waits until xterm's screen shows TEXT, or fails.
@@ -196,7 +199,7 @@ xt_wait_for() {
 # terminal and runs the script on it, one step a line:
 #   keys KEY...          keys by their tmux names
 #   type TEXT            text, character by character
-#   click|wheel-up|wheel-down COL ROW
+#   click|press|release|wheel-up|wheel-down COL ROW    the left button, the wheel
 #   wait TEXT            until the screen shows TEXT
 #   snap                 keeps the screen as snapshot n (1, 2, ...) in $E2E_DIR/NAME.TERMINAL/
 #   end STATUS           waits for the program to end with STATUS, then snaps
@@ -221,7 +224,7 @@ e2e_script() {
       keys) # shellcheck disable=SC2086
         if [ "$terminal" = tmux ]; then e2e_keys $rest; else xt_keys $rest; fi ;;
       type) if [ "$terminal" = tmux ]; then e2e_type "$rest"; else xt_type "$rest"; fi ;;
-      click | wheel-up | wheel-down)
+      click | press | release | wheel-up | wheel-down)
         # shellcheck disable=SC2086
         if [ "$terminal" = tmux ]; then
           if [ "$verb" = click ]; then e2e_click $rest; else e2e_mouse "$verb" $rest; fi
