@@ -111,7 +111,8 @@ int FieldValue(std::string_view digits, int limit, bool& over) {
 }
 
 // A mouse event must come from "ESC [ < button ; col ; row" and "M" or "m", and carry the
-// cell written there (numbers past 99999 are off any screen and only have to stay so).
+// button (1 to 3, or the wheel's notch) and the cell written there (numbers past 99999
+// are off any screen and only have to stay so).
 void CheckMouse(std::string_view sequence, const MouseReport& mouse) {
   Require(sequence.substr(0, 3) == "\x1B[<", "a mouse event is an SGR report");
   const char final = sequence.back();
@@ -131,7 +132,18 @@ void CheckMouse(std::string_view sequence, const MouseReport& mouse) {
   constexpr int kLimit = 100000;
   bool over = false;
   const int code = FieldValue(parts[0], kLimit, over);
-  Require(over || (mouse.button == (code & 3) && mouse.button <= 2), "the button reported");
+  const bool wheel =
+      mouse.action == MouseAction::kWheelUp || mouse.action == MouseAction::kWheelDown;
+  if (!over) {
+    Require((code & 128) == 0, "buttons 8 to 11 are no event");
+    Require(wheel == ((code & 64) != 0), "the wheel is buttons 4 to 7");
+    if (wheel) {
+      Require(final == 'M' && (code & 3) < 2, "a notch is button 4 or 5 pressed");
+      Require((mouse.action == MouseAction::kWheelDown) == ((code & 1) != 0), "the notch's way");
+    } else {
+      Require(mouse.button == (code & 3) && mouse.button <= 2, "the button reported");
+    }
+  }
   Require((final == 'm') == (mouse.action == MouseAction::kRelease), "release is m");
   const int col = FieldValue(parts[1], kLimit, over);
   Require(over ? mouse.col >= kLimit : mouse.col == col, "the column reported");

@@ -9,7 +9,7 @@ if [ "$profile" = test ] || [ "$profile" = deb ]; then
   packages+=(dpkg-dev)
 fi
 if [ "$profile" = test ]; then
-  packages+=(libgtest-dev tmux faketime units locales lintian)
+  packages+=(libgtest-dev tmux faketime units locales lintian xterm xvfb xdotool xfonts-base)
 fi
 if [ "$profile" = fuzz ]; then
   # libFuzzer's runtime ships per clang version: take the one of the clang that is there,

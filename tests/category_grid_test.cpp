@@ -168,6 +168,46 @@ TEST(Grid, MouseClickAndDragSelectCells) {
   EXPECT_EQ(app.state.current_category, 25);
 }
 
+// A notch of the wheel moves the highlight as Up or Down does, wrapping round, wherever
+// the pointer is.
+TEST(Grid, WheelMovesTheHighlight) {
+  AppFixture app;
+  app.WriteUnits(kUnits);  // L = 8
+  for (int i = 0; i < 3; ++i) app.console.Wheel(1, 5, 10);
+  app.console.Wheel(1, 60, 20);
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.state.current_category, 5);
+  EXPECT_EQ(app.console.Text(3, 54, 64), "m (metre)  ");  // Length previewed
+
+  AppFixture up;
+  up.WriteUnits(kUnits);
+  for (int i = 0; i < 2; ++i) up.console.Wheel(-1, 5, 10);
+  EXPECT_EQ(up.Run(), -1);
+  EXPECT_EQ(up.state.current_category, 7);
+}
+
+// A press held on "View Tables" opens the viewer once; one held on its first entry goes
+// back once. Held on, the press acts in neither screen it opened.
+TEST(Grid, PressHeldOnViewTablesSwitchesScreensOnce) {
+  const std::string kViewerTitle = "<<  View Tables";
+  const std::string kGridTitle = "<<  Varkoconverter";
+  AppFixture to_viewer;
+  to_viewer.WriteUnits(kUnits);
+  to_viewer.WriteTables("*  Numbers\r\n1\r\n");
+  for (int i = 0; i < 4; ++i) to_viewer.console.Mouse(1, 5, 3);
+  EXPECT_EQ(to_viewer.Run(), -1);
+  EXPECT_EQ(to_viewer.console.Text(1, 1, 15), kViewerTitle);
+
+  AppFixture back;
+  back.WriteUnits(kUnits);
+  back.WriteTables("*  Numbers\r\n1\r\n");
+  back.console.Key("\r");  // View Tables is highlighted at the start
+  for (int i = 0; i < 4; ++i) back.console.Mouse(1, 5, 3);
+  EXPECT_EQ(back.Run(), -1);
+  EXPECT_EQ(back.console.Text(1, 1, 18), kGridTitle);
+  EXPECT_EQ(back.state.current_category, 1);
+}
+
 TEST(Grid, ClickBeyondLastCategoryChangesNothing) {
   AppFixture app;
   app.WriteUnits(kUnits);  // L = 8

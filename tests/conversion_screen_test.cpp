@@ -411,7 +411,6 @@ TEST_F(Conversion, ClickOnTheGridLeavesAndOnViewTablesMakesItCurrent) {
   app.WriteUnits(kUnits);
   app.console.set_command_tail("LEN");
   app.console.Key("\r");
-  app.console.Mouse(0, 5, 3);  // the grid's poll in the pass of Enter
   app.console.Mouse(1, 5, 3);
   EXPECT_EQ(app.Run(), -1);
   EXPECT_EQ(app.state.current_category, 1);
@@ -453,6 +452,40 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
     }
   }
   EXPECT_GT(pairs, 1000);
+}
+
+// The cell editor reads no mouse: a click made while it is open is dropped, and the value
+// typed is taken by the Enter after it.
+TEST_F(Conversion, ClickWhileTypingIsDropped) {
+  app.WriteUnits(kUnits);
+  app.console.set_command_tail("LEN");
+  app.console.Key("\r");
+  app.console.Key("5");
+  app.console.Mouse(1, 60, 5);  // item C
+  app.console.Key("\r");
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.state.selected_item, 1);
+  EXPECT_EQ(app.state.input_text, "5");
+  EXPECT_EQ(Value(c, 3), Cell(" 5000"));
+}
+
+TEST_F(Conversion, WheelMovesTheSelection) {
+  struct Case {
+    std::vector<int> notches;
+    int selected;
+  };
+  const Case cases[] = {{{1, 1, -1}, 2}, {{-1}, 4}, {{1, 1, 1, 1}, 1}};
+  for (const Case& w : cases) {
+    AppFixture run;
+    run.WriteUnits(kUnits);
+    run.console.set_command_tail("LEN");
+    run.console.Key("\r");
+    run.console.Type("3\r");  // opened, then 3 typed into metres
+    for (int notch : w.notches) run.console.Wheel(notch, 60, 20);
+    EXPECT_EQ(run.Run(), -1);
+    EXPECT_EQ(run.state.selected_item, w.selected);
+    EXPECT_EQ(run.state.input_text, "3") << "the typed value stays";
+  }
 }
 
 constexpr char kReport[] =

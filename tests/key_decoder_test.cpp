@@ -28,7 +28,7 @@ std::vector<std::string> DecodeAll(std::string_view bytes) {
                     std::to_string(event.mode.state) + ">");
     }
     if (event.kind == InputKind::kMouse) {
-      const char* actions[] = {"press", "release", "motion"};
+      const char* actions[] = {"press", "release", "motion", "wheel-up", "wheel-down"};
       out.push_back("<" + std::to_string(event.mouse.button) + " " +
                     actions[static_cast<int>(event.mouse.action)] + " " +
                     std::to_string(event.mouse.col) + " " + std::to_string(event.mouse.row) + ">");
@@ -252,16 +252,16 @@ TEST(KeyDecoderTest, MixedInputLosesAndInventsNothing) {
       {"x\033[?1;2cy", {"x", "y"}},                   // a terminal's answer
       {"x\033[?69;2$yy", {"x", "<mode 69 2>", "y"}},  // the answer about a mode
       {"\033[?69;0$y\033[?2026;4$y", {"<mode 69 0>", "<mode 2026 4>"}},
-      {"x\033[69;2$yy", {"x", "y"}},    // not a private mode
-      {"x\033[?69$yy", {"x", "y"}},     // no state
-      {"x\033[1;5Xy", {"x", "y"}},      // unknown final
-      {"x\033[E", {"x"}},               // keypad centre
-      {"x\033Oxy", {"x", "y"}},         // unknown SS3
-      {"x\033[M !!y", {"x", "y"}},      // old-style mouse report
-      {"x\033[<64;5;5My", {"x", "y"}},  // wheel
-      {"\033[12\r", {"\r"}},            // a broken sequence ends at the control byte
-      {"\x80z\xFFq", {"z", "q"}},       // stray bytes
-      {"\xE2\x82\xAC!", {"!"}},         // the euro sign has no code
+      {"x\033[69;2$yy", {"x", "y"}},     // not a private mode
+      {"x\033[?69$yy", {"x", "y"}},      // no state
+      {"x\033[1;5Xy", {"x", "y"}},       // unknown final
+      {"x\033[E", {"x"}},                // keypad centre
+      {"x\033Oxy", {"x", "y"}},          // unknown SS3
+      {"x\033[M !!y", {"x", "y"}},       // old-style mouse report
+      {"x\033[<128;5;5My", {"x", "y"}},  // button 8
+      {"\033[12\r", {"\r"}},             // a broken sequence ends at the control byte
+      {"\x80z\xFFq", {"z", "q"}},        // stray bytes
+      {"\xE2\x82\xAC!", {"!"}},          // the euro sign has no code
       {"5 \xC2\xB5m\r", {"5", " ", "\xE6", "m", "\r"}},
   };
   for (const Case& c : cases) {
@@ -382,6 +382,16 @@ TEST(KeyDecoderTest, MouseReports) {
       {"\033[<0;300;200M", {"<0 press 300 200>"}},
       {"\033[<0;10M", {}},  // malformed
       {"\033[<0;10;5M\033[<0;10;5ma", {"<0 press 10 5>", "<0 release 10 5>", "a"}},
+      // The wheel (buttons 4 and 5), also with Shift or Ctrl; a release is no notch, and
+      // a sideways tilt (6, 7) means nothing.
+      {"\033[<64;5;6M", {"<0 wheel-up 5 6>"}},
+      {"\033[<65;80;25M", {"<0 wheel-down 80 25>"}},
+      {"\033[<69;1;2M\033[<80;1;2M", {"<0 wheel-down 1 2>", "<0 wheel-up 1 2>"}},
+      {"\033[<64;5;6m", {}},
+      {"\033[<66;5;6M\033[<67;5;6M", {}},
+      // Buttons 8 to 11 (back, forward ...) are no clicks, pressed, dragged or let go.
+      {"\033[<128;5;6M\033[<129;5;6M\033[<130;5;6M\033[<131;5;6M", {}},
+      {"\033[<160;5;6M\033[<128;5;6m\033[<136;5;6M", {}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DecodeAll(c.bytes), c.events) << testing::PrintToString(c.bytes);

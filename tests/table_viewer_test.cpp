@@ -37,12 +37,8 @@ class TableViewerTest : public ViewerTest {
   void Queue(const std::vector<std::string>& keys) {
     for (const std::string& key : keys) console_.Key(key);
   }
-  // Each pass reads a key and polls the mouse, and a click replaces the key of its pass;
-  // a poll without buttons after the keys gives the click a pass of its own.
-  void Click(int buttons, int col, int row) {
-    console_.Mouse(0, col, row);
-    console_.Mouse(buttons, col, row);
-  }
+  // A click: one poll with the buttons down, in a pass of its own after the keys queued.
+  void Click(int buttons, int col, int row) { console_.Mouse(buttons, col, row); }
   uint8_t Attr(int fg, int bg) { return static_cast<uint8_t>((bg & 7) * 16 + (fg & 15)); }
   uint8_t Highlight() {
     return Attr(state_.colors.highlight_text, state_.colors.highlight_background);
@@ -222,7 +218,9 @@ TEST_F(TableViewerTest, CtrlAPicksTheEntryUnderThePointer) {
 TEST_F(TableViewerTest, ClickOnThePageOpensTheTable) {
   Queue({kDown, kDown, kDown, kDown, kDown, kDown});  // Area/Surface
   Click(1, 60, 20);                                   // opens the page
-  console_.Mouse(1, 60, 20);                          // held on its lower half: one line down
+  console_.Mouse(1, 60, 20);  // held on its lower half: the click that opened it scrolls not
+  console_.Mouse(0, 60, 20);
+  console_.Mouse(1, 60, 20);  // a new press there: one line down
   Queue({kEsc, kEsc});
   RunTableViewer(console_, state_);
   EXPECT_EQ(state_.top_row, 2);
@@ -239,6 +237,58 @@ struct OpenCase {
 };
 
 // Each opened page takes its own closing key; then one Esc leaves the viewer.
+// A notch moves the menu's highlight as Up and Down do, and scrolls an open table three
+// lines.
+TEST_F(TableViewerTest, WheelMovesTheMenuAndScrollsAPage) {
+  for (int i = 0; i < 8; ++i) console_.Wheel(1, 60, 10);
+  console_.Wheel(-1, 10, 10);  // back up to Area/Surface
+  console_.Wheel(-1, 10, 10);
+  Queue({"\r"});
+  console_.Wheel(1, 60, 10);
+  console_.Wheel(1, 60, 10);
+  console_.Wheel(-1, 60, 20);
+  Queue({kEsc, kEsc});
+  RunTableViewer(console_, state_);
+  EXPECT_EQ(state_.selected_entry, 7);
+  EXPECT_EQ(state_.top_row, 4);
+  EXPECT_EQ(console_.Text(3, 26, 36), "area row 4 ");
+  EXPECT_EQ(console_.Text(25, 26, 37), "area row 26 ");
+  EXPECT_EQ(console_.pending_events(), 0u);
+}
+
+// The scan code viewer reads no mouse: a click there is dropped, not taken by the menu
+// after Esc (it would open the viewer again).
+TEST_F(TableViewerTest, ClickInTheScanCodeViewerIsDropped) {
+  Queue({kDown, kDown, "\r"});
+  Click(1, 60, 10);
+  Queue({kEsc, kEsc});
+  EXPECT_NO_THROW(RunTableViewer(console_, state_));
+  EXPECT_EQ(console_.Text(4, 28, 77), "                 Scan Code Viewer                 ");
+  EXPECT_EQ(console_.pending_events(), 0u);
+}
+
+// Held on, the click on the calendar's page that opened it does not page it too; a new
+// press does.
+TEST_F(TableViewerTest, ClickThatOpensTheCalendarDoesNotPageIt) {
+  Queue({kDown, kDown, kDown});
+  Click(1, 60, 10);
+  console_.Mouse(1, 60, 10);
+  console_.Mouse(1, 60, 10);
+  Queue({kEsc, kEsc});
+  RunTableViewer(console_, state_);
+  EXPECT_EQ(state_.calendar_first_month, 1);
+  EXPECT_EQ(state_.calendar_year, 1995);
+
+  console_ = ScriptConsole();
+  Click(1, 60, 10);
+  console_.Mouse(0, 60, 10);
+  console_.Mouse(1, 60, 10);
+  Queue({kEsc, kEsc});
+  RunTableViewer(console_, state_);
+  EXPECT_EQ(state_.calendar_first_month, 9);
+  EXPECT_EQ(state_.calendar_year, 1994);
+}
+
 TEST_F(TableViewerTest, EnterSpaceAndRightOpenThePage) {
   const OpenCase cases[] = {
       {2, "\r", {"a", kEsc}},  // scan code viewer ends on Esc

@@ -13,11 +13,13 @@
 
 namespace varko {
 
-// Buttons: bit 0 left, bit 1 right. Column and row are 1-based text cells.
+// Buttons: bit 0 left, bit 1 right. Column and row are 1-based text cells. Wheel: the
+// notch this poll took, -1 up (away from the user), 1 down, 0 none.
 struct MouseState {
   int buttons = 0;
   int col = 0;
   int row = 0;
+  int wheel = 0;
 };
 
 // The two keyboard status bytes of the PC (shift and lock states, keys held).
@@ -66,8 +68,17 @@ class Console {
   virtual void MouseSetPosition(int x, int y) = 0;
   virtual void ShowPointer() {}
   virtual void HidePointer() {}
-  // Buttons held now, and the cell; without a mouse, buttons 0 and the cell unchanged.
+  // Keys and mouse events come in the order they were made, one a pass: a screen's pass
+  // reads a key, then polls the mouse. A pass that gave a key polls no button and no
+  // notch (a held button does not stand in for a key); a mouse event that no poll took
+  // before the next key read is dropped, so a click made while a screen that reads no
+  // mouse is open does not act after it closes.
+  // Buttons held now, the notch, and the cell; without a mouse, buttons 0 and the cell
+  // unchanged.
   virtual void PollMouse(MouseState& state) = 0;
+  // The buttons held now count no more until they are let go: a screen that a press
+  // opened does not act on that press too.
+  virtual void IgnoreHeldButtons() = 0;
 
   // --- Tone and clock ---------------------------------------------------
   virtual void PlayTone(int hertz, int ticks) = 0;

@@ -176,14 +176,21 @@ InputEvent SgrMouse(std::string_view parameters, char final, size_t length) {
   std::vector<int> numbers;
   if (!ParseParameters(parameters, numbers) || numbers.size() != 3) return Dropped(length);
   int code = numbers[0];
-  if ((code & 64) || (code & 3) == 3) return Dropped(length);  // wheel; motion without button
+  // Buttons 8 to 11 (back, forward ...) and the wheel's sideways tilt mean nothing here.
+  if ((code & 128) || ((code & 64) && (code & 3) >= 2)) return Dropped(length);
+  if (!(code & 64) && (code & 3) == 3) return Dropped(length);  // motion without a button
   InputEvent event;
   event.kind = InputKind::kMouse;
   event.length = length;
   event.mouse.button = code & 3;
   event.mouse.col = numbers[1];
   event.mouse.row = numbers[2];
-  if (final == 'm') {
+  if (code & 64) {
+    // A wheel notch comes as a press alone; a release would be no notch of its own.
+    if (final == 'm') return Dropped(length);
+    event.mouse.button = 0;
+    event.mouse.action = (code & 1) ? MouseAction::kWheelDown : MouseAction::kWheelUp;
+  } else if (final == 'm') {
     event.mouse.action = MouseAction::kRelease;
   } else {
     event.mouse.action = (code & 32) ? MouseAction::kMotion : MouseAction::kPress;

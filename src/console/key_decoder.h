@@ -13,10 +13,10 @@ constexpr int kShiftModifier = 1;
 constexpr int kCtrlModifier = 2;
 constexpr int kAltModifier = 4;
 
-enum class MouseAction { kPress, kRelease, kMotion };
+enum class MouseAction { kPress, kRelease, kMotion, kWheelUp, kWheelDown };
 
 struct MouseReport {
-  int button = 0;  // 0 left, 1 middle, 2 right
+  int button = 0;  // 0 left, 1 middle, 2 right; none for the wheel
   MouseAction action = MouseAction::kPress;
   int col = 0;  // 1-based cell
   int row = 0;

@@ -16,11 +16,18 @@ bool OnScreen(const MouseReport& report) {
 }  // namespace
 
 void MouseTracker::Apply(const MouseReport& report) {
+  bool on_screen = OnScreen(report);
+  if (report.action == MouseAction::kWheelUp || report.action == MouseAction::kWheelDown) {
+    if (!on_screen) return;
+    wheel_ = report.action == MouseAction::kWheelUp ? -1 : 1;
+    SetPosition(report.col, report.row);
+    return;
+  }
   if (report.button < 0 || report.button > 2) return;
   int bit = kButtonBits[report.button];
-  bool on_screen = OnScreen(report);
   if (report.action == MouseAction::kRelease) {
     held_ &= ~bit;
+    ignored_ &= ~bit;
   } else if (!on_screen) {
     return;
   } else if (report.action == MouseAction::kPress) {
@@ -33,12 +40,20 @@ void MouseTracker::Apply(const MouseReport& report) {
 }
 
 void MouseTracker::Poll(MouseState& state) {
-  state.buttons = held_ | pressed_;
+  state.buttons = (held_ | pressed_) & ~ignored_;
+  state.wheel = wheel_;
   pressed_ = 0;
+  wheel_ = 0;
   if (placed_) {
     state.col = col_;
     state.row = row_;
   }
+}
+
+void MouseTracker::DropUnpolled() {
+  ignored_ |= pressed_ & held_;
+  pressed_ = 0;
+  wheel_ = 0;
 }
 
 void MouseTracker::SetPosition(int col, int row) {

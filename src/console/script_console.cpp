@@ -2,11 +2,6 @@
 
 namespace varko {
 
-namespace {
-// A screen loop that keeps reading no key this often has nothing left to wait for.
-constexpr int kIdleReadLimit = 100000;
-}  // namespace
-
 ScriptConsole::ScriptConsole() = default;
 
 void ScriptConsole::Key(const std::string& key) { events_.push_back({false, key, {}, {}}); }
@@ -20,7 +15,11 @@ std::string ScriptConsole::Extended(int scan_code) {
 }
 
 void ScriptConsole::Mouse(int buttons, int col, int row) {
-  events_.push_back({true, {}, MouseState{buttons, col, row}, {}});
+  events_.push_back({true, {}, MouseState{buttons, col, row, 0}, {}});
+}
+
+void ScriptConsole::Wheel(int notch, int col, int row) {
+  events_.push_back({true, {}, MouseState{0, col, row, notch}, {}});
 }
 
 void ScriptConsole::QueueUtcTime(const std::string& hh_mm_ss) {
@@ -39,20 +38,22 @@ std::string ScriptConsole::Text(int row, int first, int last) const {
 }
 
 std::string ScriptConsole::ReadKey() {
+  if (offered_) events_.pop_front();  // no poll took it: the screen reads no mouse
+  offered_ = false;
   TakeClockChanges();
-  if (!events_.empty() && !events_.front().is_mouse) {
-    idle_reads_ = 0;
-    std::string key = events_.front().key;
-    events_.pop_front();
-    // Ctrl+Z suspends the program, which goes on at once here: no screen sees it.
-    if (key == "\x1A" && ctrl_z_suspends_) {
-      ++suspensions_;
-      return {};
-    }
-    return key;
+  if (events_.empty()) throw ScriptEnd();
+  if (events_.front().is_mouse) {
+    offered_ = true;
+    return {};
   }
-  if (events_.empty() || ++idle_reads_ > kIdleReadLimit) throw ScriptEnd();
-  return {};
+  std::string key = events_.front().key;
+  events_.pop_front();
+  // Ctrl+Z suspends the program, which goes on at once here: no screen sees it.
+  if (key == "\x1A" && ctrl_z_suspends_) {
+    ++suspensions_;
+    return {};
+  }
+  return key;
 }
 
 // Queued keys stand for keys the user presses later, not for keys typed ahead, so a
@@ -60,13 +61,17 @@ std::string ScriptConsole::ReadKey() {
 void ScriptConsole::FlushKeyboard() { ++flushes_; }
 
 void ScriptConsole::PollMouse(MouseState& state) {
-  if (!events_.empty() && events_.front().is_mouse) {
-    idle_reads_ = 0;
+  if (offered_) {
     state = events_.front().mouse;
     events_.pop_front();
+    offered_ = false;
   } else {
     state.buttons = 0;
+    state.wheel = 0;
   }
+  held_ = state.buttons;
+  ignored_ &= held_;
+  state.buttons &= ~ignored_;
 }
 
 float ScriptConsole::ClockSeconds() {

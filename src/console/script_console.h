@@ -1,6 +1,7 @@
 // The test back end: keys and mouse events from a queue, a settable clock, real files in
 // a folder the test owns, and readers of the screen model. Running out of queued input
-// ends the run with ScriptEnd, so a test can never hang.
+// ends the run with ScriptEnd, so a test can never hang. The queue is taken as the
+// terminal's input is: one event a pass, a key or a mouse event, in the order queued.
 #pragma once
 
 #include <deque>
@@ -33,11 +34,15 @@ class ScriptConsole : public Console {
   void Type(const std::string& text);
   // An extended key: character 0 followed by the scan code.
   static std::string Extended(int scan_code);
-  // The mouse state that the next PollMouse reports (buttons, 1-based column and row).
-  // Each call is taken by exactly one poll; between them the buttons read 0.
+  // The mouse state that one poll reports (buttons, 1-based column and row): the poll of
+  // the pass that reaches it, which reads no key. A button held over several polls is
+  // several calls in a row; polls between them read no button. A screen that does not
+  // poll drops the event at its next key read.
   void Mouse(int buttons, int col, int row);
   // The UTC clock moves to this time when the key queued after it is read.
   void QueueUtcTime(const std::string& hh_mm_ss);
+  // One notch of the wheel (-1 up, 1 down) over a cell, taken like Mouse.
+  void Wheel(int notch, int col, int row);
 
   // --- Settings -------------------------------------------------------
   void set_color_display(bool color) { color_ = color; }
@@ -72,6 +77,7 @@ class ScriptConsole : public Console {
   bool MouseReset() override { return true; }
   void MouseSetPosition(int, int) override {}
   void PollMouse(MouseState& state) override;
+  void IgnoreHeldButtons() override { ignored_ |= held_; }
   void PlayTone(int hertz, int ticks) override { tones_.push_back({hertz, ticks}); }
   std::string TimeText() override { return time_; }
   std::string DateText() override { return date_; }
@@ -91,7 +97,9 @@ class ScriptConsole : public Console {
   // Applies the clock changes at the front of the queue.
   void TakeClockChanges();
   std::deque<Event> events_;
-  int idle_reads_ = 0;
+  bool offered_ = false;  // the front event is a mouse event this pass's poll may take
+  int held_ = 0;          // the buttons the last poll read
+  int ignored_ = 0;       // held, but not to count until a poll reads them let go
   bool color_ = true;
   std::string time_ = "10:30:00";
   std::string utc_time_ = "01:30:00";

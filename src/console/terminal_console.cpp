@@ -306,9 +306,9 @@ void TerminalConsole::Decode(bool timed_out, bool keep_keys) {
     if (event.kind == InputKind::kKey && event.key == kCtrlZ && ctrl_z_suspends_) {
       Suspend();
     } else if (event.kind == InputKind::kKey && keep_keys) {
-      keys_.push_back({std::move(event.key), event.modifiers});
+      input_.PushKey(std::move(event.key), event.modifiers);
     } else if (event.kind == InputKind::kMouse) {
-      mouse_.Apply(event.mouse);
+      input_.PushMouse(event.mouse);
     } else if (event.kind == InputKind::kModeReport) {
       TakeModeReport(event.mode);
     } else if (event.kind == InputKind::kAttributesReport) {
@@ -368,21 +368,19 @@ void TerminalConsole::Resume() {
   CheckSize();  // the size may have changed meanwhile; everything is drawn again
 }
 
-std::string TerminalConsole::PopKey() {
-  QueuedKey key = std::move(keys_.front());
-  keys_.pop_front();
-  last_modifiers_ = key.modifiers;
-  return std::move(key.key);
-}
-
 std::string TerminalConsole::ReadKey() {
-  if (!keys_.empty()) return PopKey();
-  if (input_closed_) throw TerminalLost();
-  SendScreen();
-  WaitForInput(mouse_.any_held() ? kHeldWaitMs : kIdleWaitMs);
-  if (!keys_.empty()) return PopKey();
-  if (input_closed_) throw TerminalLost();
-  return {};
+  if (input_.empty()) {
+    if (input_closed_) throw TerminalLost();
+    SendScreen();
+    WaitForInput(input_.any_held() ? kHeldWaitMs : kIdleWaitMs);
+  }
+  std::optional<InputQueue::Key> key = input_.Next();
+  if (!key) {
+    if (input_closed_) throw TerminalLost();
+    return {};
+  }
+  last_modifiers_ = key->modifiers;
+  return std::move(key->text);
 }
 
 KeyboardFlags TerminalConsole::ReadKeyboardFlags() {
@@ -401,19 +399,19 @@ KeyboardFlags TerminalConsole::ReadKeyboardFlags() {
 }
 
 void TerminalConsole::FlushKeyboard() {
-  keys_.clear();
   // Keys typed ahead go; mouse reports among them still count, or a release is lost.
+  input_.DropKeys();
   Decode(false, false);
   pollfd fds = {input_closed_ ? -1 : input_fd_, POLLIN, 0};
   while (!input_closed_ && poll(&fds, 1, 0) > 0 && ReadAvailable()) Decode(false, false);
 }
 
 bool TerminalConsole::MouseReset() {
-  mouse_ = MouseTracker();
+  input_.ResetMouse();
   return true;
 }
 
-void TerminalConsole::MouseSetPosition(int x, int y) { mouse_.SetPosition(x / 8 + 1, y / 8 + 1); }
+void TerminalConsole::MouseSetPosition(int x, int y) { input_.SetPosition(x / 8 + 1, y / 8 + 1); }
 
 void TerminalConsole::PlayTone(int, int) {
   // The terminal has a bell, not a speaker: ring it, but not in a stream.

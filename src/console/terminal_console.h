@@ -6,13 +6,12 @@
 #include <termios.h>
 #include <time.h>
 
-#include <deque>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
+#include "console/input_queue.h"
 #include "console/key_decoder.h"
-#include "console/mouse_tracker.h"
 #include "console/renderer.h"
 #include "console/terminfo.h"
 
@@ -58,7 +57,8 @@ class TerminalConsole : public Console {
   void FlushKeyboard() override;
   bool MouseReset() override;
   void MouseSetPosition(int x, int y) override;
-  void PollMouse(MouseState& state) override { mouse_.Poll(state); }
+  void PollMouse(MouseState& state) override { input_.Poll(state); }
+  void IgnoreHeldButtons() override { input_.IgnoreHeldButtons(); }
   void PlayTone(int hertz, int ticks) override;
   std::string TimeText() override;
   std::string DateText() override;
@@ -70,11 +70,6 @@ class TerminalConsole : public Console {
   void SetCtrlZSuspends(bool suspends) override { ctrl_z_suspends_ = suspends; }
 
  private:
-  struct QueuedKey {
-    std::string key;
-    int modifiers;
-  };
-
   void Send(std::string_view bytes);
   void SendScreen();
   void CheckSize();
@@ -86,7 +81,6 @@ class TerminalConsole : public Console {
   // Turns the pending bytes into keys and mouse reports, keeping an unfinished
   // sequence unless timed_out.
   void Decode(bool timed_out, bool keep_keys);
-  std::string PopKey();
   void TakeModeReport(const ModeReport& report);
   // Stops the program as Ctrl+Z does in the shell, the terminal given back meanwhile.
   void Suspend();
@@ -122,8 +116,7 @@ class TerminalConsole : public Console {
   bool too_small_ = false;
   std::string pending_;
   bool read_filled_ = false;  // the last read took as much as it could: more is coming
-  std::deque<QueuedKey> keys_;
-  MouseTracker mouse_;
+  InputQueue input_;          // keys and mouse reports, in the order they came
   int last_modifiers_ = 0;
   bool num_lock_ = true;
   bool bell_rung_ = false;

@@ -122,6 +122,7 @@ class ConversionScreen {
       console_.ShowPointer();
       console_.PollMouse(state_.mouse);
       const MouseState& mouse = state_.mouse;
+      if (mouse.wheel != 0) key = KeyStringOf(WheelKey(mouse.wheel));
       if (mouse.buttons != 1) continue;
       if (mouse.col < 36 && mouse.row > 2) {
         key = "\x1b";

@@ -85,6 +85,7 @@ bool WaitForKey(Console& console, AppState& state, std::string& key) {
     console.ShowPointer();
     console.PollMouse(state.mouse);
     const MouseState& mouse = state.mouse;
+    if (mouse.wheel != 0) key = KeyStringOf(WheelKey(mouse.wheel));
     if (mouse.buttons != 1) continue;
     if (mouse.col < 36 && mouse.row > 2) key = "\x01";
     int items = state.catalog.ItemCount(state.current_category);
@@ -179,6 +180,9 @@ int SpeedSearch(const UnitCatalog& catalog, int current, char key) {
 }
 
 GridExit RunCategoryGrid(Console& console, AppState& state) {
+  // A press on the viewer's first entry brought us here: held on, it must not open the
+  // viewer again from the "View Tables" cell under it.
+  console.IgnoreHeldButtons();
   bool first = true;
   for (;;) {
     try {

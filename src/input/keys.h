@@ -27,4 +27,7 @@ constexpr int16_t kKeyDel = 0x5300;
 constexpr int16_t kKeyCtrlEnd = 0x7500;
 constexpr int16_t kKeyCtrlHome = 0x7700;
 
+// The mouse wheel moves as the arrow keys do: a notch up is Up, a notch down Down.
+constexpr int16_t WheelKey(int notch) { return notch < 0 ? kKeyUp : kKeyDown; }
+
 }  // namespace varko

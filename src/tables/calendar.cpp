@@ -156,6 +156,7 @@ void DrawCalendarToday(Console& console, AppState& state) {
 }
 
 PageExit RunCalendar(Console& console, AppState& state) {
+  console.IgnoreHeldButtons();  // the click that opened the page does not page it too
   console.SetColor(state.colors.highlight_text + 16, kDateBackground);
   WriteAt(console, 1, kDateColumn, " " + console.DateText());
   int16_t key = 0;

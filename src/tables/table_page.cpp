@@ -15,6 +15,7 @@ constexpr int kRightColumn = 80;
 constexpr int kPositionColumn = 72;
 constexpr int kPositionWidth = 9;
 constexpr double kLeavePause = 0.2;
+constexpr int kWheelLines = 3;  // a notch of the wheel scrolls this many lines
 
 // Holding the left button on the page scrolls it, faster nearer the top or bottom edge.
 struct MouseScrollBand {
@@ -82,6 +83,7 @@ void DrawTablePage(Console& console, const TableEntry& entry, int top_row) {
 PageExit RunTablePage(Console& console, AppState& state) {
   const TableEntry& entry = state.tables.entries[state.selected_entry];
   const ColorScheme& colors = state.colors;
+  console.IgnoreHeldButtons();  // the click that opened the page does not scroll it too
   for (;;) {
     console.SetColor(colors.highlight_text, colors.title_background);
     console.SetCursor(1, kPositionColumn);
@@ -91,6 +93,7 @@ PageExit RunTablePage(Console& console, AppState& state) {
     console.SetColor(colors.normal_text, 0);
 
     std::string key;
+    int times = 1;
     do {
       key = console.ReadKey();
       console.ShowPointer();
@@ -106,11 +109,14 @@ PageExit RunTablePage(Console& console, AppState& state) {
         } else if (mouse.col > 25) {
           key = MouseScrollKey(console, mouse.row);
         }
+      } else if (mouse.wheel != 0) {
+        key = KeyStringOf(WheelKey(mouse.wheel));
+        times = kWheelLines;
       }
     } while (key.empty());
 
     int16_t code = KeyCodeOf(key);
-    ScrollTablePage(console, entry, colors, code, state.top_row);
+    for (int i = 0; i < times; ++i) ScrollTablePage(console, entry, colors, code, state.top_row);
     if (code == kKeyEsc || code == kKeyLeft) return PageExit::kToMenu;
   }
 }

@@ -115,6 +115,7 @@ std::string WaitForMenuEvent(Console& console, AppState& state) {
     console.ShowPointer();
     console.PollMouse(state.mouse);
     const MouseState& mouse = state.mouse;
+    if (mouse.wheel != 0) key = KeyStringOf(WheelKey(mouse.wheel));
     if (mouse.buttons == 1 && mouse.row > 2) {
       if (mouse.col < kDivider) {
         key = std::string(1, static_cast<char>(mouse.row == kFirstMenuRow ? kKeyEsc : kKeyCtrlA));
@@ -245,6 +246,9 @@ void ShowEntryPage(Console& console, AppState& state, int16_t last_key) {
 }
 
 void RunTableViewer(Console& console, AppState& state) {
+  // Held on, the press on "View Tables" that opened the viewer must not leave it from the
+  // first entry under it.
+  console.IgnoreHeldButtons();
   if (state.screen_switch_flag != 1) {
     console.Delay(kSwitchPause);
     state.screen_switch_flag = 1;

@@ -96,18 +96,25 @@ e2e_type() { e2e_tmux send-keys -l -- "$1"; }
 # e2e_bytes HEX...: sends raw bytes given as hexadecimal numbers (1b 5b 41 ...).
 e2e_bytes() { e2e_tmux send-keys -H "$@"; }
 
-# e2e_mouse press|release|drag COL ROW [BUTTON]: sends one SGR mouse report for the
-# 1-based cell COL, ROW; BUTTON 0 left (the default), 1 middle, 2 right.
-e2e_mouse() {
+# e2e_sgr_mouse press|release|drag|wheel-up|wheel-down COL ROW [BUTTON]: prints one SGR
+# mouse report for the 1-based cell COL, ROW; BUTTON 0 left (the default), 1 middle,
+# 2 right, 8 to 11 the extra buttons (back, forward, ...).
+e2e_sgr_mouse() {
   local action="$1" col="$2" row="$3" button="${4:-0}" final=M
+  [ "$button" -ge 8 ] && button=$((128 + button - 8))
   case "$action" in
     press) ;;
     release) final=m ;;
     drag) button=$((button + 32)) ;;
+    wheel-up) button=64 ;;
+    wheel-down) button=65 ;;
     *) e2e_fail "unknown mouse action $action" ;;
   esac
-  e2e_tmux send-keys -l -- $'\e'"[<$button;$col;$row$final"
+  printf '\e[<%s;%s;%s%s' "$button" "$col" "$row" "$final"
 }
+
+# e2e_mouse ACTION COL ROW [BUTTON]: sends one SGR mouse report (see e2e_sgr_mouse).
+e2e_mouse() { e2e_tmux send-keys -l -- "$(e2e_sgr_mouse "$@")"; }
 
 # e2e_click COL ROW [BUTTON]: a press and a release on the cell.
 e2e_click() {
@@ -166,13 +173,19 @@ e2e_expect_eq() {
   [ "$1" = "$2" ] || e2e_fail "$3: expected [$2], got [$1]"
 }
 
-# e2e_fail MESSAGE: prints MESSAGE and the pane, then ends the test as failed.
+# e2e_fail MESSAGE: prints MESSAGE and the screen, then ends the test as failed.
 e2e_fail() {
   echo "FAIL: $1" >&2
-  if [ -n "$E2E_SOCKET" ]; then
-    echo "--- pane ---" >&2
-    e2e_capture >&2 2>/dev/null || true
-    echo "------------" >&2
-  fi
+  e2e_show_screen >&2 2>/dev/null || true
   exit 1
+}
+
+# e2e_show_screen: prints the pane, framed (another terminal's helpers may redefine it).
+e2e_show_screen() { e2e_show_pane; }
+
+e2e_show_pane() {
+  [ -n "$E2E_SOCKET" ] || return 0
+  echo "--- pane ---"
+  e2e_capture
+  echo "------------"
 }
