@@ -75,6 +75,20 @@ EOF
   e2e_wait_file pid
 }
 
+# e2e_fake_clock WHEN: the E2E_PREFIX words that run the program on a clock of its own,
+# with libfaketime preloaded directly. (The faketime wrapper names a semaphore after its
+# pid; left behind by a run that was killed, it makes a later wrapper with that pid
+# fail.) "@YYYY-MM-DD hh:mm:ss" starts the clock there and lets it run; without the "@"
+# it stands still. Pauses keep the real monotonic clock, and a sanitized build must not
+# insist on coming first.
+e2e_fake_clock() {
+  local lib
+  lib="$(ls /usr/lib/*/faketime/libfaketime.so.1 2>/dev/null | head -n 1)"
+  [ -n "$lib" ] || { echo "libfaketime is missing: apt-get install faketime" >&2; exit 1; }
+  printf 'LD_PRELOAD=%q FAKETIME=%q FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS=verify_asan_link_order=0' \
+    "$lib" "$1"
+}
+
 # e2e_wait_file NAME [SECONDS]: waits until the file NAME exists in the temporary folder.
 e2e_wait_file() {
   local deadline=$((SECONDS + ${2:-$E2E_TIMEOUT}))

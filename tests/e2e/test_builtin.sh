@@ -86,8 +86,7 @@ leave
 # fixed clock starts at 10:30 in Seoul, 01:30 UTC; faketime reads its start in local time.
 for tz in Asia/Seoul UTC; do
   start="$(TZ=$tz date -d '2026-01-01T10:30:00+09:00' '+%Y-%m-%d %H:%M:%S')"
-  # faketime is preloaded; a sanitized build must not insist on coming first.
-  E2E_PREFIX="TZ=$tz FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS=verify_asan_link_order=0 faketime -f '@$start'"
+  E2E_PREFIX="TZ=$tz $(e2e_fake_clock "@$start")"
   open_category w
   wait_cols 3 40 46 " 10:30 "
   e2e_expect_eq "$(cols 4 40 46)" " 09:30 " "$tz zone 2"

@@ -12,7 +12,8 @@ e2e_setup "$1"
 xt_setup
 cp "$E2E_HERE/../../data/VARKO.UNT" "$E2E_HERE/../../data/VARKO.TBL" "$E2E_DIR/"
 # A stopped clock, so that the times shown (world time) are the same in both runs.
-export E2E_PREFIX="FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS=verify_asan_link_order=0 faketime '2026-01-01 10:30:00'"
+E2E_PREFIX="$(e2e_fake_clock '2026-01-01 10:30:00')"
+export E2E_PREFIX
 
 # both NAME [ARGS...] < SCRIPT: runs the script in tmux, then in xterm, and compares.
 both() {
