@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/app_state.h"
 #include "app/command_line.h"
 #include "console/terminal_console.h"
 
@@ -32,12 +31,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varko: %s\n", unusable.c_str());
     return 1;
   }
-  varko::AppState state;
+  varko::AppParts parts;
   int status = 1;
   bool lost = false;
   try {
     console.Start();
-    status = varko::RunApp(console, state);
+    status = varko::RunApp(console, parts);
   } catch (const varko::TerminalLost&) {
     lost = true;
   }

@@ -60,16 +60,19 @@ uint8_t Attr(int fg, int bg) { return static_cast<uint8_t>((bg & 7) * 16 + (fg &
 
 class CalendarPageTest : public ::testing::Test {
  protected:
-  AppState state_;
+  PageExit Run() { return RunCalendar(console_, colors_, mouse_, months_); }
+
+  const ColorScheme colors_ = MakeColorScheme(true);
+  CalendarMonths months_;
+  MouseState mouse_;
   ScriptConsole console_;
-  const ColorScheme& colors_ = state_.colors;
 };
 
 TEST_F(CalendarPageTest, TodayIsJanuaryToAprilOf1995) {
   console_.set_date("01-01-1995");
-  DrawCalendarToday(console_, state_);
-  EXPECT_EQ(state_.calendar_year, 1995);
-  EXPECT_EQ(state_.calendar_first_month, 1);
+  DrawCalendarToday(console_, colors_, months_);
+  EXPECT_EQ(months_.year, 1995);
+  EXPECT_EQ(months_.first_month, 1);
   EXPECT_EQ(console_.Text(4, 50, 56), "1 9 9 5");
   EXPECT_EQ(console_.AttrAt(4, 50), Attr(colors_.highlight_text, 0));
   EXPECT_EQ(console_.Text(5, 50, 56), std::string(7, '\xDF'));
@@ -95,8 +98,8 @@ TEST_F(CalendarPageTest, TodayIsJanuaryToAprilOf1995) {
 
 TEST_F(CalendarPageTest, MayGroupWithSixWeeksOfJulyReachingRow25) {
   console_.set_date("06-15-1995");
-  DrawCalendarToday(console_, state_);
-  EXPECT_EQ(state_.calendar_first_month, 5);
+  DrawCalendarToday(console_, colors_, months_);
+  EXPECT_EQ(months_.first_month, 5);
   EXPECT_EQ(console_.Text(7, 29, 44), "  5 (May)       ");
   EXPECT_EQ(console_.Text(10, 29, 49), "     1  2  3  4  5  6");
   EXPECT_EQ(console_.Text(17, 29, 44), "  7 (July)      ");
@@ -146,13 +149,13 @@ TEST_F(CalendarPageTest, KeysPageThroughThirdsAndYears) {
     SCOPED_TRACE(testing::Message()
                  << c.year << "/" << c.first_month << " key " << static_cast<int>(c.key.back()));
     console_ = ScriptConsole();
-    state_.calendar_year = c.year;
-    state_.calendar_first_month = c.first_month;
+    months_.year = c.year;
+    months_.first_month = c.first_month;
     console_.Key(c.key);
     console_.Key("\x1b");
-    EXPECT_EQ(RunCalendar(console_, state_), PageExit::kToMenu);
-    EXPECT_EQ(state_.calendar_year, c.year_after);
-    EXPECT_EQ(state_.calendar_first_month, c.first_after);
+    EXPECT_EQ(Run(), PageExit::kToMenu);
+    EXPECT_EQ(months_.year, c.year_after);
+    EXPECT_EQ(months_.first_month, c.first_after);
     ASSERT_EQ(console_.tones().size(), c.beep ? 1u : 0u);
     if (c.beep) {
       EXPECT_EQ(console_.tones()[0].hertz, 200);
@@ -163,11 +166,11 @@ TEST_F(CalendarPageTest, KeysPageThroughThirdsAndYears) {
 }
 
 TEST_F(CalendarPageTest, YearZeroShowsSeptemberOfYearOne) {
-  state_.calendar_year = 1;
-  state_.calendar_first_month = 1;
+  months_.year = 1;
+  months_.first_month = 1;
   console_.Key(ScriptConsole::Extended(0x48));
   console_.Key("\x1b");
-  RunCalendar(console_, state_);
+  Run();
   EXPECT_EQ(console_.Text(4, 50, 56), "1      ");
   EXPECT_EQ(console_.Text(7, 29, 44), "  9 (September) ");
   EXPECT_EQ(console_.Text(17, 55, 70), "  12 (December) ");
@@ -175,14 +178,14 @@ TEST_F(CalendarPageTest, YearZeroShowsSeptemberOfYearOne) {
 
 TEST_F(CalendarPageTest, DateOnTheTitleWhileOpen) {
   console_.set_date("05-17-1995");
-  state_.calendar_year = 1995;
-  state_.calendar_first_month = 5;
-  EXPECT_THROW(RunCalendar(console_, state_), ScriptEnd);
+  months_.year = 1995;
+  months_.first_month = 5;
+  EXPECT_THROW(Run(), ScriptEnd);
   EXPECT_EQ(console_.Text(1, 70, 80), " 05-17-1995");
   EXPECT_EQ(console_.AttrAt(1, 70), 0x80 | Attr(colors_.highlight_text, 7));
 
   console_.Key(ScriptConsole::Extended(0x4B));  // Left closes like Esc
-  EXPECT_EQ(RunCalendar(console_, state_), PageExit::kToMenu);
+  EXPECT_EQ(Run(), PageExit::kToMenu);
   EXPECT_EQ(console_.Text(1, 70, 80), "- KELDRAN  ");
   EXPECT_EQ(console_.AttrAt(1, 70), Attr(colors_.highlight_text, colors_.title_background));
 }
@@ -207,12 +210,12 @@ TEST_F(CalendarPageTest, MouseButtonsPageAndTheMenuCloses) {
   for (const MouseCase& c : cases) {
     SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << " at " << c.col << "," << c.row);
     console_ = ScriptConsole();
-    state_.calendar_year = 1995;
-    state_.calendar_first_month = 5;
+    months_.year = 1995;
+    months_.first_month = 5;
     console_.Mouse(c.buttons, c.col, c.row);
     console_.Key("\x1b");
-    EXPECT_EQ(RunCalendar(console_, state_), c.exit);
-    EXPECT_EQ(state_.calendar_first_month, c.first_after);
+    EXPECT_EQ(Run(), c.exit);
+    EXPECT_EQ(months_.first_month, c.first_after);
     EXPECT_DOUBLE_EQ(console_.delayed_seconds(), c.pause);
     EXPECT_EQ(console_.pending_events(), c.left_over);
   }

@@ -38,36 +38,31 @@ std::string ManyCategories(int count) {
 std::string Ext(int scan) { return ScriptConsole::Extended(scan); }
 
 TEST(PreselectCategory, MatchesStartThenInside) {
-  AppState state;
-  state.catalog.names[5][0] = "Length           ";
-  state.catalog.names[6][0] = "Angle            ";
-  state.catalog.names[7][0] = "Mass/Weight      ";
+  UnitCatalog catalog;
+  catalog.categories[5].name = "Length           ";
+  catalog.categories[6].name = "Angle            ";
+  catalog.categories[7].name = "Mass/Weight      ";
   struct Case {
     const char* word;
     int expected;
   } cases[] = {{"LEN", 5},    {"LENGTH", 5}, {"len", 5}, {"GT", 5}, {"ANG", 6},
                {"WEIGHT", 7}, {"/W", 7},     {"XYZ", 1}, {"", 1},   {"LENGTH           X", 1}};
-  for (const Case& c : cases) {
-    PreselectCategory(state, c.word);
-    EXPECT_EQ(state.current_category, c.expected) << c.word;
-  }
+  for (const Case& c : cases) EXPECT_EQ(PreselectCategory(catalog, c.word), c.expected) << c.word;
 }
 
 TEST(PreselectCategory, FirstPassWinsOverEarlierInsideMatch) {
-  AppState state;
-  state.catalog.names[5][0] = "Angle of LEN     ";
-  state.catalog.names[6][0] = "Length           ";
-  PreselectCategory(state, "LEN");
-  EXPECT_EQ(state.current_category, 6);
+  UnitCatalog catalog;
+  catalog.categories[5].name = "Angle of LEN     ";
+  catalog.categories[6].name = "Length           ";
+  EXPECT_EQ(PreselectCategory(catalog, "LEN"), 6);
 }
 
 TEST(SpeedSearch, FindsInitialsAndSecondInitials) {
   UnitCatalog catalog;
-  for (auto& row : catalog.names) row[0] = std::string(17, ' ');
-  catalog.names[1][0] = "View Tables \x10    ";
-  catalog.names[5][0] = "Length           ";
-  catalog.names[6][0] = "Mass/Weight      ";
-  catalog.names[7][0] = "Light            ";
+  catalog.categories[1].name = "View Tables \x10    ";
+  catalog.categories[5].name = "Length           ";
+  catalog.categories[6].name = "Mass/Weight      ";
+  catalog.categories[7].name = "Light            ";
   struct Case {
     int current;
     char key;
@@ -109,7 +104,7 @@ TEST_P(GridKeys, MoveTheHighlight) {
   for (const std::string& key : c.keys) app.console.Key(key);
   app.console.Key("\x1b");
   EXPECT_EQ(app.Run(), 0);
-  EXPECT_EQ(app.state.current_category, c.expected);
+  EXPECT_EQ(app.parts.selection.current_category, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +160,7 @@ TEST(Grid, MouseClickAndDragSelectCells) {
   app.console.Mouse(2, 5, 12);  // right button: nothing
   app.console.Key("\x1b");
   app.Run();
-  EXPECT_EQ(app.state.current_category, 25);
+  EXPECT_EQ(app.parts.selection.current_category, 25);
 }
 
 // A notch of the wheel moves the highlight as Up or Down does, wrapping round, wherever
@@ -176,14 +171,14 @@ TEST(Grid, WheelMovesTheHighlight) {
   for (int i = 0; i < 3; ++i) app.console.Wheel(1, 5, 10);
   app.console.Wheel(1, 60, 20);
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.state.current_category, 5);
+  EXPECT_EQ(app.parts.selection.current_category, 5);
   EXPECT_EQ(app.console.Text(3, 54, 64), "m (metre)  ");  // Length previewed
 
   AppFixture up;
   up.WriteUnits(kUnits);
   for (int i = 0; i < 2; ++i) up.console.Wheel(-1, 5, 10);
   EXPECT_EQ(up.Run(), -1);
-  EXPECT_EQ(up.state.current_category, 7);
+  EXPECT_EQ(up.parts.selection.current_category, 7);
 }
 
 // A press held on "View Tables" opens the viewer once; one held on its first entry goes
@@ -205,7 +200,7 @@ TEST(Grid, PressHeldOnViewTablesSwitchesScreensOnce) {
   for (int i = 0; i < 4; ++i) back.console.Mouse(1, 5, 3);
   EXPECT_EQ(back.Run(), -1);
   EXPECT_EQ(back.console.Text(1, 1, 18), kGridTitle);
-  EXPECT_EQ(back.state.current_category, 1);
+  EXPECT_EQ(back.parts.selection.current_category, 1);
 }
 
 TEST(Grid, ClickBeyondLastCategoryChangesNothing) {
@@ -214,7 +209,7 @@ TEST(Grid, ClickBeyondLastCategoryChangesNothing) {
   app.console.Mouse(1, 5, 20);
   app.console.Key("\x1b");
   app.Run();
-  EXPECT_EQ(app.state.current_category, 1);
+  EXPECT_EQ(app.parts.selection.current_category, 1);
 }
 
 TEST(Grid, CommandWordPreselectsAndPreviews) {
@@ -222,7 +217,7 @@ TEST(Grid, CommandWordPreselectsAndPreviews) {
   app.WriteUnits(kUnits);
   app.console.set_command_tail("GT");
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.state.current_category, 5);
+  EXPECT_EQ(app.parts.selection.current_category, 5);
   EXPECT_EQ(app.console.AttrAt(7, 1), 4 * 16 + 14);
   // The preview replaced the usage panel: one metre in every unit.
   EXPECT_EQ(app.console.Text(3, 37, 60), "A  1             m (metr");

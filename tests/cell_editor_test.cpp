@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "console/color_scheme.h"
+#include "builtin/number_base.h"
+#include "builtin/temperature.h"
+#include "builtin/world_time.h"
 #include "console/run_error.h"
 #include "console/script_console.h"
+#include "convert/file_kind.h"
+#include "shared/color_scheme.h"
 
 namespace varko {
 namespace {
@@ -153,20 +157,20 @@ TEST(EditLineTest, CursorShownWhileEditing) {
   EXPECT_EQ(console.screen().col(), 12);
 }
 
-std::string Clock() { return "09:45"; }
-
-// The cell of each kind as the conversion screen passes it.
+// The cell of a category's item row as its kind asks for it (7: a file category); the
+// world-time clock reads 09:45 in every zone row used here (zone 5, UTC + 5 hours).
 CellRequest RequestFor(int category, int row, int16_t key) {
-  switch (category) {
-    case 2:
-      return {row, 40, 22, 41, key, category, Clock};
-    case 3:
-      return {row, 40, 20, 45, key, category, Clock};
-    case 4:
-      return {row, 40, 7, 41, key, category, Clock};
-    default:
-      return {row, 39, 14, 40, key, category, Clock};
-  }
+  static ScriptConsole clock;
+  clock.set_utc_time("04:45:00");
+  static FileKind file;
+  static NumberBaseKind number_base;
+  static TemperatureKind temperature;
+  static WorldTimeKind world_time;
+  CategoryKind* kinds[] = {nullptr, nullptr, &number_base, &temperature, &world_time};
+  CategoryKind& kind = category >= kFirstFileCategory ? file : *kinds[category];
+  ConversionState state;
+  state.selected_item = row - 2;
+  return kind.InputRequest(clock, state, key);
 }
 
 struct AllowedCase {
@@ -312,7 +316,7 @@ TEST(EditCellTest, EmptyWorldTimeIsTheClockAtTheEnd) {
   console.Key(kEnter);
   CellRequest request = RequestFor(4, 7, 13);
   size_t keys_left_when_asked = 99;
-  request.clock_hh_mm = [&] {
+  request.empty_value = [&] {
     keys_left_when_asked = console.pending_events();
     return std::string("11:58");
   };

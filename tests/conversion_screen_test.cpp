@@ -120,7 +120,7 @@ TEST_F(Conversion, SelectionKeysAndLetters) {
     fixture.console.Key("\r");
     for (const std::string& key : k.keys) fixture.console.Key(key);
     EXPECT_EQ(fixture.Run(), -1);
-    EXPECT_EQ(fixture.state.selected_item, k.selected);
+    EXPECT_EQ(fixture.parts.conversion.selected_item, k.selected);
     EXPECT_EQ(fixture.console.AttrAt(k.selected + 2, 39), 0x4E);
   }
 }
@@ -128,7 +128,7 @@ TEST_F(Conversion, SelectionKeysAndLetters) {
 TEST_F(Conversion, TypicalUseTypesAValueThenAnOperation) {
   pending = {kDown, kDown};
   Open("LEN", "12\r*3\r");
-  EXPECT_EQ(app.state.input_text, " 36");
+  EXPECT_EQ(app.parts.conversion.input_text, " 36");
   EXPECT_EQ(c.Text(5, 39, 52), " 36           ");
   EXPECT_EQ(Value(c, 1), Cell(" .036"));
   EXPECT_EQ(Value(c, 2), Cell(" 3.6"));
@@ -258,7 +258,7 @@ TEST(NothingTraps, PreviewOfARatioBeyondASingle) {
   for (const auto& [word, script] : ways) {
     std::unique_ptr<AppFixture> app = Walk(word, script, 1);
     const ScriptConsole& c = app->console;
-    EXPECT_EQ(app->state.current_category, 10);
+    EXPECT_EQ(app->parts.selection.current_category, 10);
     EXPECT_EQ(c.Text(3, 37, 80), "A  1             s (second)                 ");
     EXPECT_EQ(c.Text(4, 37, 53), "B  1.666667E-02  ");
     EXPECT_EQ(c.Text(5, 37, 80), "C                tP (Planck time)           ");
@@ -279,7 +279,7 @@ TEST(NothingTraps, ConversionScreenOfARatioBeyondASingle) {
       },
       2);
   const ScriptConsole& c = app->console;
-  EXPECT_EQ(app->state.selected_item, 1);
+  EXPECT_EQ(app->parts.conversion.selected_item, 1);
   EXPECT_EQ(Value(c, 2), Cell(" 1.666667E-02"));
   EXPECT_EQ(Value(c, 3), Cell(""));
   EXPECT_EQ(ErrorTones(c), 0);
@@ -338,7 +338,7 @@ TEST(NothingTraps, OperationResultBeyondASingle) {
       2);
   const ScriptConsole& c = app->console;
   EXPECT_EQ(ErrorTones(c), 1);
-  EXPECT_EQ(app->state.input_text, "1E5");
+  EXPECT_EQ(app->parts.conversion.input_text, "1E5");
   EXPECT_EQ(c.Text(3, 39, 52), " 100000       ");
   EXPECT_EQ(Value(c, 2), Cell(" 1E+35"));
   EXPECT_EQ(c.Text(1, 70, 80), "- KELDRAN  ");
@@ -350,7 +350,7 @@ TEST(NothingTraps, ReopenedCellTakesAGoodValue) {
   std::unique_ptr<AppFixture> app = Walk(
       "HUGE", [](ScriptConsole& c) { c.Type("\r1E39\rE2\r"); }, 2);
   EXPECT_EQ(ErrorTones(app->console), 1);
-  EXPECT_EQ(app->state.input_text, "1E2");
+  EXPECT_EQ(app->parts.conversion.input_text, "1E2");
   EXPECT_EQ(Value(app->console, 2), Cell(" 1E+32"));
 }
 
@@ -403,7 +403,7 @@ TEST_F(Conversion, MouseOnAnItemOpensWithItSelected) {
   app.console.set_command_tail("LEN");
   app.console.Mouse(1, 60, 5);  // the third item of the preview
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.state.selected_item, 3);
+  EXPECT_EQ(app.parts.conversion.selected_item, 3);
   EXPECT_EQ(c.AttrAt(5, 39), 0x4E);
 }
 
@@ -413,7 +413,7 @@ TEST_F(Conversion, ClickOnTheGridLeavesAndOnViewTablesMakesItCurrent) {
   app.console.Key("\r");
   app.console.Mouse(1, 5, 3);
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.state.current_category, 1);
+  EXPECT_EQ(app.parts.selection.current_category, 1);
   EXPECT_EQ(c.AttrAt(3, 1), 0x4E);  // View Tables highlighted
   EXPECT_EQ(c.AttrAt(7, 1), 3);     // Length no longer
 }
@@ -424,29 +424,31 @@ TEST_F(Conversion, ClickOnTheGridLeavesAndOnViewTablesMakesItCurrent) {
 TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
   const ShippedCatalog& shipped = Shipped();
   int pairs = 0;
+  FileKind kind;
   for (int category = kFirstFileCategory; category <= shipped.last; ++category) {
-    const int count = shipped.catalog.ItemCount(category);
-    const auto& factors = shipped.catalog.factors[category];
+    const int count = shipped.catalog.UnitCount(category);
     for (int s = 1; s <= count; ++s) {
-      AppState state;
-      state.catalog = shipped.catalog;
-      state.last_category = shipped.last;
-      state.current_category = category;
+      Settings settings;
+      Selection selection;
+      selection.current_category = category;
+      ConversionState state;
       ScriptConsole console;
       console.Key(std::string(1, static_cast<char>('A' + s - 1)));
-      EXPECT_THROW(RunConversionScreen(console, state), ScriptEnd);
+      EXPECT_THROW(RunConversionScreen(console, kind, shipped.catalog, settings, selection, state),
+                   ScriptEnd);
+      const Unit& from = shipped.catalog.UnitOf(category, s);
       for (int i = 1; i <= count; ++i) {
         if (i == s) continue;
-        const double ratio = factors[i] / factors[s];
+        const Unit& to = shipped.catalog.UnitOf(category, i);
+        const double ratio = to.factor / from.factor;
         std::string expected(15, ' ');
         if (FitsSingle(ratio)) {
           const float single = static_cast<float>(ratio);
           expected = FormatShort(single);
-          if (expected.size() > 9) expected = FormatPattern(kValuePattern, single);
+          if (expected.size() > 9) expected = FormatPattern("##.######^^^^  ", single);
           expected.resize(15, ' ');
         }
-        EXPECT_EQ(Value(console, i), expected) << "1 " << shipped.catalog.names[category][s]
-                                               << " in " << shipped.catalog.names[category][i];
+        EXPECT_EQ(Value(console, i), expected) << "1 " << from.name << " in " << to.name;
         ++pairs;
       }
     }
@@ -464,8 +466,8 @@ TEST_F(Conversion, ClickWhileTypingIsDropped) {
   app.console.Mouse(1, 60, 5);  // item C
   app.console.Key("\r");
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.state.selected_item, 1);
-  EXPECT_EQ(app.state.input_text, "5");
+  EXPECT_EQ(app.parts.conversion.selected_item, 1);
+  EXPECT_EQ(app.parts.conversion.input_text, "5");
   EXPECT_EQ(Value(c, 3), Cell(" 5000"));
 }
 
@@ -483,8 +485,8 @@ TEST_F(Conversion, WheelMovesTheSelection) {
     run.console.Type("3\r");  // opened, then 3 typed into metres
     for (int notch : w.notches) run.console.Wheel(notch, 60, 20);
     EXPECT_EQ(run.Run(), -1);
-    EXPECT_EQ(run.state.selected_item, w.selected);
-    EXPECT_EQ(run.state.input_text, "3") << "the typed value stays";
+    EXPECT_EQ(run.parts.conversion.selected_item, w.selected);
+    EXPECT_EQ(run.parts.conversion.input_text, "3") << "the typed value stays";
   }
 }
 
@@ -517,7 +519,7 @@ TEST(UnitReport, UnwritableFileBeepsAndGoesOn) {
   app.console.Key("\x1b");
   EXPECT_EQ(app.Run(), 0);
   ASSERT_EQ(app.console.tones().size(), 1u);
-  EXPECT_EQ(app.state.current_category, 1);  // the grid went on: Down wrapped to 1
+  EXPECT_EQ(app.parts.selection.current_category, 1);  // the grid went on: Down wrapped to 1
 }
 
 TEST(UnitReport, BuiltInCategoriesWriteNothing) {

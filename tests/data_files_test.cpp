@@ -1,4 +1,4 @@
-#include "app/data_files.h"
+#include "shared/data_files.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -21,22 +21,21 @@ TEST(DataFilesTest, UserFilesMatchWithoutRegardToCase) {
   const char* old = getenv("XDG_CONFIG_HOME");
   const std::string saved = old ? old : "";
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  AppState state;
-  state.program_base = "/opt/varko/VARKO.";
+  const DataFiles files("/opt/varko/VARKO.");
   const std::string own = config + "/varko/VARKO.";
 
-  EXPECT_EQ(DataFilePath(state, "UNT"), "/opt/varko/VARKO.UNT");
+  EXPECT_EQ(files.DefinitionFile("UNT"), "/opt/varko/VARKO.UNT");
   for (const char* name : {"varko.unt", "Varko.Unt", "VARKO.UNT"}) {
     const std::string path = config + "/varko/" + name;
     std::FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fclose(file);
-    EXPECT_EQ(DataFilePath(state, "UNT"), own + "UNT") << name;
-    EXPECT_EQ(DataFilePath(state, "TBL"), "/opt/varko/VARKO.TBL") << name;
+    EXPECT_EQ(files.DefinitionFile("UNT"), own + "UNT") << name;
+    EXPECT_EQ(files.DefinitionFile("TBL"), "/opt/varko/VARKO.TBL") << name;
     std::remove(path.c_str());
   }
   std::filesystem::create_directories(config + "/varko/varko.tbl");  // a folder is no file
-  EXPECT_EQ(DataFilePath(state, "TBL"), "/opt/varko/VARKO.TBL");
+  EXPECT_EQ(files.DefinitionFile("TBL"), "/opt/varko/VARKO.TBL");
 
   if (old) {
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);

@@ -107,7 +107,12 @@ TEST(NumberBaseScreen, OpensWithAnEmptyHighlightedBinaryField) {
   EXPECT_EQ(app.console.AttrAt(3, 40), 4 * 16 + 14);
   EXPECT_EQ(app.console.AttrAt(4, 40), 0);
   EXPECT_EQ(app.console.Text(3, 64, 73), "binary (2)");
+  EXPECT_EQ(app.console.Text(4, 64, 72), "octal (8)");
+  EXPECT_EQ(app.console.Text(5, 64, 75), "decimal (10)");
   EXPECT_EQ(app.console.Text(6, 64, 79), "hexadecimal (16)");
+  // Four items: the letters A to D, nothing below them.
+  EXPECT_EQ(app.console.Text(6, 37, 37), "D");
+  EXPECT_EQ(app.console.Text(7, 37, 80), std::string(44, ' '));
 }
 
 struct TypedCase {

@@ -68,6 +68,31 @@ const std::vector<std::string> kFromCelsius = {std::string("    ") + kDegree + "
                                                std::string("  (9/5)*") + kDegree + "C+491.67   ",
                                                std::string("    (9/5)*") + kDegree + "C+32     "};
 
+const std::vector<std::string> kFromRankine = {std::string("     (5/9)*") + kDegree + "R       ",
+                                               std::string(" (5/9)*(") + kDegree + "R-491.67)  ",
+                                               std::string("        ") + kDegree + "R          ",
+                                               std::string("     ") + kDegree + "R-459.67      "};
+const std::vector<std::string> kFromFahrenheit = {
+    std::string("(5/9)*(") + kDegree + "F-32)+273.15",
+    std::string("   (5/9)*(") + kDegree + "F-32)    ",
+    std::string("     ") + kDegree + "F+459.67      ",
+    std::string("        ") + kDegree + "F          "};
+
+// Each row shows how its scale follows from the selected one, beside the scale's label.
+TEST(TemperatureScreen, EveryRowShowsItsFormulaFromTheSelectedScale) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"a", kFromKelvin}, {"b", kFromCelsius}, {"c", kFromRankine}, {"d", kFromFahrenheit}};
+  for (const auto& [key, formulas] : cases) {
+    BuiltinScreen app("t", {key});
+    app.RunToEnd();
+    EXPECT_EQ(Fields(app), formulas) << key;
+  }
+  BuiltinScreen app("t", {});
+  app.RunToEnd();
+  EXPECT_EQ(app.console.Text(4, 63, 74), std::string(1, kDegree) + "C (Celsius)");
+  EXPECT_EQ(app.console.Text(5, 63, 74), std::string(1, kDegree) + "R (Rankine)");
+}
+
 TEST(TemperatureScreen, OpensWithTheFormulasFromKelvin) {
   BuiltinScreen app("t", {});
   app.RunToEnd();
@@ -151,9 +176,18 @@ TEST(TemperatureScreen, RightAfterAValueShowsTheFormulasAgain) {
   BuiltinScreen app("t", {kDown, "100\r", kRight});
   app.RunToEnd();
   EXPECT_EQ(Fields(app), kFromCelsius);
-  EXPECT_EQ(app.state.input_text, "0");
-  // The temperatures stay stored for the next conversion's screen.
-  EXPECT_DOUBLE_EQ(app.state.catalog.factors[3][1], 373.15);
+  EXPECT_EQ(app.parts.conversion.input_text, "0");
+}
+
+// The temperatures of the last value taken stay with the screen: a value refused after it
+// shows them again once its reopened cell is left with Esc.
+TEST(TemperatureScreen, EscAfterARefusedValueShowsTheLastTemperatures) {
+  BuiltinScreen app("t", {kDown, "100\r", "1E39\r", "\x1b"});
+  app.RunToEnd();
+  EXPECT_EQ(app.ErrorTones(), 1);
+  EXPECT_EQ(Fields(app), (std::vector<std::string>{Short(" 373.15"), Short(" 100"),
+                                                   Short(" 671.67"), Short(" 212")}));
+  EXPECT_FALSE(app.console.screen().cursor_visible());
 }
 
 TEST(TemperatureScreen, ValueBeyondTheSingleRangeReopensInput) {

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/app.h"
-#include "app/app_state.h"
 #include "console/script_console.h"
 
 namespace varko::testing {
@@ -60,7 +59,7 @@ class AppFixture {
   // Runs the program until it ends (exit status) or the script runs out of input (-1).
   int Run() {
     try {
-      return RunApp(console, state);
+      return RunApp(console, parts);
     } catch (const ScriptEnd&) {
       return -1;
     }
@@ -68,7 +67,7 @@ class AppFixture {
 
   TempDir dir;
   ScriptConsole console;
-  AppState state;
+  AppParts parts;
 
  private:
   std::filesystem::path old_cwd_;

@@ -12,8 +12,13 @@
 #include <iterator>
 #include <string>
 
-#include "app/app_state.h"
 #include "console/script_console.h"
+#include "shared/data_files.h"
+#include "shared/screen_switch.h"
+#include "shared/settings.h"
+#include "tables/table_catalog.h"
+#include "tables/table_viewer.h"
+#include "tables/viewer_state.h"
 
 namespace varko {
 
@@ -27,7 +32,7 @@ class ViewerTest : public ::testing::Test {
     std::filesystem::current_path(dir_);
     setenv("HOME", dir_.c_str(), 1);
     setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
-    state_.program_base = dir_ + "/VARKO.";
+    files_ = DataFiles(dir_ + "/VARKO.");
   }
 
   void TearDown() override {
@@ -62,9 +67,27 @@ class ViewerTest : public ::testing::Test {
            area + Lines({"*  Empty", "*  Time", "1 h = 60 min"});
   }
 
+  // The viewer as the program runs it, on the fixture's parts.
+  void RunViewer() {
+    RunTableViewer(console_, settings_.colors, files_, screen_switch_, tables_, viewer_, mouse_);
+  }
+  // The viewer as at the program's start, on a new console.
+  void ResetViewer() {
+    screen_switch_ = ScreenSwitch();
+    tables_ = TableCatalog();
+    viewer_ = ViewerState();
+    mouse_ = MouseState();
+    console_ = ScriptConsole();
+  }
+
   std::string dir_;
   std::filesystem::path old_dir_;
-  AppState state_;
+  Settings settings_;
+  DataFiles files_;
+  ScreenSwitch screen_switch_;
+  TableCatalog tables_;
+  ViewerState viewer_;
+  MouseState mouse_;
   ScriptConsole console_;
 };
 

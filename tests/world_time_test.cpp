@@ -103,7 +103,7 @@ TEST(WorldTimeScreen, ClickOnAZoneOpensWithThatZonesTime) {
   app.console.Mouse(0, 60, 13);
   app.console.Mouse(1, 60, 13);  // zone 11 of the preview
   app.RunToEnd();
-  EXPECT_EQ(app.state.selected_item, 11);
+  EXPECT_EQ(app.parts.conversion.selected_item, 11);
   EXPECT_EQ(ZoneText(app, 11), " 01:30 ");
   EXPECT_EQ(ZoneText(app, 1), " 10:30 ");
 }
@@ -115,6 +115,9 @@ TEST(WorldTimeScreen, ZoneNamesCutTo32) {
   EXPECT_EQ(app.console.Text(19, 49, 80), "(P.S.T.) SanFran.,Vancouver,L.A.");
   EXPECT_EQ(app.console.Text(22, 49, 60), "Australia, G");
   EXPECT_EQ(app.console.AttrAt(22, 49), 10);
+  // Twenty zones: the letters A to T, nothing below them.
+  EXPECT_EQ(app.console.Text(22, 37, 37), "T");
+  EXPECT_EQ(app.console.Text(23, 37, 80), std::string(44, ' '));
 }
 
 struct TypedCase {
@@ -159,16 +162,22 @@ struct BadCase {
 class WorldTimeBad : public ::testing::TestWithParam<BadCase> {};
 
 // A time that cannot be read: the error tone, input reopens on the zone, and the other zones
-// keep the last good time.
+// keep the last good time, which the zone gets back when its cell is left with Esc.
 TEST_P(WorldTimeBad, ToneAndInputReopens) {
   const BadCase& c = GetParam();
-  BuiltinScreen app("w", c.keys);
+  {
+    BuiltinScreen app("w", c.keys);
+    app.RunToEnd();
+    EXPECT_EQ(app.ErrorTones(), 1);
+    EXPECT_TRUE(app.EditingAt(3, 41 + static_cast<int>(c.reopened.size())));
+    EXPECT_EQ(app.console.Text(3, 41, 41 + static_cast<int>(c.reopened.size()) - 1), c.reopened);
+    EXPECT_EQ(ZoneText(app, 2), " 09:30 ");
+  }
+  std::vector<std::string> keys = c.keys;
+  keys.push_back("\x1b");
+  BuiltinScreen app("w", keys);
   app.RunToEnd();
-  EXPECT_EQ(app.ErrorTones(), 1);
-  EXPECT_TRUE(app.EditingAt(3, 41 + static_cast<int>(c.reopened.size())));
-  EXPECT_EQ(app.console.Text(3, 41, 41 + static_cast<int>(c.reopened.size()) - 1), c.reopened);
-  EXPECT_EQ(app.state.time_input, "10:30");
-  EXPECT_EQ(ZoneText(app, 2), " 09:30 ");
+  EXPECT_EQ(ZoneText(app, 1), " 10:30 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WorldTimeBad,
@@ -185,7 +194,6 @@ TEST(WorldTimeScreen, EscAfterARefusedTimeGivesBackTheLastGoodTime) {
       app.RunToEnd();
       EXPECT_EQ(app.ErrorTones(), 1);
       EXPECT_FALSE(app.console.screen().cursor_visible());
-      EXPECT_EQ(app.state.time_input, "10:30");
       EXPECT_EQ(ZoneText(app, 1), " 10:30 ");
       EXPECT_EQ(ZoneText(app, 2), " 09:30 ");
     }

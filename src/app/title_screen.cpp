@@ -42,15 +42,15 @@ constexpr UsageLine kUsage[] = {
 
 }  // namespace
 
-void DrawTitleScreen(Console& console, AppState& state) {
-  if (state.screen_switch_flag == 1) {
+void DrawTitleScreen(Console& console, const ColorScheme& colors, ScreenSwitch& screen_switch) {
+  if (screen_switch.last == SwitchedTo::kViewer) {
     console.Delay(0.1);
-    state.screen_switch_flag = 0;
+    screen_switch.last = SwitchedTo::kTitle;
   }
   console.SetColor(7, 0);
   console.ClearScreen();
 
-  console.SetColor(state.colors.highlight_text, state.colors.title_background);
+  console.SetColor(colors.highlight_text, colors.title_background);
   console.SetCursor(1, 1);
   console.WriteText(kTitleLine);
 

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <utility>
 
-#include "catalog/unit_catalog.h"
 #include "input/calculator.h"
 #include "input/keys.h"
 #include "input/number_text.h"
@@ -13,16 +12,10 @@ namespace varko {
 
 namespace {
 
-constexpr char kBinaryDigits[] = "01";
-constexpr char kOctalDigits[] = "01234567";
-constexpr char kDecimalExpression[] = "0123456789E+-*/^,";
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-constexpr char kValueExpression[] = ".0123456789E+-*/^,";
-constexpr char kTimeCharacters[] = "0123456789:";
 constexpr char kOperators[] = "*+-/^";
 
 // The right end of the title line: the maker field, or the indicator while an
-// expression is typed in a file category.
+// operation is typed.
 constexpr int kTitleRow = 1;
 constexpr int kTitleFieldCol = 70;
 constexpr char kMakerField[] = "- KELDRAN  ";
@@ -30,26 +23,8 @@ constexpr char kCalculateIndicator[] = "<CALCULATE>";
 constexpr int kOperatorBackground = 7;
 constexpr int kBlink = 16;
 
-constexpr int kNumberBaseCategory = 2;
-constexpr int kTemperatureCategory = 3;
-constexpr int kWorldTimeCategory = 4;
-constexpr int kBinaryRow = 3;
-constexpr int kOctalRow = 4;
-constexpr int kDecimalRow = 5;
-
 constexpr int kRefusedHertz = 200;
 constexpr int kRefusedTicks = 1;
-
-std::string_view AllowedCharacters(int category, int row) {
-  if (category == kNumberBaseCategory) {
-    if (row == kBinaryRow) return kBinaryDigits;
-    if (row == kOctalRow) return kOctalDigits;
-    if (row == kDecimalRow) return kDecimalExpression;
-    return kHexDigits;
-  }
-  if (category == kWorldTimeCategory) return kTimeCharacters;
-  return kValueExpression;
-}
 
 bool IsAllowed(std::string_view allowed, uint8_t ch) {
   return std::any_of(allowed.begin(), allowed.end(), [ch](char a) {
@@ -205,8 +180,7 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
   console.SetCursor(row, request.cell_col);
   console.WriteText(std::string(width, ' '));
   console.SetCursor(row, request.typing_col);
-  std::string_view allowed = AllowedCharacters(request.category, row);
-  const bool file_category = request.category >= kFirstFileCategory;
+  const std::string_view allowed = request.allowed;
 
   std::string base = value_text;
   LineEnd line;
@@ -219,18 +193,10 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
       (request.reopened && !IsAllowed(allowed, static_cast<uint8_t>(key)))) {
     base = "0";
     line = RunLine(console, row, request.typing_col, length, "", allowed);
-    if (line.text.empty()) {
-      if (request.category == kTemperatureCategory) {
-        line.text = "0";
-      } else if (request.category == kWorldTimeCategory) {
-        line.text = request.clock_hh_mm();
-      } else {
-        line.text = "1";
-      }
-    }
+    if (line.text.empty()) line.text = request.empty_value();
   } else if (IsOperator(static_cast<char>(key))) {
     const char op = static_cast<char>(key);
-    if (file_category) {
+    if (request.operations) {
       console.SetColor(colors.highlight_text + kBlink, kOperatorBackground);
       console.SetCursor(kTitleRow, kTitleFieldCol);
       console.WriteText(kCalculateIndicator);
@@ -253,7 +219,7 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
 
   std::string typed = std::move(line.text);
   typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
-  const bool append = file_category && (typed.empty() || IsOperator(typed[0]));
+  const bool append = request.operations && (typed.empty() || IsOperator(typed[0]));
   std::string text = append ? base + typed : typed;
   // Evaluated on a copy: after an error the value stays what it was, so the reopened
   // input does not append to an expression that fails again.

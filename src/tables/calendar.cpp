@@ -43,18 +43,16 @@ void WriteAt(Console& console, int row, int col, const std::string& text) {
   console.WriteText(text);
 }
 
-void Redraw(Console& console, AppState& state) {
+void Redraw(Console& console, const ColorScheme& colors, const CalendarMonths& months) {
   console.ScrollWindow(3, 26, 25, 80, 0, true);
-  console.HidePointer();
-  DrawCalendar(console, state.colors, state.calendar_year, state.calendar_first_month);
+  DrawCalendar(console, colors, months.year, months.first_month);
 }
 
 // A key string, or a made key when a button is held over the page; empty when nothing.
-std::string ReadCalendarEvent(Console& console, AppState& state, bool& leave_viewer) {
+std::string ReadCalendarEvent(Console& console, MouseState& mouse_state, bool& leave_viewer) {
   std::string key = console.ReadKey();
-  console.ShowPointer();
-  console.PollMouse(state.mouse);
-  const MouseState& mouse = state.mouse;
+  console.PollMouse(mouse_state);
+  const MouseState& mouse = mouse_state;
   if (mouse.buttons == 0 || mouse.row <= 2) return key;
   if (mouse.col < 24) {
     if (mouse.row == 3) {
@@ -148,23 +146,24 @@ void DrawCalendar(Console& console, const ColorScheme& colors, int year, int fir
   DrawMonth(console, colors, 17, 55, year, first_month + 3);
 }
 
-void DrawCalendarToday(Console& console, AppState& state) {
+void DrawCalendarToday(Console& console, const ColorScheme& colors, CalendarMonths& months) {
   std::string date = console.DateText();  // mm-dd-yyyy
-  state.calendar_year = RoundToInt(ReadNumber(date.substr(date.size() - 4)));
-  state.calendar_first_month = FirstMonthOfGroup(RoundToInt(ReadNumber(date.substr(0, 2))));
-  DrawCalendar(console, state.colors, state.calendar_year, state.calendar_first_month);
+  months.year = RoundToInt(ReadNumber(date.substr(date.size() - 4)));
+  months.first_month = FirstMonthOfGroup(RoundToInt(ReadNumber(date.substr(0, 2))));
+  DrawCalendar(console, colors, months.year, months.first_month);
 }
 
-PageExit RunCalendar(Console& console, AppState& state) {
+PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mouse,
+                     CalendarMonths& months) {
   console.IgnoreHeldButtons();  // the click that opened the page does not page it too
-  console.SetColor(state.colors.highlight_text + 16, kDateBackground);
+  console.SetColor(colors.highlight_text + 16, kDateBackground);
   WriteAt(console, 1, kDateColumn, " " + console.DateText());
   int16_t key = 0;
   while (key != kKeyEsc && key != kKeyLeft) {
     std::string key_text;
     bool leave_viewer = false;
     do {
-      key_text = ReadCalendarEvent(console, state, leave_viewer);
+      key_text = ReadCalendarEvent(console, mouse, leave_viewer);
       if (leave_viewer) return PageExit::kLeaveViewer;
     } while (key_text.empty());
     key = KeyCodeOf(key_text);
@@ -173,38 +172,38 @@ PageExit RunCalendar(Console& console, AppState& state) {
     bool moved = true;
     switch (key) {
       case kKeyUp:
-        if (state.calendar_first_month == 1) {
-          state.calendar_first_month = 9;
-          --state.calendar_year;
+        if (months.first_month == 1) {
+          months.first_month = 9;
+          --months.year;
         } else {
-          state.calendar_first_month -= 4;
+          months.first_month -= 4;
         }
         break;
       case kKeyDown:
-        if (state.calendar_first_month == 9) {
-          state.calendar_first_month = 1;
-          ++state.calendar_year;
+        if (months.first_month == 9) {
+          months.first_month = 1;
+          ++months.year;
         } else {
-          state.calendar_first_month += 4;
+          months.first_month += 4;
         }
         break;
       case kKeyPgUp:
-        --state.calendar_year;
+        --months.year;
         break;
       case kKeyPgDn:
-        ++state.calendar_year;
+        ++months.year;
         break;
       default:
         moved = false;
         break;
     }
-    if (state.calendar_year == 0) {
+    if (months.year == 0) {
       console.PlayTone(200, 1);
-      state.calendar_year = 1;
+      months.year = 1;
     }
-    if (moved) Redraw(console, state);
+    if (moved) Redraw(console, colors, months);
   }
-  console.SetColor(state.colors.highlight_text, state.colors.title_background);
+  console.SetColor(colors.highlight_text, colors.title_background);
   WriteAt(console, 1, kDateColumn, kTitleEnd);
   return PageExit::kToMenu;
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "builtin/digits_in_base.h"
+#include "input/digits_in_base.h"
 #include "input/number_text.h"
 #include "input/upper_case.h"
 

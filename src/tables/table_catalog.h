@@ -21,6 +21,7 @@ struct TableEntry {
 
 struct TableCatalog {
   std::array<TableEntry, kEntryRows> entries;
+  int last_entry = kFirstFileEntry - 1;  // the last entry in use
 };
 
 }  // namespace varko

@@ -80,25 +80,23 @@ void DrawTablePage(Console& console, const TableEntry& entry, int top_row) {
   }
 }
 
-PageExit RunTablePage(Console& console, AppState& state) {
-  const TableEntry& entry = state.tables.entries[state.selected_entry];
-  const ColorScheme& colors = state.colors;
+PageExit RunTablePage(Console& console, const ColorScheme& colors, MouseState& mouse_state,
+                      const TableEntry& entry, int& top_row) {
   console.IgnoreHeldButtons();  // the click that opened the page does not scroll it too
   for (;;) {
     console.SetColor(colors.highlight_text, colors.title_background);
     console.SetCursor(1, kPositionColumn);
-    console.WriteText(PositionText(state.top_row, RowCount(entry)));
+    console.WriteText(PositionText(top_row, RowCount(entry)));
     console.SetColor(colors.highlight_text, colors.highlight_background);
-    WriteAt(console, kTopLine, TableRow(entry, state.top_row));
+    WriteAt(console, kTopLine, TableRow(entry, top_row));
     console.SetColor(colors.normal_text, 0);
 
     std::string key;
     int times = 1;
     do {
       key = console.ReadKey();
-      console.ShowPointer();
-      console.PollMouse(state.mouse);
-      const MouseState& mouse = state.mouse;
+      console.PollMouse(mouse_state);
+      const MouseState& mouse = mouse_state;
       if (mouse.buttons == 1 && mouse.row > 2) {
         if (mouse.col < 24) {
           key = std::string(1, static_cast<char>(kKeyEsc));
@@ -116,7 +114,7 @@ PageExit RunTablePage(Console& console, AppState& state) {
     } while (key.empty());
 
     int16_t code = KeyCodeOf(key);
-    for (int i = 0; i < times; ++i) ScrollTablePage(console, entry, colors, code, state.top_row);
+    for (int i = 0; i < times; ++i) ScrollTablePage(console, entry, colors, code, top_row);
     if (code == kKeyEsc || code == kKeyLeft) return PageExit::kToMenu;
   }
 }
@@ -124,7 +122,6 @@ PageExit RunTablePage(Console& console, AppState& state) {
 void ScrollTablePage(Console& console, const TableEntry& entry, const ColorScheme& colors,
                      int16_t key, int& top_row) {
   int n = RowCount(entry);
-  console.HidePointer();
   console.SetColor(colors.normal_text, 0);
   bool redraw = false;
   switch (key) {
@@ -163,7 +160,6 @@ void ScrollTablePage(Console& console, const TableEntry& entry, const ColorSchem
     console.ScrollWindow(kTopLine, kLeftColumn, kBottomLine, kRightColumn, 0, true);
     DrawTablePage(console, entry, top_row);
   }
-  console.ShowPointer();
 }
 
 }  // namespace varko

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/app_state.h"
-#include "console/color_scheme.h"
 #include "console/console.h"
+#include "shared/color_scheme.h"
 #include "tables/table_catalog.h"
 #include "tables/viewer_keys.h"
 
@@ -22,8 +21,9 @@ int RowCount(const TableEntry& entry);
 // Writes the rows top_row.. into the cleared page, stopping after the last row.
 void DrawTablePage(Console& console, const TableEntry& entry, int top_row);
 
-// The opened page's key loop over the selected entry; moves state.top_row.
-PageExit RunTablePage(Console& console, AppState& state);
+// The opened page's key loop over the entry; moves top_row.
+PageExit RunTablePage(Console& console, const ColorScheme& colors, MouseState& mouse,
+                      const TableEntry& entry, int& top_row);
 
 // Applies one key to the page: a line move scrolls the window and writes one line, a
 // page move redraws; moves that would leave the table are not made.

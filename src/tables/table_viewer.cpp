@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/data_files.h"
 #include "input/number_text.h"
 #include "input/upper_case.h"
 #include "tables/calendar.h"
@@ -83,50 +82,6 @@ void DrawUsagePanel(Console& console) {
   }
 }
 
-void LoadTables(Console& console, AppState& state) {
-  state.data_load_pending = false;
-  TextReader file = console.OpenForReading(DataFilePath(state, "TBL"));
-  console.SetCursor(12, 2);
-  console.WriteLine(kLoadMessage);
-  state.last_entry = LoadTableFile(file, state.tables, [&console](int entry) {
-    console.SetCursor(3, 1);
-    console.WriteText(kReadItem + FormatShort(static_cast<int16_t>(entry)));
-  });
-  state.selected_entry = 1;
-}
-
-void DrawLabel(Console& console, const AppState& state, int entry, bool highlighted) {
-  const ColorScheme& colors = state.colors;
-  if (highlighted) {
-    console.SetColor(colors.highlight_text, colors.highlight_background);
-  } else {
-    console.SetColor(entry < kFirstFileEntry ? colors.normal_text : colors.file_category_text, 0);
-  }
-  console.SetCursor(entry + 2, 1);
-  console.WriteText(state.tables.entries[entry].label);
-}
-
-// A click on the menu picks an entry (on its first row: leaves); a click on the page
-// opens it. A held button gives its event on every pass.
-std::string WaitForMenuEvent(Console& console, AppState& state) {
-  std::string key;
-  do {
-    key = console.ReadKey();
-    console.ShowPointer();
-    console.PollMouse(state.mouse);
-    const MouseState& mouse = state.mouse;
-    if (mouse.wheel != 0) key = KeyStringOf(WheelKey(mouse.wheel));
-    if (mouse.buttons == 1 && mouse.row > 2) {
-      if (mouse.col < kDivider) {
-        key = std::string(1, static_cast<char>(mouse.row == kFirstMenuRow ? kKeyEsc : kKeyCtrlA));
-      } else if (mouse.col > kDivider && state.selected_entry != 1) {
-        key = std::string(1, static_cast<char>(kKeyEnter));
-      }
-    }
-  } while (key.empty());
-  return key;
-}
-
 bool IsSpeedSearchKey(int16_t key) { return key >= '0' && key <= 'z'; }
 
 bool MovesSelection(int16_t key) {
@@ -134,80 +89,192 @@ bool MovesSelection(int16_t key) {
          key == kKeyUp || key == kKeyDown || key == kKeyPgUp || key == kKeyPgDn;
 }
 
-void MoveSelection(AppState& state, int16_t key) {
-  int& selected = state.selected_entry;
-  switch (key) {
-    case kKeyCtrlA: {
-      const MouseState& mouse = state.mouse;
-      if (mouse.col < kDivider && mouse.row > 2 && mouse.row - 2 <= state.last_entry) {
-        selected = mouse.row - 2;
+class TableViewer {
+ public:
+  TableViewer(Console& console, const ColorScheme& colors, const DataFiles& files,
+              ScreenSwitch& screen_switch, TableCatalog& tables, ViewerState& viewer,
+              MouseState& mouse)
+      : console_(console),
+        colors_(colors),
+        files_(files),
+        screen_switch_(screen_switch),
+        tables_(tables),
+        viewer_(viewer),
+        mouse_(mouse) {}
+
+  void Run() {
+    // Held on, the press on "View Tables" that opened the viewer must not leave it from
+    // the first entry under it.
+    console_.IgnoreHeldButtons();
+    if (screen_switch_.last != SwitchedTo::kViewer) {
+      console_.Delay(kSwitchPause);
+      screen_switch_.last = SwitchedTo::kViewer;
+    }
+    DrawFrame(console_, colors_);
+    if (screen_switch_.data_load_pending || viewer_.selected_entry == 1) DrawUsagePanel(console_);
+    for (int entry = 1; entry < kFirstFileEntry; ++entry) {
+      tables_.entries[entry].label = kBuiltInLabels[entry - 1];
+    }
+    if (screen_switch_.data_load_pending) LoadTables();
+    for (int entry = 1; entry <= kLastEntryRow; ++entry) DrawLabel(entry, false);
+    if (viewer_.selected_entry != 1) ShowEntryPage(0);
+    RunMenu();
+  }
+
+ private:
+  void LoadTables() {
+    screen_switch_.data_load_pending = false;
+    TextReader file = console_.OpenForReading(files_.DefinitionFile("TBL"));
+    console_.SetCursor(12, 2);
+    console_.WriteLine(kLoadMessage);
+    LoadTableFile(file, tables_, [this](int entry) {
+      console_.SetCursor(3, 1);
+      console_.WriteText(kReadItem + FormatShort(static_cast<int16_t>(entry)));
+    });
+    viewer_.selected_entry = 1;
+  }
+
+  void DrawLabel(int entry, bool highlighted) {
+    if (highlighted) {
+      console_.SetColor(colors_.highlight_text, colors_.highlight_background);
+    } else {
+      console_.SetColor(entry < kFirstFileEntry ? colors_.normal_text : colors_.file_category_text,
+                        0);
+    }
+    console_.SetCursor(entry + 2, 1);
+    console_.WriteText(tables_.entries[entry].label);
+  }
+
+  // A click on the menu picks an entry (on its first row: leaves); a click on the page
+  // opens it. A held button gives its event on every pass.
+  std::string WaitForMenuEvent() {
+    std::string key;
+    do {
+      key = console_.ReadKey();
+      console_.PollMouse(mouse_);
+      const MouseState& mouse = mouse_;
+      if (mouse.wheel != 0) key = KeyStringOf(WheelKey(mouse.wheel));
+      if (mouse.buttons == 1 && mouse.row > 2) {
+        if (mouse.col < kDivider) {
+          key = std::string(1, static_cast<char>(mouse.row == kFirstMenuRow ? kKeyEsc : kKeyCtrlA));
+        } else if (mouse.col > kDivider && viewer_.selected_entry != 1) {
+          key = std::string(1, static_cast<char>(kKeyEnter));
+        }
       }
-      break;
-    }
-    case kKeyHome:
-    case kKeyPgUp:
-      selected = 1;
-      break;
-    case kKeyEnd:
-    case kKeyPgDn:
-      selected = state.last_entry;
-      break;
-    case kKeyUp:
-      selected = selected == 1 ? state.last_entry : selected - 1;
-      break;
-    case kKeyDown:
-      selected = selected >= state.last_entry ? 1 : selected + 1;
-      break;
-    default:
-      if (IsSpeedSearchKey(key))
-        selected = SpeedSearch(state.tables, selected, static_cast<char>(key));
-      break;
+    } while (key.empty());
+    return key;
   }
-}
 
-PageExit OpenPage(Console& console, AppState& state) {
-  PageExit exit = PageExit::kToMenu;
-  switch (state.selected_entry) {
-    case 1:
-      return PageExit::kLeaveViewer;
-    case 2:
-      break;
-    case 3:
-      RunScanCodeViewer(console, state.colors);
-      break;
-    case 4:
-      exit = RunCalendar(console, state);
-      break;
-    default:
-      exit = RunTablePage(console, state);
-      break;
-  }
-  if (exit == PageExit::kLeaveViewer) return exit;
-  // The table page writes its position over the title's right end.
-  console.SetColor(state.colors.highlight_text, state.colors.title_background);
-  console.SetCursor(1, kTitleEndColumn);
-  console.WriteText(kTitleEnd);
-  console.SetColor(state.colors.normal_text, 0);
-  console.SetCursor(3, 26);
-  console.WriteText(TableRow(state.tables.entries[state.selected_entry], state.top_row));
-  return PageExit::kToMenu;
-}
-
-void RunMenu(Console& console, AppState& state) {
-  for (;;) {
-    DrawLabel(console, state, state.selected_entry, true);
-    std::string key_text = WaitForMenuEvent(console, state);
-    console.HidePointer();
-    int16_t key = KeyCodeOf(key_text);
-    if (MovesSelection(key)) DrawLabel(console, state, state.selected_entry, false);
-    if (key == kKeyEsc) return;
-    MoveSelection(state, key);
-    ShowEntryPage(console, state, key);
-    if (key == kKeyEnter || key == kKeySpace || key == kKeyRight) {
-      if (OpenPage(console, state) == PageExit::kLeaveViewer) return;
+  void MoveSelection(int16_t key) {
+    int& selected = viewer_.selected_entry;
+    const int last = tables_.last_entry;
+    switch (key) {
+      case kKeyCtrlA: {
+        const MouseState& mouse = mouse_;
+        if (mouse.col < kDivider && mouse.row > 2 && mouse.row - 2 <= last) {
+          selected = mouse.row - 2;
+        }
+        break;
+      }
+      case kKeyHome:
+      case kKeyPgUp:
+        selected = 1;
+        break;
+      case kKeyEnd:
+      case kKeyPgDn:
+        selected = last;
+        break;
+      case kKeyUp:
+        selected = selected == 1 ? last : selected - 1;
+        break;
+      case kKeyDown:
+        selected = selected >= last ? 1 : selected + 1;
+        break;
+      default:
+        if (IsSpeedSearchKey(key))
+          selected = SpeedSearch(tables_, selected, static_cast<char>(key));
+        break;
     }
   }
-}
+
+  // Clears the page area and draws the page of the selected entry; after Alt+P on a file
+  // table also writes the report.
+  void ShowEntryPage(int16_t last_key) {
+    console_.SetColor(colors_.normal_text, 0);
+    viewer_.top_row = 1;
+    console_.ScrollWindow(3, 26, 25, 80, 0, true);
+    const TableEntry& entry = tables_.entries[viewer_.selected_entry];
+    switch (viewer_.selected_entry) {
+      case 1:
+        break;  // the pane stays empty
+      case 2:
+        DrawColorCodeTable(console_);
+        break;
+      case 3:
+        DrawScanCodeLabels(console_, colors_);
+        break;
+      case 4:
+        DrawCalendarToday(console_, colors_, viewer_.calendar);
+        break;
+      default:
+        DrawTablePage(console_, entry, viewer_.top_row);
+        if (last_key == kKeyAltP) WriteTableReport(console_, files_.ReportFile(), entry);
+        break;
+    }
+  }
+
+  PageExit OpenPage() {
+    PageExit exit = PageExit::kToMenu;
+    const TableEntry& entry = tables_.entries[viewer_.selected_entry];
+    switch (viewer_.selected_entry) {
+      case 1:
+        return PageExit::kLeaveViewer;
+      case 2:
+        break;
+      case 3:
+        RunScanCodeViewer(console_, colors_);
+        break;
+      case 4:
+        exit = RunCalendar(console_, colors_, mouse_, viewer_.calendar);
+        break;
+      default:
+        exit = RunTablePage(console_, colors_, mouse_, entry, viewer_.top_row);
+        break;
+    }
+    if (exit == PageExit::kLeaveViewer) return exit;
+    // The table page writes its position over the title's right end.
+    console_.SetColor(colors_.highlight_text, colors_.title_background);
+    console_.SetCursor(1, kTitleEndColumn);
+    console_.WriteText(kTitleEnd);
+    console_.SetColor(colors_.normal_text, 0);
+    console_.SetCursor(3, 26);
+    console_.WriteText(TableRow(entry, viewer_.top_row));
+    return PageExit::kToMenu;
+  }
+
+  void RunMenu() {
+    for (;;) {
+      DrawLabel(viewer_.selected_entry, true);
+      std::string key_text = WaitForMenuEvent();
+      int16_t key = KeyCodeOf(key_text);
+      if (MovesSelection(key)) DrawLabel(viewer_.selected_entry, false);
+      if (key == kKeyEsc) return;
+      MoveSelection(key);
+      ShowEntryPage(key);
+      if (key == kKeyEnter || key == kKeySpace || key == kKeyRight) {
+        if (OpenPage() == PageExit::kLeaveViewer) return;
+      }
+    }
+  }
+
+  Console& console_;
+  const ColorScheme& colors_;
+  const DataFiles& files_;
+  ScreenSwitch& screen_switch_;
+  TableCatalog& tables_;
+  ViewerState& viewer_;
+  MouseState& mouse_;
+};
 
 }  // namespace
 
@@ -222,46 +289,10 @@ int SpeedSearch(const TableCatalog& catalog, int selected_entry, char typed) {
   return selected_entry;
 }
 
-void ShowEntryPage(Console& console, AppState& state, int16_t last_key) {
-  console.SetColor(state.colors.normal_text, 0);
-  state.top_row = 1;
-  console.ScrollWindow(3, 26, 25, 80, 0, true);
-  switch (state.selected_entry) {
-    case 1:
-      break;  // the pane stays empty
-    case 2:
-      DrawColorCodeTable(console);
-      break;
-    case 3:
-      DrawScanCodeLabels(console, state.colors);
-      break;
-    case 4:
-      DrawCalendarToday(console, state);
-      break;
-    default:
-      DrawTablePage(console, state.tables.entries[state.selected_entry], state.top_row);
-      if (last_key == kKeyAltP) WriteTableReport(console, state);
-      break;
-  }
-}
-
-void RunTableViewer(Console& console, AppState& state) {
-  // Held on, the press on "View Tables" that opened the viewer must not leave it from the
-  // first entry under it.
-  console.IgnoreHeldButtons();
-  if (state.screen_switch_flag != 1) {
-    console.Delay(kSwitchPause);
-    state.screen_switch_flag = 1;
-  }
-  DrawFrame(console, state.colors);
-  if (state.data_load_pending || state.selected_entry == 1) DrawUsagePanel(console);
-  for (int entry = 1; entry < kFirstFileEntry; ++entry) {
-    state.tables.entries[entry].label = kBuiltInLabels[entry - 1];
-  }
-  if (state.data_load_pending) LoadTables(console, state);
-  for (int entry = 1; entry <= kLastEntryRow; ++entry) DrawLabel(console, state, entry, false);
-  if (state.selected_entry != 1) ShowEntryPage(console, state, 0);
-  RunMenu(console, state);
+void RunTableViewer(Console& console, const ColorScheme& colors, const DataFiles& files,
+                    ScreenSwitch& screen_switch, TableCatalog& tables, ViewerState& viewer,
+                    MouseState& mouse) {
+  TableViewer(console, colors, files, screen_switch, tables, viewer, mouse).Run();
 }
 
 }  // namespace varko

@@ -1,6 +1,5 @@
 #include "tables/viewer_report.h"
 
-#include "app/data_files.h"
 #include "console/run_error.h"
 #include "input/blanks.h"
 #include "tables/table_page.h"
@@ -22,10 +21,9 @@ std::vector<std::string> TableReportLines(const TableEntry& entry) {
   return lines;
 }
 
-void WriteTableReport(Console& console, const AppState& state) {
+void WriteTableReport(Console& console, const std::string& report_file, const TableEntry& entry) {
   try {
-    console.AppendToFile(ReportFilePath(state),
-                         TableReportLines(state.tables.entries[state.selected_entry]));
+    console.AppendToFile(report_file, TableReportLines(entry));
   } catch (const RunError&) {
     // A report that cannot be written must not end the viewer: the user hears it failed.
     console.PlayTone(200, 5);
