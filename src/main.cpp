@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     case varko::CommandAction::kRun:
       break;
   }
-  varko::TerminalConsole console(line.words);
+  varko::TerminalConsole console(varko::CommandTailOf(line.words));
   // Nothing is sent to a terminal that cannot show the screen, or to what is no terminal.
   const std::string unusable = console.Unusable();
   if (!unusable.empty()) {

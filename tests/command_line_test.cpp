@@ -45,5 +45,11 @@ TEST(CommandLineTest, OptionsAndWords) {
   }
 }
 
+TEST(CommandLineTest, CommandTailTrimmedAndUpperCased) {
+  const std::pair<std::string, std::string> tails[] = {
+      {"", ""}, {"  len", "LEN"}, {"gt ", "GT "}, {" Mass/kg", "MASS/KG"}, {"\xE6m", "\xE6M"}};
+  for (const auto& [given, read] : tails) EXPECT_EQ(CommandTailOf(given), read) << given;
+}
+
 }  // namespace
 }  // namespace varko

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/script_console.h"
+#include "input/keys.h"
 
 namespace varko {
 namespace {

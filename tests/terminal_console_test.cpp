@@ -9,6 +9,7 @@
 
 #include <thread>
 
+#include "app/command_line.h"
 #include "console/mouse_tracker.h"
 
 namespace varko {
@@ -23,11 +24,7 @@ constexpr char kAttributes[] = "\x1B[?64;1;2;6;9;15;16;17;18;21;22;28c";
 constexpr char kRestore[] =
     "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[?1036;1039r\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
 
-TEST(TerminalConsoleTest, CommandTailAndColourChoice) {
-  const std::pair<std::string, std::string> tails[] = {
-      {"", ""}, {"  len", "LEN"}, {"gt ", "GT "}, {" Mass/kg", "MASS/KG"}, {"\xE6m", "\xE6M"}};
-  for (const auto& [given, read] : tails) EXPECT_EQ(NormalizeCommandTail(given), read) << given;
-
+TEST(TerminalConsoleTest, ColourChoice) {
   struct Case {
     const char* no_color;
     const char* term;
@@ -122,7 +119,8 @@ class PipeConsoleTest : public testing::Test {
   void Open(const char* locale = "C.UTF-8") {
     console_.reset();
     ScopedEnv all("LC_ALL", locale), term("TERM", "xterm-256color"), no_color("NO_COLOR", nullptr);
-    console_ = std::make_unique<TerminalConsole>("  len", keys_[0], shown_[1]);
+    // The command tail as main gives it, from the words of the command line.
+    console_ = std::make_unique<TerminalConsole>(CommandTailOf("  len"), keys_[0], shown_[1]);
     console_->Start();
     Shown();
     Type(kAttributes);  // the terminal has answered what it was asked

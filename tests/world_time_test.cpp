@@ -74,12 +74,11 @@ struct ClockCase {
 
 class WorldTimeClock : public ::testing::TestWithParam<ClockCase> {};
 
-// The local clock is set elsewhere: only UTC decides what the zones show.
+// The UTC clock alone decides what the zones show.
 TEST_P(WorldTimeClock, PreviewAndEnteredScreenShowEveryZonesTime) {
   const ClockCase& c = GetParam();
   for (bool open : {false, true}) {
     BuiltinScreen app("w", {}, open);
-    app.console.set_time("22:05:00");
     app.console.set_utc_time(c.utc);
     app.RunToEnd();
     for (const auto& [zone, text] : c.zones) {
@@ -131,7 +130,6 @@ class WorldTimeTyped : public ::testing::TestWithParam<TypedCase> {};
 TEST_P(WorldTimeTyped, EveryZoneFollowsTheTypedTime) {
   const TypedCase& c = GetParam();
   BuiltinScreen app("w", c.keys);
-  app.console.set_time("22:05:00");
   app.RunToEnd();
   EXPECT_EQ(app.ErrorTones(), 0);
   for (const auto& [zone, text] : c.zones) EXPECT_EQ(ZoneText(app, zone), text) << zone;

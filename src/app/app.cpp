@@ -6,6 +6,7 @@
 #include "console/run_error.h"
 #include "grid/category_grid.h"
 #include "input/number_text.h"
+#include "shared/screen_layout.h"
 #include "tables/table_viewer.h"
 
 namespace varko {
@@ -20,8 +21,8 @@ constexpr char kInvalidMessage2[] = "            Invalid definition file format 
 void LoadUnits(Console& console, AppParts& parts) {
   TextReader file = console.OpenForReading(parts.files.DefinitionFile("UNT"));
   LoadUnitCatalog(file, parts.units, [&](int row) {
-    console.SetCursor(3, 1);
-    console.WriteText("Read Item :" + FormatShort(static_cast<float>(row)));
+    console.SetCursor(kFirstPaneRow, 1);
+    console.WriteText(std::string(kReadItemLabel) + FormatShort(static_cast<float>(row)));
   });
   parts.selection.current_category = PreselectCategory(parts.units, console.CommandTail());
 }

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include <cctype>
+#include "input/characters.h"
 
 namespace varko {
 
@@ -10,8 +10,7 @@ std::string ProgramBaseOf(const std::string& program_path) {
   std::string name = slash == std::string::npos ? program_path : program_path.substr(slash + 1);
   size_t dot = name.find('.');
   if (dot != std::string::npos) name.erase(dot);
-  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-  return dir + name + ".";
+  return dir + UpperCase(name) + ".";
 }
 
 void RunStartUp(Console& console, AppParts& parts) {

@@ -8,8 +8,6 @@
 
 namespace varko {
 
-extern const char kTitleLine[];
-
 // Pauses a moment first when the screen comes back from the viewer.
 void DrawTitleScreen(Console& console, const ColorScheme& colors, ScreenSwitch& screen_switch);
 

@@ -1,11 +1,11 @@
 #include "builtin/number_base.h"
 
-#include <cctype>
-
 #include "console/run_error.h"
+#include "input/characters.h"
 #include "input/digits_in_base.h"
 #include "input/keys.h"
 #include "input/number_text.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
 
@@ -24,17 +24,10 @@ constexpr const char* kRowCharacters[] = {"01", "01234567", "0123456789E+-*/^,",
 // An empty field after Enter or Space is 1.
 constexpr char kEmptyValue[] = "1";
 
-int DigitValue(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  return 99;
-}
-
 // Moves i past the digits at i; returns how many there were.
 size_t SkipDigits(const std::string& s, size_t& i) {
   const size_t start = i;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+  while (i < s.size() && IsDigit(s[i])) ++i;
   return i - start;
 }
 
@@ -95,7 +88,7 @@ std::string BaseText(float value, int base) {
 void NumberBaseKind::DrawPreview(Console& console, const CategoryView& view) {
   console.SetColor(view.settings.colors.unit_text, 0);
   for (int b = 1; b <= kItems; ++b) {
-    console.SetCursor(b + 2, kNameCol);
+    console.SetCursor(ItemRow(b), kNameCol);
     console.WriteText(kItemNames[b - 1]);
   }
 }
@@ -105,7 +98,7 @@ void NumberBaseKind::RedrawValues(Console& console, const CategoryView& view,
   const int s = state.selected_item;
   const ColorScheme& colors = view.settings.colors;
   console.SetColor(colors.highlight_text, colors.highlight_background);
-  console.SetCursor(s + 2, kValueCol);
+  console.SetCursor(ItemRow(s), kValueCol);
   console.WriteText(state.value_entered ? base_texts_[s] : std::string(kValueWidth, ' '));
 }
 
@@ -116,7 +109,7 @@ bool NumberBaseKind::IsStartKey(int16_t code) const {
 
 CellRequest NumberBaseKind::InputRequest(Console&, const ConversionState& state,
                                          int16_t key) const {
-  return CellRequest{state.selected_item + 2,
+  return CellRequest{ItemRow(state.selected_item),
                      kValueCol,
                      kValueWidth,
                      kValueCol + 1,
@@ -133,7 +126,7 @@ void NumberBaseKind::AfterInput(Console& console, const CategoryView& view,
   console.SetColor(view.settings.colors.normal_text, 0);
   for (int b = 1; b <= kItems; ++b) {
     base_texts_[b] = BaseText(value, BaseOfItem(b));
-    console.SetCursor(b + 2, kValueCol);
+    console.SetCursor(ItemRow(b), kValueCol);
     console.WriteText(base_texts_[b]);
   }
 }
@@ -142,7 +135,7 @@ void NumberBaseKind::OnNavigation(Console& console, const CategoryView& view,
                                   const ConversionState&) {
   console.SetColor(view.settings.colors.normal_text, 0);
   for (int b = 1; b <= kItems; ++b) {
-    console.SetCursor(b + 2, kValueCol);
+    console.SetCursor(ItemRow(b), kValueCol);
     console.WriteText(std::string(kClearedWidth, ' '));
   }
 }

@@ -4,12 +4,12 @@
 #include "convert/show_value.h"
 #include "input/keys.h"
 #include "input/number_text.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
 
 namespace {
 
-constexpr int kItems = 4;
 constexpr int kValueCol = 40;
 constexpr int kFieldWidth = 20;
 constexpr int kLabelCol = 63;
@@ -22,11 +22,11 @@ constexpr char kEmptyValue[] = "0";
 // Each scale as its row shows it: the formulas that give it from K, °C, °R and °F (20
 // columns each, ° is code 0xF8), and its label.
 struct ScaleRow {
-  const char* formulas[kItems];
+  const char* formulas[kTemperatureScales];
   const char* label;
 };
 
-constexpr ScaleRow kScaleRows[kItems] = {
+constexpr ScaleRow kScaleRows[kTemperatureScales] = {
     {{"         K          ",
       "    \xF8"
       "C+273.15       ",
@@ -69,7 +69,7 @@ struct Scale {
   double ice_point;
   bool small_degree;
 };
-constexpr Scale kScales[kItems] = {
+constexpr Scale kScales[kTemperatureScales] = {
     {0, 273.15, false}, {-273.15, 0, false}, {0, 491.67, true}, {-459.67, 32, true}};
 constexpr double kFiveNinths = 5.0 / 9.0;
 constexpr double kNineFifths = 1.8;
@@ -77,22 +77,22 @@ constexpr double kNineFifths = 1.8;
 // Every row shows how its scale is computed from the selected one.
 void DrawFormulas(Console& console, const ColorScheme& colors, int selected) {
   console.SetColor(colors.normal_text, 0);
-  for (int i = 1; i <= kItems; ++i) {
-    console.SetCursor(i + 2, kValueCol);
+  for (int i = 1; i <= kTemperatureScales; ++i) {
+    console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(Formula(i, selected) + kFieldGap);
   }
 }
 
 }  // namespace
 
-std::array<double, 4> TemperaturesFrom(int scale, double t) {
+std::array<double, kTemperatureScales> TemperaturesFrom(int scale, double t) {
   // Each reading straight from the typed one, through a point whose readings are exact on
   // both scales: absolute zero for K and °R, the ice point for °C, so that a temperature
   // at the target's zero comes out exactly 0. °F has no such zero on K or °C; it goes
   // through the ice point there (at 32 °F), and through absolute zero from °R.
   const Scale& from = kScales[scale - 1];
-  std::array<double, 4> temperatures;
-  for (int to = 1; to <= kItems; ++to) {
+  std::array<double, kTemperatureScales> temperatures;
+  for (int to = 1; to <= kTemperatureScales; ++to) {
     const Scale& target = kScales[to - 1];
     if (to == scale) {
       temperatures[to - 1] = t;
@@ -111,12 +111,12 @@ std::array<double, 4> TemperaturesFrom(int scale, double t) {
 
 void TemperatureKind::DrawPreview(Console& console, const CategoryView& view) {
   const ColorScheme& colors = view.settings.colors;
-  for (int i = 1; i <= kItems; ++i) {
+  for (int i = 1; i <= kTemperatureScales; ++i) {
     console.SetColor(colors.normal_text, 0);
-    console.SetCursor(i + 2, kValueCol);
+    console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(Formula(i, 1) + kFieldGap);
     console.SetColor(colors.unit_text, 0);
-    console.SetCursor(i + 2, kLabelCol);
+    console.SetCursor(ItemRow(i), kLabelCol);
     console.WriteText(kScaleRows[i - 1].label);
   }
 }
@@ -128,17 +128,19 @@ void TemperatureKind::RedrawValues(Console& console, const CategoryView& view,
   const DisplayFormat format = view.settings.format;
   if (state.value_entered) {
     console.SetColor(colors.normal_text, 0);
-    for (int i = 1; i <= kItems; ++i) {
-      ShowValue(console, i + 2, kValueCol, ValueCell::kTemperature, temperatures_[i - 1], format);
+    for (int i = 1; i <= kTemperatureScales; ++i) {
+      ShowValue(console, ItemRow(i), kValueCol, ValueCell::kTemperature, temperatures_[i - 1],
+                format);
     }
     console.SetColor(colors.highlight_text, colors.highlight_background);
-    ShowValue(console, s + 2, kValueCol, ValueCell::kTemperature, temperatures_[s - 1], format);
+    ShowValue(console, ItemRow(s), kValueCol, ValueCell::kTemperature, temperatures_[s - 1],
+              format);
     return;
   }
   state.input_text = "0";
   DrawFormulas(console, colors, s);
   console.SetColor(colors.highlight_text, colors.highlight_background);
-  console.SetCursor(s + 2, kValueCol);
+  console.SetCursor(ItemRow(s), kValueCol);
   console.WriteText(Formula(s, s));
 }
 
@@ -149,10 +151,14 @@ bool TemperatureKind::IsStartKey(int16_t code) const {
 
 CellRequest TemperatureKind::InputRequest(Console&, const ConversionState& state,
                                           int16_t key) const {
-  return CellRequest{
-      state.selected_item + 2, kValueCol, kFieldWidth, kTypingCol, key, kValueCharacters, [] {
-        return std::string(kEmptyValue);
-      }};
+  return CellRequest{ItemRow(state.selected_item),
+                     kValueCol,
+                     kFieldWidth,
+                     kTypingCol,
+                     key,
+                     kValueCharacters,
+                     [] {
+        return std::string(kEmptyValue); }};
 }
 
 void TemperatureKind::AfterInput(Console&, const CategoryView&, ConversionState& state) {

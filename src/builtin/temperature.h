@@ -10,12 +10,15 @@ namespace varko {
 
 inline constexpr char kTemperatureName[] = "Temperature      ";
 
-// The four temperatures (K, °C, °R, °F) of a value t on scale 1..4 in that order.
-std::array<double, 4> TemperaturesFrom(int scale, double t);
+// K, °C, °R and °F, in that order.
+constexpr int kTemperatureScales = 4;
+
+// The four temperatures of a value t on scale 1..4.
+std::array<double, kTemperatureScales> TemperaturesFrom(int scale, double t);
 
 class TemperatureKind : public CategoryKind {
  public:
-  int ItemCount(const CategoryView&) const override { return kScaleCount; }
+  int ItemCount(const CategoryView&) const override { return kTemperatureScales; }
   void DrawPreview(Console& console, const CategoryView& view) override;
   void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
   bool IsStartKey(int16_t code) const override;
@@ -27,9 +30,8 @@ class TemperatureKind : public CategoryKind {
                     const ConversionState& state) override;
 
  private:
-  static constexpr int kScaleCount = 4;
-  // The temperatures of the last value taken, K, °C, °R, °F.
-  std::array<double, kScaleCount> temperatures_{};
+  // The temperatures of the last value taken.
+  std::array<double, kTemperatureScales> temperatures_{};
 };
 
 }  // namespace varko

@@ -1,11 +1,12 @@
 #include "builtin/world_time.h"
 
-#include <cctype>
 #include <iterator>
 
 #include "console/run_error.h"
+#include "input/characters.h"
 #include "input/keys.h"
 #include "input/number_text.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
 
@@ -51,7 +52,7 @@ constexpr int kZoneCount = static_cast<int>(std::size(kZones));
 
 bool AllDigits(std::string_view text) {
   for (char ch : text) {
-    if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
+    if (!IsDigit(ch)) return false;
   }
   return true;
 }
@@ -118,10 +119,10 @@ void WorldTimeKind::DrawPreview(Console& console, const CategoryView& view) {
   const std::string minutes = MinutesPart(now);
   for (int i = 1; i <= kZoneCount; ++i) {
     console.SetColor(colors.normal_text, 0);
-    console.SetCursor(i + 2, kValueCol);
+    console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(ZoneTimeText(static_cast<float>(now.hours + Offset(i)), minutes));
     console.SetColor(colors.unit_text, 0);
-    console.SetCursor(i + 2, kNameCol);
+    console.SetCursor(ItemRow(i), kNameCol);
     console.WriteText(std::string(kZones[i - 1].name).substr(0, kNameWidth));
   }
 }
@@ -146,7 +147,7 @@ void WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
     } else {
       console.SetColor(colors.normal_text, 0);
     }
-    console.SetCursor(i + 2, kValueCol);
+    console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(ZoneTimeText(static_cast<float>(base + Offset(i)), minutes) + " ");
   }
 }
@@ -161,15 +162,15 @@ CellRequest WorldTimeKind::InputRequest(Console& console, const ConversionState&
   // An empty field is the zone's time when the edit ends: Enter gives the time it was
   // pressed.
   auto clock_time = [&console, zone] { return TimeInputText(ZoneTimeNow(console, zone)); };
-  return CellRequest{zone + 2, kValueCol,       kCellWidth, kValueCol + 1,
-                     key,      kTimeCharacters, clock_time};
+  return CellRequest{ItemRow(zone), kValueCol,       kCellWidth, kValueCol + 1,
+                     key,           kTimeCharacters, clock_time};
 }
 
 void WorldTimeKind::BeforeInput(ConversionState& state) { state.input_text = time_input_; }
 
 void WorldTimeKind::AfterInput(Console& console, const CategoryView& view, ConversionState& state) {
   console.SetColor(view.settings.colors.normal_text, 0);
-  console.SetCursor(state.selected_item + 2, kValueCol + kCellWidth);
+  console.SetCursor(ItemRow(state.selected_item), kValueCol + kCellWidth);
   console.WriteText("  ");
   time_input_ = TimeInputText(ReadTimeInput(state.input_text));
 }

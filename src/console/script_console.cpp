@@ -74,11 +74,4 @@ void ScriptConsole::PollMouse(MouseState& state) {
   state.buttons &= ~ignored_;
 }
 
-float ScriptConsole::ClockSeconds() {
-  int h = std::stoi(time_.substr(0, 2));
-  int m = std::stoi(time_.substr(3, 2));
-  int s = std::stoi(time_.substr(6, 2));
-  return static_cast<float>(h * 3600 + m * 60 + s + delayed_);
-}
-
 }  // namespace varko

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shared/screen_layout.h"
+
 namespace varko {
 
 namespace {
@@ -10,7 +12,7 @@ namespace {
 void DrawItemLetters(Console& console, int count) {
   console.SetColor(0, 7);
   for (int i = 1; i <= count; ++i) {
-    console.SetCursor(i + 2, 37);
+    console.SetCursor(ItemRow(i), kPanelCol);
     console.WriteText(std::string(1, static_cast<char>('A' + i - 1)));
   }
 }
@@ -18,7 +20,7 @@ void DrawItemLetters(Console& console, int count) {
 }  // namespace
 
 void DrawCategoryPanel(Console& console, CategoryKind* kind, const CategoryView& view) {
-  console.ScrollWindow(3, 37, 25, 80, 0, true);
+  console.ScrollWindow(kFirstPaneRow, kPanelCol, kRows, kCols, 0, true);
   if (kind == nullptr) return;
   kind->DrawPreview(console, view);
   DrawItemLetters(console, kind->ItemCount(view));

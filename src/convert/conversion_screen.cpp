@@ -3,16 +3,21 @@
 #include <string>
 
 #include "console/run_error.h"
+#include "input/characters.h"
 #include "input/keys.h"
 #include "input/number_text.h"
-#include "input/upper_case.h"
+#include "input/wait_for_key.h"
+#include "shared/frame.h"
+#include "shared/screen_layout.h"
+#include "shared/tones.h"
 
 namespace varko {
 
 namespace {
 
 constexpr char kInverseMarker[] = "<INVERSE>";
-constexpr char kTitleEnd[] = "KELDRAN  ";
+constexpr int kMarkerBackground = 7;
+constexpr int kBlink = 16;
 
 bool IsNavigationKey(int16_t code) {
   switch (code) {
@@ -29,6 +34,12 @@ bool IsNavigationKey(int16_t code) {
     default:
       return false;
   }
+}
+
+// Whether the left button is on one of the panel's count items.
+bool ClickedItem(const MouseState& mouse, int count) {
+  return mouse.buttons == kLeftButton && mouse.col > kDividerCol && mouse.row >= kFirstPaneRow &&
+         ItemAtRow(mouse.row) <= count;
 }
 
 class ConversionScreen {
@@ -61,68 +72,65 @@ class ConversionScreen {
   void SelectItem(int item) {
     if (item == state_.selected_item) return;
     state_.selected_item = item;
-    if (!kind_.AcceptsInput(view_, state_)) console_.PlayTone(200, 5);
+    if (!kind_.AcceptsInput(view_, state_)) PlayErrorTone(console_);
   }
 
   // Returns false when the screen is left.
   bool RunPass() {
     const int count = Count();
-    const MouseState& mouse = mouse_;
-    if (mouse.buttons == 1 && mouse.col > 36 && mouse.row >= 3 && mouse.row <= count + 2)
-      SelectItem(mouse.row - 2);
+    // The click that opened the screen, or made a key in the last pass, selects its item.
+    if (ClickedItem(mouse_, count)) SelectItem(ItemAtRow(mouse_.row));
     kind_.RedrawValues(console_, view_, state_);
 
-    std::string key = WaitForKey(count);
-    int16_t code = KeyCodeOf(key);
+    int16_t code = KeyCodeOf(WaitForKeyOrClick(count));
 
     if (count > 0) ApplySelectionKey(code);
     if (code == kKeyAltF) settings_.format = NextFormat(settings_.format);
     if (code >= 'A' && code < 'A' + count && kind_.LettersSelect(state_)) {
       SelectItem(code - 'A' + 1);
-      code = 1;
+      code = kKeyClick;
     }
 
     shown_ = {state_.input_text, state_.value_entered};
     state_.value_entered = false;
     const ColorScheme& colors = settings_.colors;
-    if (code == kKeyAltI) {
-      state_.inverse_display = true;
+    state_.inverse_display = code == kKeyAltI;
+    if (state_.inverse_display) {
       state_.input_text = "1";
-      console_.SetColor(colors.highlight_text + 16, 7);
+      console_.SetColor(colors.highlight_text + kBlink, kMarkerBackground);
+      console_.SetCursor(kTitleRow, kMakerNameCol);
+      console_.WriteText(kInverseMarker);
     } else {
-      state_.inverse_display = false;
-      console_.SetColor(colors.highlight_text, colors.title_background);
+      DrawMakerField(console_, colors, kMakerNameCol);
     }
-    console_.SetCursor(1, 72);
-    console_.WriteText(code == kKeyAltI ? kInverseMarker : kTitleEnd);
 
     if (kind_.IsStartKey(code)) {
       RunInputMode(code);
-    } else if (IsNavigationKey(code) || code == 1) {
+    } else if (IsNavigationKey(code) || code == kKeyClick) {
       kind_.OnNavigation(console_, view_, state_);
     }
     return code != kKeyEsc && code != kKeyLeft;
   }
 
-  std::string WaitForKey(int count) {
-    std::string key;
-    while (key.empty()) {
-      key = UpperCase(console_.ReadKey());
-      console_.PollMouse(mouse_);
-      const MouseState& mouse = mouse_;
-      if (mouse.wheel != 0) key = KeyStringOf(WheelKey(mouse.wheel));
-      if (mouse.buttons != 1) continue;
-      if (mouse.col < 36 && mouse.row > 2) {
-        key = "\x1b";
-        // The "View Tables" cell: the grid highlights it instead of the open category.
-        if (mouse.col < 19 && mouse.row == 3) exit_ = ConversionExit::kToViewTablesCell;
-      } else if (mouse.col > 36 && mouse.row > 2 && mouse.row < count + 3) {
-        key = "\x01";
-        state_.input_text = "1";
-        SelectItem(mouse.row - 2);
-      }
-    }
-    return key;
+  // Waits for a key or a click, upper-cased: a click on the grid is Esc, one on an item
+  // selects it with the value 1.
+  std::string WaitForKeyOrClick(int count) {
+    const std::optional<std::string> key =
+        WaitForKey(console_, mouse_, [this, count](const MouseState& mouse) {
+          std::string made = WheelKeyOf(mouse);
+          if (mouse.buttons != kLeftButton) return made;
+          if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow) {
+            made = KeyStringOf(kKeyEsc);
+            // The "View Tables" cell: the grid highlights it instead of the open category.
+            if (OnViewTablesCell(mouse.col, mouse.row)) exit_ = ConversionExit::kToViewTablesCell;
+          } else if (ClickedItem(mouse, count)) {
+            made = KeyStringOf(kKeyClick);
+            state_.input_text = "1";
+            SelectItem(ItemAtRow(mouse.row));
+          }
+          return made;
+        });
+    return UpperCase(*key);
   }
 
   void ApplySelectionKey(int16_t code) {
@@ -155,7 +163,7 @@ class ConversionScreen {
   void RunInputMode(int16_t key) {
     if (Count() == 0) return;
     if (!kind_.AcceptsInput(view_, state_)) {
-      console_.PlayTone(200, 5);
+      PlayErrorTone(console_);
       return;
     }
     bool reopened = false;
@@ -168,7 +176,7 @@ class ConversionScreen {
         }
         return;
       } catch (const RunError&) {
-        console_.PlayTone(200, 5);
+        PlayErrorTone(console_);
         RestoreShown();
         reopened = true;
       }
@@ -203,9 +211,7 @@ class ConversionScreen {
 // The item the screen's first pass selects: the one under the click that opened it, if a
 // click did.
 int FirstItem(const MouseState& mouse, int count) {
-  if (mouse.buttons == 1 && mouse.col > 36 && mouse.row >= 3 && mouse.row <= count + 2)
-    return mouse.row - 2;
-  return 1;
+  return ClickedItem(mouse, count) ? ItemAtRow(mouse.row) : 1;
 }
 
 }  // namespace

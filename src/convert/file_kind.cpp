@@ -8,6 +8,7 @@
 #include "input/blanks.h"
 #include "input/keys.h"
 #include "input/number_text.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
 
@@ -20,6 +21,8 @@ constexpr int kNameWidth = 27;
 constexpr char kValueCharacters[] = ".0123456789E+-*/^,";
 // An empty field after Enter or Space is one of the unit.
 constexpr char kEmptyValue[] = "1";
+// The selected value's background while the values show as reciprocals.
+constexpr int kInverseBackground = 7;
 
 }  // namespace
 
@@ -46,11 +49,11 @@ void FileKind::DrawPreview(Console& console, const CategoryView& view) {
   const int count = ItemCount(view);
   for (int i = 1; i <= count; ++i) {
     console.SetColor(colors.normal_text, 0);
-    ShowValue(console, i + 2, kValueCol, ValueCell::kUnit,
+    ShowValue(console, ItemRow(i), kValueCol, ValueCell::kUnit,
               ConvertedValue(1, category.units[0].factor, category.units[i - 1].factor, false),
               view.settings.format);
     console.SetColor(colors.unit_text, 0);
-    console.SetCursor(i + 2, kNameCol);
+    console.SetCursor(ItemRow(i), kNameCol);
     console.WriteText(PanelItemName(category.units[i - 1].name));
   }
 }
@@ -65,13 +68,14 @@ void FileKind::RedrawValues(Console& console, const CategoryView& view, Conversi
   const double t = ReadNumber(state.input_text);
   console.SetColor(colors.normal_text, 0);
   for (int i = 1; i <= count; ++i) {
-    ShowValue(console, i + 2, kValueCol, ValueCell::kUnit,
+    ShowValue(console, ItemRow(i), kValueCol, ValueCell::kUnit,
               ConvertedValue(t, from, view.catalog.UnitOf(view.category, i).factor,
                              state.inverse_display),
               view.settings.format);
   }
-  console.SetColor(colors.highlight_text, state.inverse_display ? 7 : colors.highlight_background);
-  ShowValue(console, s + 2, kValueCol, ValueCell::kSelectedUnit, t, view.settings.format);
+  console.SetColor(colors.highlight_text,
+                   state.inverse_display ? kInverseBackground : colors.highlight_background);
+  ShowValue(console, ItemRow(s), kValueCol, ValueCell::kSelectedUnit, t, view.settings.format);
 }
 
 bool FileKind::IsStartKey(int16_t code) const {
@@ -80,7 +84,7 @@ bool FileKind::IsStartKey(int16_t code) const {
 }
 
 CellRequest FileKind::InputRequest(Console&, const ConversionState& state, int16_t key) const {
-  return CellRequest{state.selected_item + 2,
+  return CellRequest{ItemRow(state.selected_item),
                      kValueCol,
                      kCellWidth,
                      kValueCol + 1,
@@ -98,7 +102,7 @@ void FileKind::AfterInput(Console& console, const CategoryView& view, Conversion
   // A long text may have run over the selected item's name.
   if (state.input_text.size() > static_cast<size_t>(kCellWidth)) {
     console.SetColor(view.settings.colors.unit_text, 0);
-    console.SetCursor(state.selected_item + 2, kNameCol);
+    console.SetCursor(ItemRow(state.selected_item), kNameCol);
     console.WriteText(PanelItemName(view.catalog.UnitOf(view.category, state.selected_item).name));
   }
   // A typed value (or an operation's result) that a single cannot hold is refused here;

@@ -4,6 +4,7 @@
 #include "convert/file_kind.h"
 #include "input/blanks.h"
 #include "input/number_text.h"
+#include "shared/tones.h"
 
 namespace varko {
 
@@ -45,7 +46,7 @@ void WriteUnitReport(Console& console, const std::string& report_file, const Uni
   try {
     console.AppendToFile(report_file, lines);
   } catch (const RunError&) {
-    console.PlayTone(200, 5);
+    PlayErrorTone(console);
   }
 }
 

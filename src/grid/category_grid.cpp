@@ -1,5 +1,6 @@
 #include "grid/category_grid.h"
 
+#include <optional>
 #include <string>
 
 #include "console/cp437.h"
@@ -7,16 +8,27 @@
 #include "convert/category_panel.h"
 #include "convert/conversion_screen.h"
 #include "convert/unit_report.h"
+#include "input/characters.h"
 #include "input/keys.h"
 #include "input/number_text.h"
-#include "input/upper_case.h"
+#include "input/speed_search.h"
+#include "input/wait_for_key.h"
+#include "shared/screen_layout.h"
+#include "shared/tones.h"
 
 namespace varko {
 
 namespace {
 
-int CellRow(int category) { return (category - 1) % 23 + 3; }
-int CellCol(int category) { return (category / 24) * 18 + 1; }
+// The first column holds categories 1..23, the second 24..46.
+constexpr int kLastOfFirstColumn = kGridCellsPerColumn;
+constexpr int kFirstOfSecondColumn = kGridCellsPerColumn + 1;
+
+int CellRow(int category) { return (category - 1) % kGridCellsPerColumn + kFirstPaneRow; }
+int CellCol(int category) { return (category - 1) / kGridCellsPerColumn * kGridColumnPitch + 1; }
+
+// The keys the speed search takes, the digits, ":" to "@" and the letters, upper-cased.
+bool IsSearchKey(int16_t code) { return code >= '0' && code <= 'Z'; }
 
 bool IsBlankName(const std::string& name) { return name == std::string(kCategoryNameWidth, ' '); }
 
@@ -63,7 +75,7 @@ class Grid {
         // raises none (a value that cannot be shown is a blank cell) and the conversion
         // screen takes its own, so nothing was typed here that input mode could retry: a
         // tone, and the grid goes on.
-        console_.PlayTone(200, 5);
+        PlayErrorTone(console_);
         if (current() == kViewTablesRow) return GridExit::kEndSilently;
       }
     }
@@ -99,25 +111,27 @@ class Grid {
     return kind == nullptr ? 0 : kind->ItemCount(View());
   }
 
-  // Waits for a key or a click; a click is made into a key. Returns false when the click
-  // was on the "View Tables" cell, which opens the viewer at once.
-  bool WaitForKey(std::string& key) {
-    key.clear();
-    while (key.empty()) {
-      key = UpperCase(console_.ReadKey());
-      console_.PollMouse(selection_.mouse);
-      const MouseState& mouse = selection_.mouse;
-      if (mouse.wheel != 0) key = KeyStringOf(WheelKey(mouse.wheel));
-      if (mouse.buttons != 1) continue;
-      if (mouse.col < 36 && mouse.row > 2) key = "\x01";
-      const int items = ItemCount();
-      if (mouse.row > 2 && mouse.row < items + 3 && mouse.col > 36) key = "\r";
-      if (mouse.col < 19 && mouse.row == 3) {
-        console_.SetColor(15, 0);
-        return false;
-      }
-    }
-    return true;
+  // Waits for a key or a click, upper-cased: a click on a cell is made into the click
+  // key, one on an item of the panel into Enter. Nothing when the click was on the "View
+  // Tables" cell, which opens the viewer at once.
+  std::optional<std::string> WaitForKeyOrClick() {
+    std::optional<std::string> key =
+        WaitForKey(console_, selection_.mouse, [this](const MouseState& mouse) {
+          std::optional<std::string> made = WheelKeyOf(mouse);
+          if (mouse.buttons != kLeftButton) return made;
+          if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow) made = KeyStringOf(kKeyClick);
+          if (mouse.row >= kFirstPaneRow && ItemAtRow(mouse.row) <= ItemCount() &&
+              mouse.col > kDividerCol) {
+            made = KeyStringOf(kKeyEnter);
+          }
+          if (OnViewTablesCell(mouse.col, mouse.row)) {
+            console_.SetColor(15, 0);
+            made.reset();
+          }
+          return made;
+        });
+    if (key) key = UpperCase(*key);
+    return key;
   }
 
   // Applies a key that moves the highlight.
@@ -126,50 +140,51 @@ class Grid {
     const int last = catalog_.last_category;
     const MouseState& mouse = selection_.mouse;
     switch (code) {
-      case 1: {
-        if (mouse.col <= 35 && mouse.row >= 3 && mouse.row <= 25) {
+      case kKeyClick: {
+        if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow && mouse.row <= kRows) {
           int cell = CategoryAtCell(mouse.col, mouse.row);
           if (cell <= last) c = cell;
         }
         break;
       }
       case kKeyHome:
-        c = 1;
+        c = kViewTablesRow;
         break;
       case kKeyEnd:
-        c = last < 23 ? last : 23;
+        c = last < kLastOfFirstColumn ? last : kLastOfFirstColumn;
         break;
       case kKeyPgUp:
-        c = last < 24 ? 1 : 24;
+        c = last < kFirstOfSecondColumn ? kViewTablesRow : kFirstOfSecondColumn;
         break;
       case kKeyPgDn:
         c = last;
         break;
       case kKeyUp:
-        c = c == 1 ? last : c - 1;
+        c = c == kViewTablesRow ? last : c - 1;
         break;
       case kKeyDown:
-        c = c >= last ? 1 : c + 1;
+        c = c >= last ? kViewTablesRow : c + 1;
         break;
       case kKeyLeft:
       case kKeyRight: {
-        int other = c > 23 ? c - 23 : c + 23;
+        int other = c > kLastOfFirstColumn ? c - kGridCellsPerColumn : c + kGridCellsPerColumn;
         if (other <= last) c = other;
         break;
       }
       default:
-        if (code >= 48 && code <= 90) c = SpeedSearch(catalog_, c, static_cast<char>(code));
+        if (IsSearchKey(code)) c = SpeedSearch(catalog_, c, static_cast<char>(code));
         break;
     }
   }
 
   PassResult RunPass() {
     DrawCell(current(), true);
-    std::string key;
-    if (!WaitForKey(key)) return PassResult::kOpenViewer;
-    int16_t code = KeyCodeOf(key);
+    const std::optional<std::string> key = WaitForKeyOrClick();
+    if (!key) return PassResult::kOpenViewer;
+    int16_t code = KeyCodeOf(*key);
     bool preview = false;
-    if (code == 1 || (code >= 48 && code <= 90) || code == kKeyAltP ||
+    // Home through PgDn holds the arrow keys too.
+    if (code == kKeyClick || IsSearchKey(code) || code == kKeyAltP ||
         (code >= kKeyHome && code <= kKeyPgDn)) {
       DrawCell(current(), false);
       preview = true;
@@ -216,30 +231,24 @@ class Grid {
 int PreselectCategory(const UnitCatalog& catalog, std::string_view command_tail) {
   if (command_tail.empty()) return kViewTablesRow;
   const std::string word = UpperCase(command_tail);
-  for (int row = 2; row <= kLastCategoryRow; ++row) {
+  // "View Tables" is never pre-selected.
+  for (int row = kViewTablesRow + 1; row <= kLastCategoryRow; ++row) {
     if (UpperCase(catalog.CategoryName(row).substr(0, word.size())) == word) return row;
   }
-  for (int row = 2; row <= kLastCategoryRow; ++row) {
+  for (int row = kViewTablesRow + 1; row <= kLastCategoryRow; ++row) {
     if (UpperCase(catalog.CategoryName(row)).find(word) != std::string::npos) return row;
   }
   return kViewTablesRow;
 }
 
-int CategoryAtCell(int col, int row) { return col <= 17 ? row - 2 : 23 + row - 2; }
+int CategoryAtCell(int col, int row) {
+  const int cell = row - kFirstPaneRow + 1;
+  return col < kGridColumnPitch ? cell : kGridCellsPerColumn + cell;
+}
 
 int SpeedSearch(const UnitCatalog& catalog, int current, char key) {
-  const std::string slash_key = std::string("/") + key;
-  auto matches = [&](int row) {
-    std::string name = UpperCase(catalog.CategoryName(row));
-    return (!name.empty() && name[0] == key) || name.find(slash_key) != std::string::npos;
-  };
-  for (int row = current + 1; row <= kLastCategoryRow; ++row)
-    if (matches(row)) return row;
-  if (current != 1) {
-    for (int row = 1; row < current; ++row)
-      if (matches(row)) return row;
-  }
-  return current;
+  return SpeedSearch(current, kLastCategoryRow, key,
+                     [&catalog](int row) { return std::string_view(catalog.CategoryName(row)); });
 }
 
 GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
@@ -251,10 +260,10 @@ GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const Cat
 void DrawClosingLine(Console& console) {
   std::string path = console.ProgramPath();
   if (IsValidUtf8(path)) path = Utf8ToCp437(path);
-  console.SetTextViewport(2, 25);
+  console.SetTextViewport(kTitleRow + 1, kRows);
   console.SetColor(7, 0);
   console.ClearTextViewport();
-  console.SetCursor(3, 1);
+  console.SetCursor(kFirstPaneRow, 1);
   console.WriteLine(" ** " + path + " Terminate !! **");
 }
 

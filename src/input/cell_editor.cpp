@@ -1,12 +1,15 @@
 #include "input/cell_editor.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "input/calculator.h"
+#include "input/characters.h"
 #include "input/keys.h"
 #include "input/number_text.h"
+#include "shared/frame.h"
+#include "shared/screen_layout.h"
+#include "shared/tones.h"
 
 namespace varko {
 
@@ -14,22 +17,14 @@ namespace {
 
 constexpr char kOperators[] = "*+-/^";
 
-// The right end of the title line: the maker field, or the indicator while an
-// operation is typed.
-constexpr int kTitleRow = 1;
-constexpr int kTitleFieldCol = 70;
-constexpr char kMakerField[] = "- KELDRAN  ";
+// Shown over the maker's field while an operation is typed.
 constexpr char kCalculateIndicator[] = "<CALCULATE>";
 constexpr int kOperatorBackground = 7;
 constexpr int kBlink = 16;
 
-constexpr int kRefusedHertz = 200;
-constexpr int kRefusedTicks = 1;
-
 bool IsAllowed(std::string_view allowed, uint8_t ch) {
-  return std::any_of(allowed.begin(), allowed.end(), [ch](char a) {
-    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(ch);
-  });
+  return std::any_of(allowed.begin(), allowed.end(),
+                     [ch](char a) { return UpperCase(a) == UpperCase(static_cast<char>(ch)); });
 }
 
 bool IsOperator(char ch) { return std::string_view(kOperators).find(ch) != std::string_view::npos; }
@@ -84,10 +79,10 @@ int16_t WaitForKey(Console& console) {
 int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allowed, int i,
              bool& insert) {
   int n = field.length();
-  if (key >= 32 && key <= 255) {
+  if (key >= kKeySpace && key <= 255) {
     uint8_t ch = static_cast<uint8_t>(key);
     if (!IsAllowed(allowed, ch)) {
-      console.PlayTone(kRefusedHertz, kRefusedTicks);
+      PlayRefusedKeyTone(console);
       return i;
     }
     if (!insert) {
@@ -198,7 +193,7 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
     const char op = static_cast<char>(key);
     if (request.operations) {
       console.SetColor(colors.highlight_text + kBlink, kOperatorBackground);
-      console.SetCursor(kTitleRow, kTitleFieldCol);
+      console.SetCursor(kTitleRow, kMakerFieldCol);
       console.WriteText(kCalculateIndicator);
     }
     console.SetColor(colors.highlight_text, kOperatorBackground);
@@ -208,9 +203,7 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
     console.WriteText(std::string(1, op));
     line = RunLine(console, row, request.typing_col + 1, length - 1, "", allowed);
     line.text.insert(0, 1, op);
-    console.SetColor(colors.highlight_text, colors.title_background);
-    console.SetCursor(kTitleRow, kTitleFieldCol);
-    console.WriteText(kMakerField);
+    DrawMakerField(console, colors, kMakerFieldCol);
   } else {
     line = RunLine(console, row, request.typing_col, length, std::string(1, static_cast<char>(key)),
                    allowed);

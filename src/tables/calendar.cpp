@@ -1,9 +1,16 @@
 #include "tables/calendar.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "input/keys.h"
 #include "input/number_text.h"
+#include "input/wait_for_key.h"
+#include "shared/frame.h"
+#include "shared/screen_layout.h"
+#include "shared/tones.h"
+#include "tables/table_catalog.h"
 
 namespace varko {
 
@@ -23,13 +30,12 @@ constexpr MonthInfo kMonths[12] = {
 constexpr char kSunday[] = "  S";
 constexpr char kWeekdays[] = "  M  T  W  T  F  ";
 constexpr char kSaturday[] = "S";
-constexpr char kTitleEnd[] = "- KELDRAN  ";
 constexpr int kWeekLineWidth = 21;
 constexpr int kDayWidth = 3;
 constexpr int kYearRow = 4;
 constexpr int kYearColumn = 50;
-constexpr int kDateColumn = 70;
 constexpr int kDateBackground = 7;
+constexpr int kBlink = 16;
 constexpr double kMouseRepeatPause = 0.15;
 constexpr double kLeavePause = 0.2;
 
@@ -44,28 +50,32 @@ void WriteAt(Console& console, int row, int col, const std::string& text) {
 }
 
 void Redraw(Console& console, const ColorScheme& colors, const CalendarMonths& months) {
-  console.ScrollWindow(3, 26, 25, 80, 0, true);
+  ClearPage(console);
   DrawCalendar(console, colors, months.year, months.first_month);
 }
 
-// A key string, or a made key when a button is held over the page; empty when nothing.
-std::string ReadCalendarEvent(Console& console, MouseState& mouse_state, bool& leave_viewer) {
-  std::string key = console.ReadKey();
-  console.PollMouse(mouse_state);
-  const MouseState& mouse = mouse_state;
-  if (mouse.buttons == 0 || mouse.row <= 2) return key;
-  if (mouse.col < 24) {
-    if (mouse.row == 3) {
-      console.Delay(kLeavePause);
-      leave_viewer = true;
+// A key, or the key a button held down stands for: on the menu Esc (on its first entry
+// the viewer is left at once), on the page the left button Up and the right one Down.
+std::optional<std::string> WaitForCalendarKey(Console& console, MouseState& mouse) {
+  return WaitForKey(console, mouse, [&console](const MouseState& mouse) {
+    std::optional<std::string> key = "";
+    if (mouse.buttons == 0 || mouse.row < kPageTopRow) return key;
+    if (mouse.col < kMenuDividerCol) {
+      if (mouse.row == EntryRow(kBackEntry)) {
+        console.Delay(kLeavePause);
+        key.reset();
+      } else {
+        key = KeyStringOf(kKeyEsc);
+      }
+      return key;
     }
-    return std::string(1, static_cast<char>(kKeyEsc));
-  }
-  if (mouse.col > 25 && (mouse.buttons == 1 || mouse.buttons == 2)) {
-    key = KeyStringOf(mouse.buttons == 1 ? kKeyUp : kKeyDown);
-    console.Delay(kMouseRepeatPause);
-  }
-  return key;
+    if (mouse.col >= kPageLeftCol &&
+        (mouse.buttons == kLeftButton || mouse.buttons == kRightButton)) {
+      key = KeyStringOf(mouse.buttons == kLeftButton ? kKeyUp : kKeyDown);
+      console.Delay(kMouseRepeatPause);
+    }
+    return key;
+  });
 }
 
 }  // namespace
@@ -156,17 +166,14 @@ void DrawCalendarToday(Console& console, const ColorScheme& colors, CalendarMont
 PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mouse,
                      CalendarMonths& months) {
   console.IgnoreHeldButtons();  // the click that opened the page does not page it too
-  console.SetColor(colors.highlight_text + 16, kDateBackground);
-  WriteAt(console, 1, kDateColumn, " " + console.DateText());
+  // Today's date over the maker's field while the calendar is open.
+  console.SetColor(colors.highlight_text + kBlink, kDateBackground);
+  WriteAt(console, kTitleRow, kMakerFieldCol, " " + console.DateText());
   int16_t key = 0;
   while (key != kKeyEsc && key != kKeyLeft) {
-    std::string key_text;
-    bool leave_viewer = false;
-    do {
-      key_text = ReadCalendarEvent(console, mouse, leave_viewer);
-      if (leave_viewer) return PageExit::kLeaveViewer;
-    } while (key_text.empty());
-    key = KeyCodeOf(key_text);
+    const std::optional<std::string> key_text = WaitForCalendarKey(console, mouse);
+    if (!key_text) return PageExit::kLeaveViewer;
+    key = KeyCodeOf(*key_text);
     console.FlushKeyboard();
 
     bool moved = true;
@@ -198,13 +205,12 @@ PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mo
         break;
     }
     if (months.year == 0) {
-      console.PlayTone(200, 1);
+      PlayRefusedKeyTone(console);
       months.year = 1;
     }
     if (moved) Redraw(console, colors, months);
   }
-  console.SetColor(colors.highlight_text, colors.title_background);
-  WriteAt(console, 1, kDateColumn, kTitleEnd);
+  DrawMakerField(console, colors, kMakerFieldCol);
   return PageExit::kToMenu;
 }
 

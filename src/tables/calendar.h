@@ -5,7 +5,7 @@
 
 #include "console/console.h"
 #include "shared/color_scheme.h"
-#include "tables/viewer_keys.h"
+#include "tables/viewer_page.h"
 #include "tables/viewer_state.h"
 
 namespace varko {

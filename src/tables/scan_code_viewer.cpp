@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "input/characters.h"
 #include "input/digits_in_base.h"
+#include "input/keys.h"
 #include "input/number_text.h"
-#include "input/upper_case.h"
 
 namespace varko {
 
@@ -103,7 +104,7 @@ void RunScanCodeViewer(Console& console, const ColorScheme& colors) {
 
   CtrlZAsKey ctrl_z_as_key(console);
   int first = 0;
-  while (first != 27) {
+  while (first != kKeyEsc) {
     std::string key = WaitForKeyShowingFlags(console, colors);
     console.SetColor(colors.normal_text, 0);
     first = static_cast<uint8_t>(key.front());

@@ -7,11 +7,11 @@
 #include "console/console.h"
 #include "shared/color_scheme.h"
 #include "tables/table_catalog.h"
-#include "tables/viewer_keys.h"
+#include "tables/viewer_page.h"
 
 namespace varko {
 
-constexpr int kPageRows = 23;
+constexpr int kPageRows = kPageBottomRow - kPageTopRow + 1;  // 23
 
 // Row r (from 1) of a table: its 55 stored characters, or empty beyond the body.
 std::string TableRow(const TableEntry& entry, int row);

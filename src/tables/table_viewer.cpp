@@ -2,26 +2,25 @@
 
 #include <string>
 
+#include "input/keys.h"
 #include "input/number_text.h"
-#include "input/upper_case.h"
+#include "input/speed_search.h"
+#include "input/wait_for_key.h"
+#include "shared/frame.h"
+#include "shared/screen_layout.h"
 #include "tables/calendar.h"
 #include "tables/color_table.h"
 #include "tables/scan_code_viewer.h"
 #include "tables/table_loader.h"
 #include "tables/table_page.h"
-#include "tables/viewer_keys.h"
+#include "tables/viewer_page.h"
 #include "tables/viewer_report.h"
 
 namespace varko {
 
 namespace {
 
-constexpr char kTitle[] =
-    "<<  View Tables    v2.4a (01/1995) >>   - by Tolvane                 - KELDRAN  ";
-constexpr char kTitleEnd[] = "KELDRAN  ";
-constexpr int kTitleEndColumn = 72;
-constexpr char kLoadMessage[] = "* Load data file ...";
-constexpr char kReadItem[] = "Read Item :";
+constexpr char kScreenName[] = "View Tables   ";
 constexpr char kBuiltInLabels[4][kEntryLabelWidth + 1] = {
     "Varkoconverter \x10       ",
     "Color Code Table       ",
@@ -45,34 +44,7 @@ constexpr UsageLine kUsageLines[] = {
     {12, "\xFE  Alt+P         : Print Table to 'VARKO.OUT'"},
 };
 
-constexpr int kDivider = 24;
-constexpr int kFirstMenuRow = 3;
 constexpr double kSwitchPause = 0.15;
-
-bool LabelMatches(const std::string& label, char typed) {
-  if (label.empty()) return false;
-  if (UpperCase(label[0]) == typed) return true;
-  for (size_t i = 0; i + 1 < label.size(); ++i) {
-    if (label[i] == '/' && UpperCase(label[i + 1]) == typed) return true;
-  }
-  return false;
-}
-
-void DrawFrame(Console& console, const ColorScheme& colors) {
-  console.SetColor(7, 0);
-  console.ClearScreen();
-  console.SetColor(colors.highlight_text, colors.title_background);
-  console.SetCursor(1, 1);
-  console.WriteText(kTitle);
-  console.SetColor(7, 0);
-  console.SetCursor(2, 1);
-  console.WriteText(std::string(kDivider - 1, '\xC4') + '\xD2' +
-                    std::string(kCols - kDivider, '\xC4'));
-  for (int row = 3; row <= kRows; ++row) {
-    console.SetCursor(row, kDivider);
-    console.WriteText("\xBA");
-  }
-}
 
 void DrawUsagePanel(Console& console) {
   console.SetColor(15, 0);
@@ -82,10 +54,11 @@ void DrawUsagePanel(Console& console) {
   }
 }
 
+// The keys the menu's speed search takes: the characters "0" to "z".
 bool IsSpeedSearchKey(int16_t key) { return key >= '0' && key <= 'z'; }
 
 bool MovesSelection(int16_t key) {
-  return key == kKeyCtrlA || IsSpeedSearchKey(key) || key == kKeyHome || key == kKeyEnd ||
+  return key == kKeyClick || IsSpeedSearchKey(key) || key == kKeyHome || key == kKeyEnd ||
          key == kKeyUp || key == kKeyDown || key == kKeyPgUp || key == kKeyPgDn;
 }
 
@@ -110,14 +83,16 @@ class TableViewer {
       console_.Delay(kSwitchPause);
       screen_switch_.last = SwitchedTo::kViewer;
     }
-    DrawFrame(console_, colors_);
-    if (screen_switch_.data_load_pending || viewer_.selected_entry == 1) DrawUsagePanel(console_);
+    DrawFrame(console_, colors_, TitleLine(kScreenName), kMenuDividerCol);
+    if (screen_switch_.data_load_pending || viewer_.selected_entry == kBackEntry) {
+      DrawUsagePanel(console_);
+    }
     for (int entry = 1; entry < kFirstFileEntry; ++entry) {
       tables_.entries[entry].label = kBuiltInLabels[entry - 1];
     }
     if (screen_switch_.data_load_pending) LoadTables();
     for (int entry = 1; entry <= kLastEntryRow; ++entry) DrawLabel(entry, false);
-    if (viewer_.selected_entry != 1) ShowEntryPage(0);
+    if (viewer_.selected_entry != kBackEntry) ShowEntryPage(0);
     RunMenu();
   }
 
@@ -126,12 +101,12 @@ class TableViewer {
     screen_switch_.data_load_pending = false;
     TextReader file = console_.OpenForReading(files_.DefinitionFile("TBL"));
     console_.SetCursor(12, 2);
-    console_.WriteLine(kLoadMessage);
+    console_.WriteLine(kLoadingNotice);
     LoadTableFile(file, tables_, [this](int entry) {
-      console_.SetCursor(3, 1);
-      console_.WriteText(kReadItem + FormatShort(static_cast<int16_t>(entry)));
+      console_.SetCursor(kFirstPaneRow, 1);
+      console_.WriteText(std::string(kReadItemLabel) + FormatShort(static_cast<int16_t>(entry)));
     });
-    viewer_.selected_entry = 1;
+    viewer_.selected_entry = kBackEntry;
   }
 
   void DrawLabel(int entry, bool highlighted) {
@@ -141,54 +116,51 @@ class TableViewer {
       console_.SetColor(entry < kFirstFileEntry ? colors_.normal_text : colors_.file_category_text,
                         0);
     }
-    console_.SetCursor(entry + 2, 1);
+    console_.SetCursor(EntryRow(entry), 1);
     console_.WriteText(tables_.entries[entry].label);
   }
 
   // A click on the menu picks an entry (on its first row: leaves); a click on the page
   // opens it. A held button gives its event on every pass.
-  std::string WaitForMenuEvent() {
-    std::string key;
-    do {
-      key = console_.ReadKey();
-      console_.PollMouse(mouse_);
-      const MouseState& mouse = mouse_;
-      if (mouse.wheel != 0) key = KeyStringOf(WheelKey(mouse.wheel));
-      if (mouse.buttons == 1 && mouse.row > 2) {
-        if (mouse.col < kDivider) {
-          key = std::string(1, static_cast<char>(mouse.row == kFirstMenuRow ? kKeyEsc : kKeyCtrlA));
-        } else if (mouse.col > kDivider && viewer_.selected_entry != 1) {
-          key = std::string(1, static_cast<char>(kKeyEnter));
+  std::string WaitForMenuKey() {
+    return *WaitForKey(console_, mouse_, [this](const MouseState& mouse) {
+      std::string key = WheelKeyOf(mouse);
+      if (mouse.buttons == kLeftButton && mouse.row >= kPageTopRow) {
+        if (mouse.col < kMenuDividerCol) {
+          key = KeyStringOf(mouse.row == EntryRow(kBackEntry) ? kKeyEsc : kKeyClick);
+        } else if (mouse.col > kMenuDividerCol && viewer_.selected_entry != kBackEntry) {
+          key = KeyStringOf(kKeyEnter);
         }
       }
-    } while (key.empty());
-    return key;
+      return key;
+    });
   }
 
   void MoveSelection(int16_t key) {
     int& selected = viewer_.selected_entry;
     const int last = tables_.last_entry;
     switch (key) {
-      case kKeyCtrlA: {
+      case kKeyClick: {
         const MouseState& mouse = mouse_;
-        if (mouse.col < kDivider && mouse.row > 2 && mouse.row - 2 <= last) {
-          selected = mouse.row - 2;
+        const int entry = mouse.row - kPageTopRow + 1;
+        if (mouse.col < kMenuDividerCol && mouse.row >= kPageTopRow && entry <= last) {
+          selected = entry;
         }
         break;
       }
       case kKeyHome:
       case kKeyPgUp:
-        selected = 1;
+        selected = kBackEntry;
         break;
       case kKeyEnd:
       case kKeyPgDn:
         selected = last;
         break;
       case kKeyUp:
-        selected = selected == 1 ? last : selected - 1;
+        selected = selected == kBackEntry ? last : selected - 1;
         break;
       case kKeyDown:
-        selected = selected >= last ? 1 : selected + 1;
+        selected = selected >= last ? kBackEntry : selected + 1;
         break;
       default:
         if (IsSpeedSearchKey(key))
@@ -202,18 +174,18 @@ class TableViewer {
   void ShowEntryPage(int16_t last_key) {
     console_.SetColor(colors_.normal_text, 0);
     viewer_.top_row = 1;
-    console_.ScrollWindow(3, 26, 25, 80, 0, true);
+    ClearPage(console_);
     const TableEntry& entry = tables_.entries[viewer_.selected_entry];
     switch (viewer_.selected_entry) {
-      case 1:
+      case kBackEntry:
         break;  // the pane stays empty
-      case 2:
+      case kColorTableEntry:
         DrawColorCodeTable(console_);
         break;
-      case 3:
+      case kScanCodeEntry:
         DrawScanCodeLabels(console_, colors_);
         break;
-      case 4:
+      case kCalendarEntry:
         DrawCalendarToday(console_, colors_, viewer_.calendar);
         break;
       default:
@@ -227,14 +199,14 @@ class TableViewer {
     PageExit exit = PageExit::kToMenu;
     const TableEntry& entry = tables_.entries[viewer_.selected_entry];
     switch (viewer_.selected_entry) {
-      case 1:
+      case kBackEntry:
         return PageExit::kLeaveViewer;
-      case 2:
+      case kColorTableEntry:
         break;
-      case 3:
+      case kScanCodeEntry:
         RunScanCodeViewer(console_, colors_);
         break;
-      case 4:
+      case kCalendarEntry:
         exit = RunCalendar(console_, colors_, mouse_, viewer_.calendar);
         break;
       default:
@@ -242,12 +214,10 @@ class TableViewer {
         break;
     }
     if (exit == PageExit::kLeaveViewer) return exit;
-    // The table page writes its position over the title's right end.
-    console_.SetColor(colors_.highlight_text, colors_.title_background);
-    console_.SetCursor(1, kTitleEndColumn);
-    console_.WriteText(kTitleEnd);
+    // The table page writes its position over the maker's field.
+    DrawMakerField(console_, colors_, kMakerNameCol);
     console_.SetColor(colors_.normal_text, 0);
-    console_.SetCursor(3, 26);
+    console_.SetCursor(kPageTopRow, kPageLeftCol);
     console_.WriteText(TableRow(entry, viewer_.top_row));
     return PageExit::kToMenu;
   }
@@ -255,7 +225,7 @@ class TableViewer {
   void RunMenu() {
     for (;;) {
       DrawLabel(viewer_.selected_entry, true);
-      std::string key_text = WaitForMenuEvent();
+      std::string key_text = WaitForMenuKey();
       int16_t key = KeyCodeOf(key_text);
       if (MovesSelection(key)) DrawLabel(viewer_.selected_entry, false);
       if (key == kKeyEsc) return;
@@ -279,14 +249,9 @@ class TableViewer {
 }  // namespace
 
 int SpeedSearch(const TableCatalog& catalog, int selected_entry, char typed) {
-  char wanted = UpperCase(typed);
-  for (int entry = selected_entry + 1; entry <= kLastEntryRow; ++entry) {
-    if (LabelMatches(catalog.entries[entry].label, wanted)) return entry;
-  }
-  for (int entry = 1; entry < selected_entry; ++entry) {
-    if (LabelMatches(catalog.entries[entry].label, wanted)) return entry;
-  }
-  return selected_entry;
+  return SpeedSearch(selected_entry, kLastEntryRow, typed, [&catalog](int entry) {
+    return std::string_view(catalog.entries[entry].label);
+  });
 }
 
 void RunTableViewer(Console& console, const ColorScheme& colors, const DataFiles& files,

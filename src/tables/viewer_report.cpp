@@ -2,6 +2,7 @@
 
 #include "console/run_error.h"
 #include "input/blanks.h"
+#include "shared/tones.h"
 #include "tables/table_page.h"
 
 namespace varko {
@@ -26,7 +27,7 @@ void WriteTableReport(Console& console, const std::string& report_file, const Ta
     console.AppendToFile(report_file, TableReportLines(entry));
   } catch (const RunError&) {
     // A report that cannot be written must not end the viewer: the user hears it failed.
-    console.PlayTone(200, 5);
+    PlayErrorTone(console);
   }
 }
 
