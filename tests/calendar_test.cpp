@@ -5,9 +5,17 @@
 #include <string>
 
 #include "console/script_console.h"
+#include "key_strings.h"
 
 namespace varko {
 namespace {
+
+using testing::kDown;
+using testing::kLeft;
+using testing::kPgDn;
+using testing::kPgUp;
+using testing::kRight;
+using testing::kUp;
 
 struct MonthCase {
   int year;
@@ -27,7 +35,7 @@ TEST(CalendarArithmeticTest, WeekdaysLengthsAndWeekLines) {
       {1, 12, 6, 31, 6},   {2100, 2, 1, 28, 5}, {1996, 12, 0, 31, 5},
   };
   for (const MonthCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.year << "-" << c.month);
+    SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month);
     EXPECT_EQ(FirstWeekday(c.year, c.month), c.first_weekday);
     EXPECT_EQ(MonthLength(c.year, c.month), c.length);
     std::string days = DaysText(c.year, c.month);
@@ -130,8 +138,8 @@ struct KeyCase {
 };
 
 TEST_F(CalendarPageTest, KeysPageThroughThirdsAndYears) {
-  const std::string up = ScriptConsole::Extended(0x48), down = ScriptConsole::Extended(0x50);
-  const std::string pg_up = ScriptConsole::Extended(0x49), pg_dn = ScriptConsole::Extended(0x51);
+  const std::string up = kUp, down = kDown;
+  const std::string pg_up = kPgUp, pg_dn = kPgDn;
   const KeyCase cases[] = {
       {1995, 5, up, 1995, 1, false},
       {1995, 1, up, 1994, 9, false},
@@ -140,13 +148,13 @@ TEST_F(CalendarPageTest, KeysPageThroughThirdsAndYears) {
       {1995, 5, pg_up, 1994, 5, false},
       {1995, 5, pg_dn, 1996, 5, false},
       {1995, 5, "x", 1995, 5, false},
-      {1995, 5, ScriptConsole::Extended(0x4D), 1995, 5, false},
+      {1995, 5, kRight, 1995, 5, false},
       // Year 0 does not exist: a beep, and year 1 stays.
       {1, 1, up, 1, 9, true},
       {1, 5, pg_up, 1, 5, true},
   };
   for (const KeyCase& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << c.year << "/" << c.first_month << " key " << static_cast<int>(c.key.back()));
     console_ = ScriptConsole();
     months_.year = c.year;
@@ -168,7 +176,7 @@ TEST_F(CalendarPageTest, KeysPageThroughThirdsAndYears) {
 TEST_F(CalendarPageTest, YearZeroShowsSeptemberOfYearOne) {
   months_.year = 1;
   months_.first_month = 1;
-  console_.Key(ScriptConsole::Extended(0x48));
+  console_.Key(kUp);
   console_.Key("\x1b");
   Run();
   EXPECT_EQ(console_.Text(4, 50, 56), "1      ");
@@ -184,7 +192,7 @@ TEST_F(CalendarPageTest, DateOnTheTitleWhileOpen) {
   EXPECT_EQ(console_.Text(1, 70, 80), " 05-17-1995");
   EXPECT_EQ(console_.AttrAt(1, 70), 0x80 | Attr(colors_.highlight_text, 7));
 
-  console_.Key(ScriptConsole::Extended(0x4B));  // Left closes like Esc
+  console_.Key(kLeft);  // Left closes like Esc
   EXPECT_EQ(Run(), PageExit::kToMenu);
   EXPECT_EQ(console_.Text(1, 70, 80), "- KELDRAN  ");
   EXPECT_EQ(console_.AttrAt(1, 70), Attr(colors_.highlight_text, colors_.title_background));
@@ -208,7 +216,8 @@ TEST_F(CalendarPageTest, MouseButtonsPageAndTheMenuCloses) {
       {2, 10, 12, 5, 0, PageExit::kToMenu, 1},    {2, 10, 3, 5, 0.2, PageExit::kLeaveViewer, 1},
   };
   for (const MouseCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << " at " << c.col << "," << c.row);
+    SCOPED_TRACE(::testing::Message()
+                 << "buttons " << c.buttons << " at " << c.col << "," << c.row);
     console_ = ScriptConsole();
     months_.year = 1995;
     months_.first_month = 5;

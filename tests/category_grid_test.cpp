@@ -5,11 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "input/keys.h"
+#include "key_strings.h"
 #include "test_support.h"
 
 namespace varko {
 namespace {
+
+using testing::kAltF;
+using testing::kDown;
+using testing::kEnd;
+using testing::kHome;
+using testing::kLeft;
+using testing::kPgDn;
+using testing::kPgUp;
+using testing::kRight;
+using testing::kUp;
 
 using testing::AppFixture;
 
@@ -34,8 +46,6 @@ std::string ManyCategories(int count) {
   }
   return text + "*\n";
 }
-
-std::string Ext(int scan) { return ScriptConsole::Extended(scan); }
 
 TEST(PreselectCategory, MatchesStartThenInside) {
   UnitCatalog catalog;
@@ -86,14 +96,13 @@ TEST(CategoryAtCell, TwoColumnsOf23) {
 
 // Each case: file categories, keys pressed, the highlighted category afterwards.
 struct KeyCase {
+  const char* name;
   int file_categories;
   std::vector<std::string> keys;
   int expected;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-  *os << c.file_categories << " file categories, " << c.keys.size() << " keys";
-}
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class GridKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -109,28 +118,30 @@ TEST_P(GridKeys, MoveTheHighlight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GridKeys,
-    ::testing::Values(KeyCase{42, {Ext(0x4F)}, 23},             // End
-                      KeyCase{42, {Ext(0x49)}, 24},             // PgUp
-                      KeyCase{42, {Ext(0x51)}, 46},             // PgDn
-                      KeyCase{42, {Ext(0x51), Ext(0x47)}, 1},   // Home
-                      KeyCase{42, {Ext(0x48)}, 46},             // Up from 1 to L
-                      KeyCase{42, {Ext(0x48), Ext(0x50)}, 1},   // Down from L to 1
-                      KeyCase{42, {Ext(0x50), Ext(0x4D)}, 25},  // Right
-                      KeyCase{42, {Ext(0x51), Ext(0x4B)}, 23},  // Left
-                      KeyCase{10, {Ext(0x4F), Ext(0x4D)}, 14},  // Right beyond L: stays
-                      KeyCase{10, {Ext(0x51), Ext(0x4B)}, 14},  // Left beyond L: stays
-                      KeyCase{0, {Ext(0x4F)}, 4},               // only the built-in categories
-                      KeyCase{0, {Ext(0x49)}, 1}, KeyCase{0, {Ext(0x4F), Ext(0x4D)}, 4},
-                      KeyCase{0, {Ext(0x4F), Ext(0x4B)}, 4}, KeyCase{0, {Ext(0x4F), Ext(0x50)}, 1},
-                      KeyCase{42, {"c", "c"}, 6},     // speed search by letter
-                      KeyCase{42, {"w"}, 4},          // World Time
-                      KeyCase{42, {"q"}, 1},          // no match: stays
-                      KeyCase{42, {Ext(0x21)}, 1}));  // Alt+F keeps the highlight
+    ::testing::Values(KeyCase{"End", 42, {kEnd}, 23}, KeyCase{"PgUp", 42, {kPgUp}, 24},
+                      KeyCase{"PgDn", 42, {kPgDn}, 46}, KeyCase{"Home", 42, {kPgDn, kHome}, 1},
+                      KeyCase{"Up from the first to the last", 42, {kUp}, 46},
+                      KeyCase{"Down from the last to the first", 42, {kUp, kDown}, 1},
+                      KeyCase{"Right", 42, {kDown, kRight}, 25},
+                      KeyCase{"Left", 42, {kPgDn, kLeft}, 23},
+                      KeyCase{"Right beyond the last stays", 10, {kEnd, kRight}, 14},
+                      KeyCase{"Left beyond the last stays", 10, {kPgDn, kLeft}, 14},
+                      // Only the built-in categories.
+                      KeyCase{"End among built ins", 0, {kEnd}, 4},
+                      KeyCase{"PgUp among built ins", 0, {kPgUp}, 1},
+                      KeyCase{"Right among built ins", 0, {kEnd, kRight}, 4},
+                      KeyCase{"Left among built ins", 0, {kEnd, kLeft}, 4},
+                      KeyCase{"Down wraps among built ins", 0, {kEnd, kDown}, 1},
+                      KeyCase{"Speed search by letter", 42, {"c", "c"}, 6},
+                      KeyCase{"Speed search finds World Time", 42, {"w"}, 4},
+                      KeyCase{"Speed search without a match stays", 42, {"q"}, 1},
+                      KeyCase{"Alt F keeps the highlight", 42, {kAltF}, 1}),
+    testing::CaseName());
 
 TEST(Grid, DrawsCellsWithTheirColoursAndHighlight) {
   AppFixture live;
   live.WriteUnits(kUnits);
-  live.console.Key(Ext(0x50));
+  live.console.Key(kDown);
   EXPECT_EQ(live.Run(), -1);
   const ScriptConsole& c = live.console;
   EXPECT_EQ(c.Text(3, 1, 17), "View Tables \x10    ");

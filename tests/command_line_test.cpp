@@ -37,7 +37,7 @@ TEST(CommandLineTest, OptionsAndWords) {
       {{"gt", "--", "-x"}, A::kRun, "gt -x", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.args));
+    SCOPED_TRACE(::testing::PrintToString(c.args));
     CommandLine line = ParseCommandLine(c.args);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.words, c.words);

@@ -10,11 +10,24 @@
 
 #include "convert/file_kind.h"
 #include "input/number_text.h"
+#include "key_strings.h"
 #include "shipped_data.h"
 #include "test_support.h"
 
 namespace varko {
 namespace {
+
+using testing::kAltF;
+using testing::kAltI;
+using testing::kAltP;
+using testing::kDown;
+using testing::kEnd;
+using testing::kHome;
+using testing::kLeft;
+using testing::kPgDn;
+using testing::kPgUp;
+using testing::kRight;
+using testing::kUp;
 
 using testing::AppFixture;
 
@@ -44,10 +57,6 @@ constexpr char kUnits[] =
     "0.19883878151594686 rd (rod, 16.5 ft)\n"
     "0.000207123730745778 lea (league, 3 mi)\n"
     "*\n";
-
-std::string Ext(int scan) { return ScriptConsole::Extended(scan); }
-const std::string kDown = Ext(0x50);
-const std::string kUp = Ext(0x48);
 
 // The value cell of an item row: columns 39..53.
 std::string Value(const ScriptConsole& c, int item) { return c.Text(item + 2, 39, 53); }
@@ -104,14 +113,8 @@ TEST_F(Conversion, SelectionKeysAndLetters) {
     std::vector<std::string> keys;
     int selected;
   } cases[] = {
-      {{kUp}, 4},
-      {{kUp, kDown}, 1},
-      {{Ext(0x4F)}, 4},
-      {{Ext(0x51), Ext(0x47)}, 1},
-      {{Ext(0x51), Ext(0x49)}, 1},
-      {{"c"}, 3},
-      {{"X"}, 1},
-      {{Ext(0x4D)}, 1},
+      {{kUp}, 4},          {{kUp, kDown}, 1}, {{kEnd}, 4}, {{kPgDn, kHome}, 1},
+      {{kPgDn, kPgUp}, 1}, {{"c"}, 3},        {{"X"}, 1},  {{kRight}, 1},
   };
   for (const Case& k : cases) {
     AppFixture fixture;
@@ -160,26 +163,37 @@ TEST_F(Conversion, ValuesAreRoundedOnce) {
   }
 }
 
+// 1234 km: the metres and the selected km in the short form, with commas, always as the
+// scientific pattern, then the short form again.
 TEST_F(Conversion, AltFCyclesTheFormats) {
-  pending = {Ext(0x4F)};  // km
+  pending = {kEnd};  // km
   Open("LEN", "1234\r");
   EXPECT_EQ(Value(c, 1), Cell(" 1234000"));
-  AppFixture commas;
-  commas.WriteUnits(kUnits);
-  commas.console.set_command_tail("LEN");
-  commas.console.Key("\r");
-  commas.console.Key(Ext(0x4F));
-  commas.console.Type("1234\r");
-  commas.console.Key(Ext(0x21));
-  EXPECT_EQ(commas.Run(), -1);
-  EXPECT_EQ(Value(commas.console, 1), Cell(" 1,234,000"));
-  EXPECT_EQ(commas.console.Text(6, 39, 52), " 1,234        ");
-  commas.console.Key(Ext(0x21));
-  EXPECT_EQ(commas.Run(), -1);
+  struct Case {
+    int presses;
+    const char* metres;
+    const char* kilometres;  // the selected cell, 14 columns
+  } cases[] = {
+      {1, " 1,234,000", " 1,234        "},
+      {2, " 1.234000E+06", " 1.234000E+03 "},
+      {3, " 1234000", " 1234         "},
+  };
+  for (const Case& k : cases) {
+    AppFixture run;
+    run.WriteUnits(kUnits);
+    run.console.set_command_tail("LEN");
+    run.console.Key("\r");
+    run.console.Key(kEnd);
+    run.console.Type("1234\r");
+    for (int i = 0; i < k.presses; ++i) run.console.Key(kAltF);
+    EXPECT_EQ(run.Run(), -1);
+    EXPECT_EQ(Value(run.console, 1), Cell(k.metres)) << k.presses;
+    EXPECT_EQ(run.console.Text(6, 39, 52), k.kilometres) << k.presses;
+  }
 }
 
 TEST_F(Conversion, AltIShowsTheReciprocalsWithItsMarker) {
-  pending = {Ext(0x4F), Ext(0x17)};  // km, then Alt+I
+  pending = {kEnd, kAltI};  // km, then Alt+I
   Open("LEN");
   EXPECT_EQ(c.Text(1, 72, 80), "<INVERSE>");
   EXPECT_EQ(c.AttrAt(1, 72), 0x80 | 0x70 | 14);  // blinking 14 on 7
@@ -189,7 +203,7 @@ TEST_F(Conversion, AltIShowsTheReciprocalsWithItsMarker) {
 }
 
 TEST_F(Conversion, AnyKeyAfterAltIRestoresTheTitle) {
-  pending = {Ext(0x17), kDown};
+  pending = {kAltI, kDown};
   Open("LEN");
   EXPECT_EQ(c.Text(1, 72, 80), "KELDRAN  ");
   EXPECT_EQ(c.AttrAt(1, 72), 0x1E);
@@ -356,7 +370,7 @@ TEST(NothingTraps, ReopenedCellTakesAGoodValue) {
 
 TEST(NothingTraps, ReportOfARatioBeyondASingle) {
   std::unique_ptr<AppFixture> app = Walk(
-      "TIME", [](ScriptConsole& c) { c.Key(ScriptConsole::Extended(0x19)); }, 1);
+      "TIME", [](ScriptConsole& c) { c.Key(kAltP); }, 1);
   EXPECT_EQ(ErrorTones(app->console), 0);
   EXPECT_FALSE(app->console.screen().cursor_visible());
   const std::string report = app->dir.Read("VARKO.OUT");
@@ -393,7 +407,7 @@ TEST_F(Conversion, EmptyCategoryOpensAndLeaves) {
   app.WriteUnits(kUnits);
   app.console.set_command_tail("EMP");
   app.console.Type("\r5\r");
-  app.console.Key(Ext(0x4B));  // Left leaves
+  app.console.Key(kLeft);  // Left leaves
   app.console.Key("\x1b");
   EXPECT_EQ(app.Run(), 0);
 }
@@ -502,8 +516,8 @@ TEST(UnitReport, AltPAppendsTheTableExactly) {
   AppFixture app;
   app.WriteUnits("*  Length\n1 m\n.001 km\n*\n");
   app.console.set_command_tail("LEN");
-  app.console.Key(ScriptConsole::Extended(0x19));
-  app.console.Key(ScriptConsole::Extended(0x19));
+  app.console.Key(kAltP);
+  app.console.Key(kAltP);
   app.console.Key("\x1b");
   EXPECT_EQ(app.Run(), 0);
   EXPECT_EQ(app.dir.Read("VARKO.OUT"), std::string(kReport) + kReport);
@@ -514,8 +528,8 @@ TEST(UnitReport, UnwritableFileBeepsAndGoesOn) {
   app.WriteUnits("*  Length\n1 m\n.001 km\n*\n");
   std::filesystem::create_directory(app.dir.File("VARKO.OUT"));
   app.console.set_command_tail("LEN");
-  app.console.Key(ScriptConsole::Extended(0x19));
-  app.console.Key(ScriptConsole::Extended(0x50));
+  app.console.Key(kAltP);
+  app.console.Key(kDown);
   app.console.Key("\x1b");
   EXPECT_EQ(app.Run(), 0);
   ASSERT_EQ(app.console.tones().size(), 1u);
@@ -526,7 +540,7 @@ TEST(UnitReport, BuiltInCategoriesWriteNothing) {
   AppFixture app;
   app.WriteUnits("*  Length\n1 m\n*\n");
   app.console.set_command_tail("TEMP");
-  app.console.Key(ScriptConsole::Extended(0x19));
+  app.console.Key(kAltP);
   app.console.Key("\x1b");
   EXPECT_EQ(app.Run(), 0);
   EXPECT_FALSE(std::filesystem::exists(app.dir.File("VARKO.OUT")));

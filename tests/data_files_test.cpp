@@ -8,15 +8,16 @@
 #include <filesystem>
 #include <string>
 
+#include "temp_dir.h"
+
 namespace varko {
 namespace {
 
 // The user's own data files are found in the config folder whatever the case of their
 // names, as beside the program; without one there, the program's own are used.
 TEST(DataFilesTest, UserFilesMatchWithoutRegardToCase) {
-  char folder[] = "/tmp/varko-data-files.XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string config = std::string(folder) + "/config";
+  const testing::TempDir folder;
+  const std::string config = folder.File("config");
   std::filesystem::create_directories(config + "/varko");
   const char* old = getenv("XDG_CONFIG_HOME");
   const std::string saved = old ? old : "";
@@ -42,7 +43,6 @@ TEST(DataFilesTest, UserFilesMatchWithoutRegardToCase) {
   } else {
     unsetenv("XDG_CONFIG_HOME");
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

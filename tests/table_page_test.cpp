@@ -6,9 +6,15 @@
 
 #include "console/script_console.h"
 #include "input/keys.h"
+#include "key_strings.h"
 
 namespace varko {
 namespace {
+
+using testing::kDown;
+using testing::kLeft;
+using testing::kRight;
+using testing::kUp;
 
 constexpr uint8_t kMarkAttr = 5;
 const std::string kBlankRow(kTableRowWidth, ' ');
@@ -86,7 +92,7 @@ TEST(ScrollTablePageTest, EveryKeyAndCondition) {
   };
   const ColorScheme colors = MakeColorScheme(true);
   for (const ScrollCase& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << c.rows << " rows, top " << c.top_before << ", key " << c.key);
     ScriptConsole console;
     TableEntry table = MakeTable(c.rows);
@@ -144,7 +150,7 @@ class RunTablePageTest : public ::testing::Test {
 
 TEST_F(RunTablePageTest, ShowsPositionAndHighlightsTheFirstLine) {
   Open(30, 1);
-  console_.Key(ScriptConsole::Extended(0x50));  // Down
+  console_.Key(kDown);  // Down
   EXPECT_THROW(Run(), ScriptEnd);
   EXPECT_EQ(console_.Text(1, 72, 80), "(2/30)   ");
   EXPECT_EQ(console_.AttrAt(1, 72), Attr(colors_.highlight_text, colors_.title_background));
@@ -153,7 +159,7 @@ TEST_F(RunTablePageTest, ShowsPositionAndHighlightsTheFirstLine) {
   EXPECT_EQ(console_.AttrAt(4, 26), Attr(colors_.normal_text, 0));
 
   // Up takes the highlight off the line it leaves.
-  console_.Key(ScriptConsole::Extended(0x48));
+  console_.Key(kUp);
   EXPECT_THROW(Run(), ScriptEnd);
   EXPECT_EQ(console_.Text(1, 72, 80), "(1/30)   ");
   EXPECT_EQ(console_.AttrAt(4, 26), Attr(colors_.normal_text, 0));
@@ -161,7 +167,7 @@ TEST_F(RunTablePageTest, ShowsPositionAndHighlightsTheFirstLine) {
 
 TEST_F(RunTablePageTest, EmptyTableShowsOneOfNothing) {
   Open(0, 1);
-  console_.Key(ScriptConsole::Extended(0x50));
+  console_.Key(kDown);
   console_.Key("\x1b");
   EXPECT_EQ(Run(), PageExit::kToMenu);
   EXPECT_EQ(console_.Text(1, 72, 80), "(1/0)    ");
@@ -169,10 +175,10 @@ TEST_F(RunTablePageTest, EmptyTableShowsOneOfNothing) {
 }
 
 TEST_F(RunTablePageTest, EscAndLeftCloseThePageRightDoesNot) {
-  for (const std::string& closing : {std::string("\x1b"), ScriptConsole::Extended(0x4B)}) {
+  for (const std::string& closing : {std::string("\x1b"), kLeft}) {
     console_ = ScriptConsole();
     Open(30, 1);
-    console_.Key(ScriptConsole::Extended(0x4D));  // Right: nothing
+    console_.Key(kRight);  // Right: nothing
     console_.Key(closing);
     EXPECT_EQ(Run(), PageExit::kToMenu);
     EXPECT_EQ(console_.pending_events(), 0u);
@@ -212,7 +218,8 @@ TEST_F(RunTablePageTest, MouseScrollsByHalfAndLeavesFromTheMenu) {
       {1, 1, 3, 10, 0.2, PageExit::kLeaveViewer},
   };
   for (const MouseCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << " at " << c.col << "," << c.row);
+    SCOPED_TRACE(::testing::Message()
+                 << "buttons " << c.buttons << " at " << c.col << "," << c.row);
     console_ = ScriptConsole();
     Open(30, 10);
     console_.Mouse(c.buttons, c.col, c.row);

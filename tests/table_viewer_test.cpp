@@ -7,19 +7,21 @@
 #include <vector>
 
 #include "console/run_error.h"
+#include "key_strings.h"
 #include "viewer_fixture.h"
 
 namespace varko {
 namespace {
 
-const std::string kHome = ScriptConsole::Extended(0x47);
-const std::string kUp = ScriptConsole::Extended(0x48);
-const std::string kPgUp = ScriptConsole::Extended(0x49);
-const std::string kRight = ScriptConsole::Extended(0x4D);
-const std::string kEnd = ScriptConsole::Extended(0x4F);
-const std::string kDown = ScriptConsole::Extended(0x50);
-const std::string kPgDn = ScriptConsole::Extended(0x51);
-const std::string kEsc = "\x1b";
+using testing::kDown;
+using testing::kEnd;
+using testing::kEsc;
+using testing::kHome;
+using testing::kLeft;
+using testing::kPgDn;
+using testing::kPgUp;
+using testing::kRight;
+using testing::kUp;
 
 const char kTitle[] =
     "<<  View Tables    v2.4a (01/1995) >>   - by Tolvane                 - KELDRAN  ";
@@ -126,8 +128,8 @@ TEST_F(TableViewerTest, MenuKeysMoveTheSelection) {
       {{"c", "c", "c"}, 2}, {{"q"}, 1},         {{"\x01"}, 1},  // Ctrl+A with the pointer nowhere
   };
   for (const MenuCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "case with " << c.keys.size() << " keys, first "
-                                    << static_cast<int>(c.keys[0].back()));
+    SCOPED_TRACE(::testing::Message() << "case with " << c.keys.size() << " keys, first "
+                                      << static_cast<int>(c.keys[0].back()));
     ResetViewer();
     Queue(c.keys);
     Queue({kEsc});
@@ -193,7 +195,8 @@ TEST_F(TableViewerTest, MouseOnMenuAndPage) {
       {{kDown}, 1, 5, 3, 2, 2},
   };
   for (const MouseCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << " at " << c.col << "," << c.row);
+    SCOPED_TRACE(::testing::Message()
+                 << "buttons " << c.buttons << " at " << c.col << "," << c.row);
     ResetViewer();
     Queue(c.keys_before);
     Click(c.buttons, c.col, c.row);
@@ -291,11 +294,11 @@ TEST_F(TableViewerTest, EnterSpaceAndRightOpenThePage) {
       {2, " ", {kEsc}},
       {3, kRight, {kDown, kEsc}},       // calendar
       {4, "\r", {kDown, kDown, kEsc}},  // a table
-      {6, " ", {ScriptConsole::Extended(0x4B)}},
+      {6, " ", {kLeft}},
       {1, "\r", {}},  // the colour table opens nothing
   };
   for (const OpenCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "entry " << c.downs + 1);
+    SCOPED_TRACE(::testing::Message() << "entry " << c.downs + 1);
     ResetViewer();
     for (int i = 0; i < c.downs; ++i) Queue({kDown});
     Queue({c.open_key});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "builtin_screen.h"
+#include "case_name.h"
 
 namespace varko {
 namespace {
@@ -121,6 +122,7 @@ std::string Short(const std::string& text) {
 }
 
 struct ValueCase {
+  const char* name;
   std::vector<std::string> keys;
   std::vector<std::string> values;  // K, °C, °R, °F: columns 40..59
   int selected;
@@ -142,35 +144,54 @@ TEST_P(TemperatureValues, ShowsTheFourTemperatures) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TemperatureValues,
     ::testing::Values(
-        ValueCase{{kDown, "100\r"},
+        ValueCase{"Celsius 100",
+                  {kDown, "100\r"},
                   {Short(" 373.15"), Short(" 100"), Short(" 671.67"), Short(" 212")},
                   2},
-        ValueCase{
-            {"d", "-40\r"}, {Short(" 233.15"), Short("-40"), Short(" 419.67"), Short("-40")}, 4},
-        ValueCase{{"0\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 1},
-        ValueCase{{".5\r"}, {Short(" .5"), Short("-272.65"), Short(" .9"), Short("-458.77")}, 1},
-        // Zero up to rounding is 0.
-        ValueCase{{"d", "0\r"},
-                  {Short(" 255.3722"), Short("-17.77778"), Short(" 459.67"), Short(" 0")},
+        ValueCase{"Fahrenheit minus 40",
+                  {"d", "-40\r"},
+                  {Short(" 233.15"), Short("-40"), Short(" 419.67"), Short("-40")},
                   4},
         ValueCase{
-            {"c", "491.67\r"}, {Short(" 273.15"), Short(" 0"), Short(" 491.67"), Short(" 32")}, 3},
-        ValueCase{
-            {"d", "-459.67\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 4},
+            "Kelvin 0", {"0\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 1},
+        ValueCase{"Kelvin .5",
+                  {".5\r"},
+                  {Short(" .5"), Short("-272.65"), Short(" .9"), Short("-458.77")},
+                  1},
+        // Zero up to rounding is 0.
+        ValueCase{"Fahrenheit 0",
+                  {"d", "0\r"},
+                  {Short(" 255.3722"), Short("-17.77778"), Short(" 459.67"), Short(" 0")},
+                  4},
+        ValueCase{"Rankine 491.67",
+                  {"c", "491.67\r"},
+                  {Short(" 273.15"), Short(" 0"), Short(" 491.67"), Short(" 32")},
+                  3},
+        ValueCase{"Fahrenheit at absolute zero",
+                  {"d", "-459.67\r"},
+                  {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")},
+                  4},
         // A temperature that a single holds on one scale and not on another: a blank cell.
-        ValueCase{{"3E38\r"},
+        ValueCase{"beyond a single on two scales",
+                  {"3E38\r"},
                   {Short(" 3E+38"), Short(" 3E+38"), std::string(20, ' '), std::string(20, ' ')},
                   1},
         // Enter twice: the default 0.
-        ValueCase{{"c", "\r\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 3},
+        ValueCase{"Enter twice gives 0",
+                  {"c", "\r\r"},
+                  {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")},
+                  3},
         // Commas never appear in this layout.
-        ValueCase{{kAltF, "1234.5\r"},
+        ValueCase{"no commas in the commas format",
+                  {kAltF, "1234.5\r"},
                   {Short(" 1234.5"), Short(" 961.35"), Short(" 2222.1"), Short(" 1762.43")},
                   1},
-        ValueCase{{kAltF, kAltF, kDown, "100\r"},
+        ValueCase{"the scientific format",
+                  {kAltF, kAltF, kDown, "100\r"},
                   {"     3.7315E+02     ", "     1.0000E+02     ", "     6.7167E+02     ",
                    "     2.1200E+02     "},
-                  2}));
+                  2}),
+    testing::CaseName());
 
 TEST(TemperatureScreen, RightAfterAValueShowsTheFormulasAgain) {
   BuiltinScreen app("t", {kDown, "100\r", kRight});

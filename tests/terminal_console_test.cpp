@@ -11,11 +11,13 @@
 
 #include "app/command_line.h"
 #include "console/mouse_tracker.h"
+#include "key_strings.h"
 
 namespace varko {
 namespace {
 
-std::string E(int scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
+// An extended key, by its scan code.
+constexpr auto E = testing::Extended;
 
 // The answer to the device attributes question, which the console asks last at its start.
 constexpr char kAttributes[] = "\x1B[?64;1;2;6;9;15;16;17;18;21;22;28c";
@@ -105,7 +107,7 @@ class ScopedEnv {
 
 // The console on two pipes, in a colour terminal with a UTF-8 locale: the test types
 // into one pipe and reads what is sent from the other.
-class PipeConsoleTest : public testing::Test {
+class PipeConsoleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(pipe(keys_), 0);
@@ -248,7 +250,7 @@ TEST_F(PipeConsoleTest, MarginsWhereTheTerminalReportsThem) {
       {"\x1B[?69;4$y", false, false}, {"\x1B[?2026;2$y", false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(std::string(c.answer)));
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.answer)));
     console_.reset();
     ScopedEnv all("LC_ALL", "C.UTF-8"), term("TERM", "xterm-256color"),
         no_color("NO_COLOR", nullptr);
@@ -272,7 +274,7 @@ TEST_F(PipeConsoleTest, MarginsWhereTheTerminalReportsThem) {
     console_->Delay(0);
     std::string sent = Shown();
     EXPECT_EQ(sent.find("\x1B[3r\x1B[26;80s\x1B[S\x1B[s\x1B[r") == 0, c.margins)
-        << testing::PrintToString(sent);
+        << ::testing::PrintToString(sent);
   }
 }
 
@@ -480,7 +482,7 @@ TEST(TerminalSignalTest, SuspendsAndResumes) {
   std::string resumed = out.substr(0, out.find('|'));
   EXPECT_EQ(resumed.find("\x1B[?1049h\x1B[?25l\x1B[?1002h\x1B[?1006h\x1B[?1036;1039s\x1B[?1036h"),
             0u)
-      << testing::PrintToString(resumed);
+      << ::testing::PrintToString(resumed);
   EXPECT_NE(resumed.find("\x1B[2J"), std::string::npos) << "everything drawn again";
   EXPECT_NE(resumed.find("drawn"), std::string::npos);
 }

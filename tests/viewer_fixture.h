@@ -5,11 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "console/script_console.h"
@@ -19,15 +16,13 @@
 #include "tables/table_catalog.h"
 #include "tables/table_viewer.h"
 #include "tables/viewer_state.h"
+#include "temp_dir.h"
 
 namespace varko {
 
 class ViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/varko-viewer-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     old_dir_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
     setenv("HOME", dir_.c_str(), 1);
@@ -35,21 +30,11 @@ class ViewerTest : public ::testing::Test {
     files_ = DataFiles(dir_ + "/VARKO.");
   }
 
-  void TearDown() override {
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { std::filesystem::current_path(old_dir_); }
 
-  void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
-  }
-
-  std::string ReadFile(const std::string& name) {
-    std::ifstream in(dir_ + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  bool Exists(const std::string& name) { return std::filesystem::exists(dir_ + "/" + name); }
+  void WriteFile(const std::string& name, const std::string& bytes) { temp_.Write(name, bytes); }
+  std::string ReadFile(const std::string& name) { return temp_.Read(name); }
+  bool Exists(const std::string& name) { return temp_.Exists(name); }
 
   // Lines joined by CR LF, as the table file is kept.
   static std::string Lines(std::initializer_list<std::string> lines) {
@@ -80,7 +65,8 @@ class ViewerTest : public ::testing::Test {
     console_ = ScriptConsole();
   }
 
-  std::string dir_;
+  testing::TempDir temp_;
+  const std::string dir_ = temp_.path();
   std::filesystem::path old_dir_;
   Settings settings_;
   DataFiles files_;

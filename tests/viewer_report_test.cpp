@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "key_strings.h"
 #include "tables/table_viewer.h"
 #include "viewer_fixture.h"
 
 namespace varko {
 namespace {
 
-const std::string kDown = ScriptConsole::Extended(0x50);
-const std::string kAltP = ScriptConsole::Extended(0x19);
+using testing::kAltP;
+using testing::kDown;
 
 TEST(TableReportLinesTest, HeadingRowsAndBlankLines) {
   const std::string blank_row(kTableRowWidth, ' ');

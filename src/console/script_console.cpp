@@ -10,10 +10,6 @@ void ScriptConsole::Type(const std::string& text) {
   for (char ch : text) Key(std::string(1, ch));
 }
 
-std::string ScriptConsole::Extended(int scan_code) {
-  return std::string(1, '\0') + static_cast<char>(scan_code);
-}
-
 void ScriptConsole::Mouse(int buttons, int col, int row) {
   events_.push_back({true, {}, MouseState{buttons, col, row, 0}, {}});
 }

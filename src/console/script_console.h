@@ -28,12 +28,10 @@ class ScriptConsole : public Console {
   ScriptConsole();
 
   // --- What the test queues -------------------------------------------
-  // One key string ("a", "\r", or "\0H" made with Extended()).
+  // One key string: one character, or character 0 and a scan code ("a", "\r", "\0H").
   void Key(const std::string& key);
   // Every character of a text as its own key.
   void Type(const std::string& text);
-  // An extended key: character 0 followed by the scan code.
-  static std::string Extended(int scan_code);
   // The mouse state that one poll reports (buttons, 1-based column and row): the poll of
   // the pass that reaches it, which reads no key. A button held over several polls is
   // several calls in a row; polls between them read no button. A screen that does not
