@@ -17,7 +17,6 @@ namespace {
 
 constexpr char kInverseMarker[] = "<INVERSE>";
 constexpr int kMarkerBackground = 7;
-constexpr int kBlink = 16;
 
 bool IsNavigationKey(int16_t code) {
   switch (code) {

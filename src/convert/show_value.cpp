@@ -13,8 +13,8 @@ constexpr size_t kTemperatureField = 16;
 constexpr std::string_view kTemperatureIndent = "    ";
 
 struct CellLayout {
-  int width;  // the blanks written before the short form
-  std::string_view pattern;
+  int width;                 // the blanks written before the short form
+  std::string_view pattern;  // literal blanks, the field, literal blanks
 };
 
 CellLayout LayoutOf(ValueCell cell) {
@@ -50,8 +50,6 @@ std::string CommaForm(const std::string& s) {
 }
 
 }  // namespace
-
-std::string_view PatternOf(ValueCell cell) { return LayoutOf(cell).pattern; }
 
 void ShowValue(Console& console, int row, int col, ValueCell cell, double value,
                DisplayFormat format) {

@@ -14,9 +14,6 @@ namespace varko {
 // four columns in, is padded to 20 and never takes commas.
 enum class ValueCell { kUnit, kSelectedUnit, kTemperature };
 
-// The pattern text of a cell: literal blanks, the field, literal blanks.
-std::string_view PatternOf(ValueCell cell);
-
 // Draws the value, rounded to a single, at (row, col) in the current colours and leaves
 // the cursor after it. A value that a single cannot hold (FitsSingle), or no number,
 // leaves the whole cell blank: drawing raises no error.

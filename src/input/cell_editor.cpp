@@ -20,7 +20,6 @@ constexpr char kOperators[] = "*+-/^";
 // Shown over the maker's field while an operation is typed.
 constexpr char kCalculateIndicator[] = "<CALCULATE>";
 constexpr int kOperatorBackground = 7;
-constexpr int kBlink = 16;
 
 bool IsAllowed(std::string_view allowed, uint8_t ch) {
   return std::any_of(allowed.begin(), allowed.end(),

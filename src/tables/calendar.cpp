@@ -35,7 +35,6 @@ constexpr int kDayWidth = 3;
 constexpr int kYearRow = 4;
 constexpr int kYearColumn = 50;
 constexpr int kDateBackground = 7;
-constexpr int kBlink = 16;
 constexpr double kMouseRepeatPause = 0.15;
 constexpr double kLeavePause = 0.2;
 

@@ -99,7 +99,7 @@ void DrawScanCodeLabels(Console& console, const ColorScheme& colors) {
 void RunScanCodeViewer(Console& console, const ColorScheme& colors) {
   console.SetColor(colors.highlight_text, kLabelBackground);
   WriteAt(console, kHeadingRow, kHeadingColumn, kPrompt);
-  console.SetColor(colors.highlight_text + 16, kLabelBackground);
+  console.SetColor(colors.highlight_text + kBlink, kLabelBackground);
   console.WriteText(kPromptDots);
 
   CtrlZAsKey ctrl_z_as_key(console);
