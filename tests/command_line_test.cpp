@@ -37,12 +37,18 @@ TEST(CommandLineTest, OptionsAndWords) {
       {{"gt", "--", "-x"}, A::kRun, "gt -x", ""},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.args));
+    SCOPED_TRACE(::testing::PrintToString(c.args));
     CommandLine line = ParseCommandLine(c.args);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.words, c.words);
     EXPECT_EQ(line.option, c.option);
   }
+}
+
+TEST(CommandLineTest, CommandTailTrimmedAndUpperCased) {
+  const std::pair<std::string, std::string> tails[] = {
+      {"", ""}, {"  len", "LEN"}, {"gt ", "GT "}, {" Mass/kg", "MASS/KG"}, {"\xE6m", "\xE6M"}};
+  for (const auto& [given, read] : tails) EXPECT_EQ(CommandTailOf(given), read) << given;
 }
 
 }  // namespace

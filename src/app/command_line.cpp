@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "input/blanks.h"
+#include "input/characters.h"
+
 namespace varko {
 
 namespace {
@@ -60,5 +63,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
   }
   return line;
 }
+
+std::string CommandTailOf(std::string_view words) { return UpperCase(TrimLeftBlanks(words)); }
 
 }  // namespace varko

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varko {
@@ -33,5 +34,9 @@ struct CommandLine {
 // (-hV); "--" ends the options, and "-" alone is a word. The first option that decides
 // what to do wins, as it ends the reading.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The command tail as the program reads it: the words with leading blanks removed and
+// a..z upper-cased.
+std::string CommandTailOf(std::string_view words);
 
 }  // namespace varko
