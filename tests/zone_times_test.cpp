@@ -35,7 +35,7 @@ ZoneTexts Rows(const std::string& texts) {
 void ExpectRows(const ZoneTexts& shown, const std::string& expected, const std::string& what) {
   const ZoneTexts rows = Rows(expected);
   for (int i = 0; i < kZoneCount; ++i) {
-    EXPECT_EQ(shown[i], rows[i]) << what << ", row " << i + 1 << " " << kZonePlaces[i].name;
+    EXPECT_EQ(shown[i], rows[i]) << what << ", row " << i + 1 << " " << kZones[i].place;
   }
 }
 
@@ -45,7 +45,7 @@ struct ClockCase {
 };
 
 // Expected texts as `TZ=<place> date` shows the instant, the day against Seoul's.
-TEST(ClockZoneTexts, EveryRowFollowsItsPlaceWithSummerTime) {
+TEST(ZoneTextsAt, EveryRowFollowsItsPlaceWithSummerTime) {
   const ClockCase cases[] = {
       {"2026-12-23 12:06",
        " 21:06 20:06 19:06 18:36 17:36 16:36 15:06 14:06 13:06 12:06"
@@ -88,16 +88,16 @@ TEST(ClockZoneTexts, EveryRowFollowsItsPlaceWithSummerTime) {
        " 06:00 03:00 02:00 01:00 01:00 00:00-23:00-22:00 19:00 17:00"},
   };
   TimeZoneDatabase database;
-  for (const ClockCase& c : cases) ExpectRows(ClockZoneTexts(&database, Utc(c.utc)), c.rows, c.utc);
+  for (const ClockCase& c : cases) ExpectRows(ZoneTextsAt(&database, Utc(c.utc), 1), c.rows, c.utc);
 }
 
 // Without a database every row keeps its place's standard offset, in July too.
-TEST(ClockZoneTexts, StandardOffsetsWithoutADatabase) {
+TEST(ZoneTextsAt, StandardOffsetsWithoutADatabase) {
   const char* december =
       " 21:06 20:06 19:06 18:36 17:36 16:36 15:06 14:06 13:06 12:06"
       " 12:06 09:06 08:06 07:06 06:06 05:06 04:06 03:06+00:06 22:06";
-  ExpectRows(ClockZoneTexts(nullptr, Utc("2026-12-23 12:06")), december, "December");
-  ExpectRows(ClockZoneTexts(nullptr, Utc("2026-07-15 12:06")), december, "July");
+  ExpectRows(ZoneTextsAt(nullptr, Utc("2026-12-23 12:06"), 1), december, "December");
+  ExpectRows(ZoneTextsAt(nullptr, Utc("2026-07-15 12:06"), 1), december, "July");
 }
 
 // A source that knows one place: that row follows it, every other row falls back.
@@ -111,9 +111,9 @@ class LondonOnly : public ZoneSource {
   std::vector<std::string> asked;
 };
 
-TEST(ClockZoneTexts, EachRowFallsBackOnItsOwn) {
+TEST(ZoneTextsAt, EachRowFallsBackOnItsOwn) {
   LondonOnly source;
-  const ZoneTexts rows = ClockZoneTexts(&source, Utc("2026-12-23 12:06"));
+  const ZoneTexts rows = ZoneTextsAt(&source, Utc("2026-12-23 12:06"), 1);
   EXPECT_EQ(rows[9], " 13:06");
   EXPECT_EQ(rows[10], " 12:06");
   EXPECT_EQ(rows[3], " 18:36");

@@ -19,36 +19,36 @@ char Digit(int n) { return static_cast<char>('0' + n); }
 
 }  // namespace
 
-// The zone a row's label names, else the first place it names.
-const std::array<ZonePlace, kZoneCount> kZonePlaces = {{
-    {"Asia/Seoul", hours(9)},
-    {"Asia/Shanghai", hours(8)},
-    {"Asia/Bangkok", hours(7)},
-    {"Asia/Yangon", hours(6) + minutes(30)},
-    {"Asia/Colombo", hours(5) + minutes(30)},
-    {"Asia/Kabul", hours(4) + minutes(30)},
-    {"Asia/Baghdad", hours(3)},
-    {"Europe/Helsinki", hours(2)},
-    {"Europe/Paris", hours(1)},
-    {"Europe/London", hours(0)},
-    {"UTC", hours(0)},
-    {"America/Argentina/Buenos_Aires", hours(-3)},
-    {"America/Puerto_Rico", hours(-4)},
-    {"America/New_York", hours(-5)},
-    {"America/Chicago", hours(-6)},
-    {"America/Denver", hours(-7)},
-    {"America/Los_Angeles", hours(-8)},
-    {"America/Anchorage", hours(-9)},
-    {"Pacific/Auckland", hours(12)},
-    {"Australia/Sydney", hours(10)},
+// Each row follows the zone its text names, else the first place it names.
+const std::array<Zone, kZoneCount> kZones = {{
+    {"Korea, Japan", "Asia/Seoul", hours(9)},
+    {"China, Hongkong, Philippiness", "Asia/Shanghai", hours(8)},
+    {"Thailand, Indonesia, Malysia", "Asia/Bangkok", hours(7)},
+    {"Burma", "Asia/Yangon", hours(6) + minutes(30)},
+    {"Srilanka, India, Nepal", "Asia/Colombo", hours(5) + minutes(30)},
+    {"Afganistan", "Asia/Kabul", hours(4) + minutes(30)},
+    {"Iraq, Kenya, Iran, Kuwait", "Asia/Baghdad", hours(3)},
+    {"Finland, Eqypt, Turkey, Israel", "Europe/Helsinki", hours(2)},
+    {"France, Germany, Itary, Sweden", "Europe/Paris", hours(1)},
+    {"U.K., Switzerland, Denmark", "Europe/London", hours(0)},
+    {"(G.M.T.) Spain, Morocco", "UTC", hours(0)},
+    {"Argentina, Brazil", "America/Argentina/Buenos_Aires", hours(-3)},
+    {"(A.S.T.) Puerto-Rico, Uruguay", "America/Puerto_Rico", hours(-4)},
+    {"(E.S.T.) Washington, N.Y.", "America/New_York", hours(-5)},
+    {"(C.S.T.) Chicago, Mexico", "America/Chicago", hours(-6)},
+    {"(M.S.T.) Denver, Wester-Mexico", "America/Denver", hours(-7)},
+    {"(P.S.T.) SanFran.,Vancouver,L.A.", "America/Los_Angeles", hours(-8)},
+    {"Alaska, Hawaii", "America/Anchorage", hours(-9)},
+    {"New Zealand", "Pacific/Auckland", hours(12)},
+    {"Australia, Guam, Papua", "Australia/Sydney", hours(10)},
 }};
 
 minutes ZoneOffset(ZoneSource* source, int zone, UtcInstant instant) {
-  const ZonePlace& place = kZonePlaces[zone - 1];
+  const Zone& row = kZones[zone - 1];
   if (source != nullptr) {
-    if (std::optional<minutes> offset = source->OffsetAt(place.name, instant)) return *offset;
+    if (std::optional<minutes> offset = source->OffsetAt(row.place, instant)) return *offset;
   }
-  return place.standard_offset;
+  return row.standard_offset;
 }
 
 LocalTime LocalTimeAt(UtcInstant instant, minutes offset) {
@@ -86,9 +86,7 @@ std::string ZoneTimeText(LocalTime time, long reference_day) {
   return std::string(text, sizeof text);
 }
 
-namespace {
-
-ZoneTexts TextsAt(ZoneSource* source, UtcInstant instant, int reference_zone) {
+ZoneTexts ZoneTextsAt(ZoneSource* source, UtcInstant instant, int reference_zone) {
   const long reference_day = LocalTimeAt(instant, ZoneOffset(source, reference_zone, instant)).day;
   ZoneTexts texts;
   for (int zone = 1; zone <= kZoneCount; ++zone) {
@@ -98,12 +96,8 @@ ZoneTexts TextsAt(ZoneSource* source, UtcInstant instant, int reference_zone) {
   return texts;
 }
 
-}  // namespace
-
-ZoneTexts ClockZoneTexts(ZoneSource* source, UtcInstant now) { return TextsAt(source, now, 1); }
-
 ZoneTexts TypedZoneTexts(ZoneSource* source, int zone, int minute_of_day, UtcInstant now) {
-  return TextsAt(source, InstantOfZoneTime(source, zone, minute_of_day, now), zone);
+  return ZoneTextsAt(source, InstantOfZoneTime(source, zone, minute_of_day, now), zone);
 }
 
 }  // namespace varko

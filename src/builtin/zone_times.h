@@ -16,14 +16,16 @@ using UtcInstant = std::chrono::time_point<std::chrono::system_clock, std::chron
 
 constexpr int kZoneCount = 20;
 
-// A row's place: its name in the time zone database and its standard offset from UTC.
-struct ZonePlace {
-  const char* name;
+// A row: its text, its place's name in the time zone database and the place's standard
+// offset from UTC.
+struct Zone {
+  const char* text;
+  const char* place;
   std::chrono::minutes standard_offset;
 };
 
 // Row 1 first.
-extern const std::array<ZonePlace, kZoneCount> kZonePlaces;
+extern const std::array<Zone, kZoneCount> kZones;
 
 // Where the offsets in force come from.
 class ZoneSource {
@@ -59,8 +61,8 @@ std::string ZoneTimeText(LocalTime time, long reference_day);
 // Row i's text is element i - 1.
 using ZoneTexts = std::array<std::string, kZoneCount>;
 
-// Every row's time at `now`, its day against row 1's.
-ZoneTexts ClockZoneTexts(ZoneSource* source, UtcInstant now);
+// Every row's time at the instant, its day against row `reference_zone`'s.
+ZoneTexts ZoneTextsAt(ZoneSource* source, UtcInstant instant, int reference_zone);
 
 // Every row's time at the instant row `zone` reads `minute_of_day` today (its date at
 // `now`), its day against row `zone`'s.

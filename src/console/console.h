@@ -3,6 +3,7 @@
 // ends feed and show it: TerminalConsole (a real terminal) and ScriptConsole (tests).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ namespace varko {
 // notch this poll took, -1 up (away from the user), 1 down, 0 none.
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
+
+// The time of the clock (UTC), which world time shows.
+using ClockTime = std::chrono::system_clock::time_point;
 
 struct MouseState {
   int buttons = 0;
@@ -84,8 +88,7 @@ class Console {
   // --- Tone and clock ---------------------------------------------------
   virtual void PlayTone(int hertz, int ticks) = 0;
   virtual std::string DateText() = 0;  // mm-dd-yyyy
-  // The UTC time of day as hh:mm:ss, for world time.
-  virtual std::string UtcTimeText() = 0;
+  virtual ClockTime Now() = 0;
   virtual void Delay(double seconds) = 0;
 
   // --- Command line and files ------------------------------------------

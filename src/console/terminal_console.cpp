@@ -58,7 +58,7 @@ constexpr double kLongestDelaySeconds = 86400;
 
 double Seconds(const timespec& t) { return t.tv_sec + t.tv_nsec / 1e9; }
 
-timespec Now(clockid_t clock) {
+timespec Current(clockid_t clock) {
   timespec t;
   clock_gettime(clock, &t);
   return t;
@@ -66,10 +66,6 @@ timespec Now(clockid_t clock) {
 
 std::string TwoDigits(int n) {
   return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
-}
-
-std::string TimeOfDay(const tm& t) {
-  return TwoDigits(t.tm_hour) + ":" + TwoDigits(t.tm_min) + ":" + TwoDigits(t.tm_sec);
 }
 
 tm LocalNow() {
@@ -93,7 +89,7 @@ timespec After(timespec t, int ms) {
 
 // Milliseconds from now until t, 0 when it has passed.
 int MsUntil(const timespec& t) {
-  double left = Seconds(t) - Seconds(Now(CLOCK_MONOTONIC));
+  double left = Seconds(t) - Seconds(Current(CLOCK_MONOTONIC));
   return left > 0 ? static_cast<int>(left * 1000) + 1 : 0;
 }
 
@@ -153,7 +149,7 @@ void TerminalConsole::Start() {
   started_ = true;
   Send(std::string(kScreenOn) + kAltSave + kAltOn + kQuestions);
   answers_due_ = true;
-  answers_deadline_ = After(Now(CLOCK_MONOTONIC), kAnswerWaitMs);
+  answers_deadline_ = After(Current(CLOCK_MONOTONIC), kAnswerWaitMs);
   CheckSize();
 }
 
@@ -402,7 +398,7 @@ void TerminalConsole::MouseSetPosition(int x, int y) { input_.SetPosition(x / 8 
 
 void TerminalConsole::PlayTone(int, int) {
   // The terminal has a bell, not a speaker: ring it, but not in a stream.
-  timespec now = Now(CLOCK_MONOTONIC);
+  timespec now = Current(CLOCK_MONOTONIC);
   if (bell_rung_ && Seconds(now) - Seconds(last_bell_) < kBellGapSeconds) return;
   bell_rung_ = true;
   last_bell_ = now;
@@ -415,19 +411,12 @@ std::string TerminalConsole::DateText() {
          std::to_string(t.tm_year + 1900);
 }
 
-std::string TerminalConsole::UtcTimeText() {
-  time_t now = time(nullptr);
-  tm utc;
-  gmtime_r(&now, &utc);
-  return TimeOfDay(utc);
-}
-
 void TerminalConsole::Delay(double seconds) {
   SendScreen();
   if (!(seconds > 0)) return;
   if (seconds > kLongestDelaySeconds) seconds = kLongestDelaySeconds;
   // The monotonic clock: a pause ends however the time of day jumps (midnight too).
-  timespec until = Now(CLOCK_MONOTONIC);
+  timespec until = Current(CLOCK_MONOTONIC);
   double whole = static_cast<double>(static_cast<long>(seconds));
   until.tv_sec += static_cast<time_t>(whole);
   until.tv_nsec += static_cast<long>((seconds - whole) * 1e9);

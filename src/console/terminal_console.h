@@ -59,7 +59,7 @@ class TerminalConsole : public Console {
   void IgnoreHeldButtons() override { input_.IgnoreHeldButtons(); }
   void PlayTone(int hertz, int ticks) override;
   std::string DateText() override;
-  std::string UtcTimeText() override;
+  ClockTime Now() override { return std::chrono::system_clock::now(); }
   void Delay(double seconds) override;
   std::string CommandTail() override { return command_tail_; }
   std::string ProgramPath() override;
