@@ -15,6 +15,7 @@ namespace varko {
 namespace {
 
 using testing::BuiltinScreen;
+using testing::kDown;
 
 TEST(ReadTimeInput, HoursBeforeTheColonTwoDigitMinutesAfter) {
   struct Case {
@@ -101,6 +102,66 @@ TEST(WorldTimeScreen, ClickOnAZoneOpensWithThatZonesTime) {
   EXPECT_EQ(ZoneText(app, 11), " 01:30 ");
   EXPECT_EQ(ZoneText(app, 1), " 10:30 ");
 }
+
+struct TickCase {
+  const char* name;
+  bool open;
+  std::vector<std::string> keys;  // after opening, before the clock moves on
+  const char* from;
+  const char* to;
+  std::vector<std::pair<int, std::string>> zones;  // zone, its 6-character time text
+};
+
+class WorldTimeTick : public ::testing::TestWithParam<TickCase> {};
+
+// The preview, and the screen while it shows the clock's time, follow the clock with no
+// key pressed; a time typed, or the clock's time read in another zone, stays.
+TEST_P(WorldTimeTick, TheClockMovesOnWithoutAKey) {
+  const TickCase& c = GetParam();
+  BuiltinScreen app("w", c.keys, c.open);
+  app.console.set_clock(c.from);
+  app.console.QueueClock(c.to);
+  app.RunToEnd();
+  for (const auto& [zone, text] : c.zones) {
+    EXPECT_EQ(ZoneText(app, zone).substr(0, 6), text) << c.to << " zone " << zone;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorldTimeTick,
+    ::testing::Values(TickCase{"preview",
+                               false,
+                               {},
+                               "2026-01-01 12:00:30",
+                               "2026-01-01 12:01:00",
+                               {{11, " 12:01"}, {5, " 17:31"}, {19, "+01:01"}}},
+                      // Seoul's midnight: the day markers move with it.
+                      TickCase{"preview at midnight in Seoul",
+                               false,
+                               {},
+                               "2026-01-01 14:59:30",
+                               "2026-01-01 15:00:00",
+                               {{1, " 00:00"}, {11, "-15:00"}, {19, " 04:00"}}},
+                      TickCase{"screen",
+                               true,
+                               {},
+                               "2026-01-01 12:00:30",
+                               "2026-01-01 12:01:00",
+                               {{1, " 21:01"}, {11, " 12:01"}}},
+                      TickCase{"time typed",
+                               true,
+                               {"k", "12:00\r"},
+                               "2026-01-01 03:00:30",
+                               "2026-01-01 03:01:00",
+                               {{11, " 12:00"}, {1, " 21:00"}}},
+                      // Down: zone 1's 21:00 is read as Shanghai's.
+                      TickCase{"another zone selected",
+                               true,
+                               {kDown},
+                               "2026-01-01 12:00:30",
+                               "2026-01-01 12:01:00",
+                               {{2, " 21:00"}, {1, " 22:00"}}}),
+    testing::CaseName());
 
 // Without a time zone database every zone keeps its standard offset, in July too: the
 // board still runs.

@@ -18,6 +18,11 @@ constexpr char kTimeCharacters[] = "0123456789:";
 
 UtcInstant InstantOf(ClockTime time) { return std::chrono::floor<std::chrono::seconds>(time); }
 
+// Every zone's time changes at the start of a UTC minute: all offsets are whole minutes.
+ClockTime NextMinute(ClockTime now) {
+  return std::chrono::floor<std::chrono::minutes>(now) + std::chrono::minutes(1);
+}
+
 bool AllDigits(std::string_view text) {
   for (char ch : text) {
     if (!IsDigit(ch)) return false;
@@ -71,6 +76,7 @@ void WorldTimeKind::DrawPreview(Console& console, const CategoryView& view) {
 void WorldTimeKind::Enter(Console& console, int first_item) {
   // The clock's time of the zone that the first pass selects, so that it shows the same
   // times as the preview.
+  clock_zone_ = first_item;
   time_input_ = TimeInputText(ZoneTimeAt(InstantOf(console.Now()), first_item));
 }
 
@@ -79,9 +85,16 @@ void WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
   const ColorScheme& colors = view.settings.colors;
   const int s = state.selected_item;
   const UtcInstant now = InstantOf(console.Now());
-  const TimeOfDay typed = ReadTimeInput(time_input_);
-  const ZoneTexts texts =
-      TypedZoneTexts(zones_, s, typed.hours * kMinutesPerHour + typed.minutes, now);
+  // Another zone selected reads the time shown as its own: the clock is no longer shown.
+  if (clock_zone_ != s) clock_zone_ = 0;
+  ZoneTexts texts;
+  if (clock_zone_ != 0) {
+    time_input_ = TimeInputText(ZoneTimeAt(now, s));
+    texts = ZoneTextsAt(zones_, now, s);
+  } else {
+    const TimeOfDay typed = ReadTimeInput(time_input_);
+    texts = TypedZoneTexts(zones_, s, typed.hours * kMinutesPerHour + typed.minutes, now);
+  }
   for (int i = 1; i <= kZoneCount; ++i) {
     if (i == s) {
       console.SetColor(colors.highlight_text, colors.highlight_background);
@@ -116,6 +129,16 @@ void WorldTimeKind::AfterInput(Console& console, const CategoryView& view, Conve
   console.SetCursor(ItemRow(state.selected_item), kValueCol + kCellWidth);
   console.WriteText("  ");
   time_input_ = TimeInputText(ReadTimeInput(state.input_text));
+  clock_zone_ = 0;
+}
+
+std::optional<ClockTime> WorldTimeKind::PreviewChangesAt(ClockTime now) const {
+  return NextMinute(now);
+}
+
+std::optional<ClockTime> WorldTimeKind::ValuesChangeAt(ClockTime now) const {
+  if (clock_zone_ == 0) return std::nullopt;
+  return NextMinute(now);
 }
 
 }  // namespace varko

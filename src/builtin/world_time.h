@@ -1,5 +1,5 @@
 // World time: the time of day in twenty places of the time zone database, against the
-// system clock, summer time included.
+// system clock, summer time included; the clock ticks while the screen shows it.
 #pragma once
 
 #include <string>
@@ -39,6 +39,8 @@ class WorldTimeKind : public CategoryKind {
                            int16_t key) const override;
   void BeforeInput(ConversionState& state) override;
   void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
+  std::optional<ClockTime> PreviewChangesAt(ClockTime now) const override;
+  std::optional<ClockTime> ValuesChangeAt(ClockTime now) const override;
 
  private:
   // The zone's time of day at the instant.
@@ -48,6 +50,9 @@ class WorldTimeKind : public CategoryKind {
   // The time of the selected zone as last taken (hh:mm): the cell editor works on a
   // copy, so that a time that cannot be read leaves the last good one.
   std::string time_input_;
+  // The zone whose clock time the screen shows, following the clock: the one selected on
+  // entering, until a time is taken or another zone selected; 0 after that.
+  int clock_zone_ = 0;
 };
 
 }  // namespace varko

@@ -19,7 +19,7 @@ namespace varko {
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
 
-// The time of the clock (UTC), which world time shows.
+// The time of the clock (UTC): world time shows it, and a wait can end at such a time.
 using ClockTime = std::chrono::system_clock::time_point;
 
 struct MouseState {
@@ -63,6 +63,9 @@ class Console {
   // --- Keyboard ---------------------------------------------------------
   // Never waits for long: an empty text, one character, or character 0 and a scan code.
   virtual std::string ReadKey() = 0;
+  // The same, but a wait for input ends at wake_at at the latest: a screen whose values
+  // follow the clock redraws them on time.
+  virtual std::string ReadKeyUntil(ClockTime wake_at) = 0;
   virtual KeyboardFlags ReadKeyboardFlags() = 0;
   virtual void ClearNumLock() = 0;
   virtual void FlushKeyboard() = 0;

@@ -45,6 +45,12 @@ std::string ScriptConsole::Text(int row, int first, int last) const {
   return screen_.RowText(row).substr(first - 1, last - first + 1);
 }
 
+std::string ScriptConsole::ReadKeyUntil(ClockTime wake_at) {
+  StartRead();
+  if (now_ >= wake_at) return {};
+  return ReadKey();
+}
+
 std::string ScriptConsole::ReadKey() {
   StartRead();
   if (events_.empty()) throw ScriptEnd();

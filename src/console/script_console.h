@@ -41,7 +41,7 @@ class ScriptConsole : public Console {
   // poll drops the event at its next key read.
   void Mouse(int buttons, int col, int row);
   // The clock moves to this time ("yyyy-mm-dd hh:mm:ss", UTC) before the event queued
-  // after it comes.
+  // after it comes; a wait that ends by then ends first.
   void QueueClock(const std::string& utc);
   // One notch of the wheel (-1 up, 1 down) over a cell, taken like Mouse.
   void Wheel(int notch, int col, int row);
@@ -71,6 +71,7 @@ class ScriptConsole : public Console {
   // --- Console --------------------------------------------------------
   bool IsColorDisplay() const override { return color_; }
   std::string ReadKey() override;
+  std::string ReadKeyUntil(ClockTime wake_at) override;
   KeyboardFlags ReadKeyboardFlags() override { return flags_; }
   void ClearNumLock() override { flags_.flags1 &= ~0x20; }
   void FlushKeyboard() override;

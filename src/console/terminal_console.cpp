@@ -354,11 +354,19 @@ void TerminalConsole::Resume() {
   CheckSize();  // the size may have changed meanwhile; everything is drawn again
 }
 
-std::string TerminalConsole::ReadKey() {
+std::string TerminalConsole::ReadKey() { return NextKey(kIdleWaitMs); }
+
+std::string TerminalConsole::ReadKeyUntil(ClockTime wake_at) {
+  using std::chrono::milliseconds;
+  const auto left = std::chrono::ceil<milliseconds>(wake_at - Now()).count();
+  return NextKey(static_cast<int>(std::clamp<decltype(left)>(left, 0, kIdleWaitMs)));
+}
+
+std::string TerminalConsole::NextKey(int idle_wait_ms) {
   if (input_.empty()) {
     if (input_closed_) throw TerminalLost();
     SendScreen();
-    WaitForInput(input_.any_held() ? kHeldWaitMs : kIdleWaitMs);
+    WaitForInput(input_.any_held() ? std::min(kHeldWaitMs, idle_wait_ms) : idle_wait_ms);
   }
   std::optional<InputQueue::Key> key = input_.Next();
   if (!key) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "catalog/unit_catalog.h"
@@ -60,6 +61,13 @@ class CategoryKind {
   virtual bool AcceptsInput(const CategoryView&, const ConversionState&) const { return true; }
   // Letters select items, except where a kind takes them as digits.
   virtual bool LettersSelect(const ConversionState&) const { return true; }
+  // When the preview, or the values the open screen shows, next change by themselves (a
+  // clock they follow): the screen draws them again then, without a key. None: only keys
+  // change them.
+  virtual std::optional<ClockTime> PreviewChangesAt(ClockTime /*now*/) const {
+    return std::nullopt;
+  }
+  virtual std::optional<ClockTime> ValuesChangeAt(ClockTime /*now*/) const { return std::nullopt; }
 };
 
 // The kind of each category row, made by the top loop; row 1, which opens the table

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # World time in a real terminal at fixed instants: every row's time and day marker as
 # `TZ=<place> date` shows that instant, whatever the machine's own TZ; a time typed in a
-# half-hour row; and the standard offsets when the program finds no time zone database.
+# half-hour row; the clock ticking with no key pressed; and the standard offsets when the
+# program finds no time zone database.
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8  # row slices below count characters, not bytes
 
@@ -136,6 +137,24 @@ e2e_type k
 want="$(expected "$(date -u -d '2026-12-23 12:00 UTC' +%s)" 11)"
 wait_cols 13 40 46 " 12:00 "
 expect_rows "12:00 read in UTC" "$want"
+leave
+
+# --- The clock ticks: with no key pressed, the preview and then the screen showing the
+# clock's time follow it from 12:00 to 12:01 (the clock runs from its start).
+start_at "@2026-07-15 12:00:57"
+e2e_type w
+wait_cols 13 40 45 " 12:00"
+e2e_expect_eq "$(cols 4 40 45)" " 20:00" "Shanghai at 12:00 UTC"
+wait_cols 13 40 45 " 12:01"
+e2e_expect_eq "$(cols 4 40 45)" " 20:01" "Shanghai at 12:01 UTC"
+e2e_expect_eq "$(cols 7 40 45)" " 17:31" "Colombo at 12:01 UTC"
+leave
+start_at "@2026-07-15 12:00:57"
+e2e_type w
+e2e_keys Enter
+wait_cols 13 40 46 " 12:00 "
+wait_cols 13 40 46 " 12:01 "
+e2e_expect_eq "$(cols 3 40 46)" " 21:01 " "Seoul at 12:01 UTC"
 leave
 
 # --- No time zone database: the zoneinfo folder hidden by an empty one in a mount
