@@ -18,14 +18,18 @@ int main(int argc, char** argv) {
     case varko::CommandAction::kVersion:
       std::fputs(varko::kVersionText, stdout);
       return 0;
-    case varko::CommandAction::kUnknownOption:
-      std::fprintf(stderr, "varko: unknown option '%s'\n%s", line.option.c_str(),
-                   varko::kUsageHint);
+    case varko::CommandAction::kUsageError:
+      std::fprintf(stderr, "varko: %s\n%s", line.error.c_str(), varko::kUsageHint);
+      return 2;
+    case varko::CommandAction::kConvert:
+    case varko::CommandAction::kList:
+    case varko::CommandAction::kReport:
+      std::fputs("varko: printing without the screen is not available yet\n", stderr);
       return 2;
     case varko::CommandAction::kRun:
       break;
   }
-  varko::TerminalConsole console(line.words);
+  varko::TerminalConsole console(line.words.empty() ? std::string() : line.words[0]);
   // Nothing is sent to a terminal that cannot show the screen, or to what is no terminal.
   const std::string unusable = console.Unusable();
   if (!unusable.empty()) {

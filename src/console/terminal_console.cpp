@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/clipboard.h"
 #include "console/cp437.h"
 #include "console/key_decoder.h"
 #include "console/terminal_env.h"
@@ -412,6 +413,11 @@ bool TerminalConsole::MouseReset() {
 }
 
 void TerminalConsole::MouseSetPosition(int x, int y) { input_.SetPosition(x / 8 + 1, y / 8 + 1); }
+
+void TerminalConsole::CopyToClipboard(std::string_view text) {
+  // A terminal that does not take the sequence drops it whole: nothing shows.
+  if (started_) Send(ClipboardSequence(text));
+}
 
 void TerminalConsole::PlayTone(int, int) {
   // The terminal has a bell, not a speaker: ring it, but not in a stream.
