@@ -8,8 +8,8 @@ MAKEFLAGS += --no-print-directory
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 
-.PHONY: run build test fuzz deb deps-run deps-test deps-fuzz deps-deb clean install install-files \
-        uninstall
+.PHONY: run build test fuzz deb format-check deps-run deps-test deps-fuzz deps-deb deps-format \
+        clean install install-files uninstall
 
 deps-run:
 	@bash scripts/deps.sh run
@@ -22,6 +22,9 @@ deps-fuzz:
 
 deps-deb:
 	@bash scripts/deps.sh deb
+
+deps-format:
+	@bash scripts/deps.sh format
 
 build: deps-run
 	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -58,6 +61,11 @@ fuzz: deps-fuzz
 	  fi; \
 	done; \
 	if [ -n "$$failed" ]; then echo "Failed fuzz targets:$$failed"; exit 1; fi
+
+# Every C++ file as the repository's .clang-format writes it; lists those it would change.
+format-check: deps-format
+	@find src tests fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z | \
+	  xargs -0 clang-format --dry-run --Werror
 
 clean:
 	rm -rf build build-test build-fuzz

@@ -121,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TextReader file(lines);
   int last = 0;
   try {
-    last = LoadTableFile(file, *catalog, [&](int entry) { progress.push_back(entry); });
+    LoadTableFile(file, *catalog, [&](int entry) { progress.push_back(entry); });
+    last = catalog->last_entry;
   } catch (const RunError& error) {
     Require(error.code == expected.error, "the file raises the error it calls for");
     return 0;

@@ -30,23 +30,19 @@ namespace varko {
 namespace {
 
 constexpr size_t kMaxFileCategories = kLastCategoryRow - kFirstFileCategory + 1;
-constexpr int kBuiltInFactor = 4;
 const char kBuiltInName[] = "built in";
-// Marks the item slots the loader must leave alone; no unit line gives either.
+// Marks the rows the loader must leave alone and the units it must not keep; no unit line
+// gives it.
 const char kUntouchedName[] = "untouched";
 constexpr double kUntouchedFactor = std::numeric_limits<double>::quiet_NaN();
 
-// The catalog as start-up leaves it, with every slot the loader may not write marked.
+// The catalog as start-up leaves it, every row holding a unit the loader may not keep.
 std::unique_ptr<UnitCatalog> StartingCatalog() {
   auto catalog = std::make_unique<UnitCatalog>();
   for (int row = 1; row < kCategoryRows; ++row) {
-    const bool built_in = row < kFirstFileCategory;
-    catalog->names[row][0] = built_in ? kBuiltInName : std::string(kCategoryNameWidth, ' ');
-    catalog->factors[row][0] = built_in ? kBuiltInFactor : 0;
-    for (int column = 1; column < kItemColumns; ++column) {
-      catalog->names[row][column] = kUntouchedName;
-      catalog->factors[row][column] = kUntouchedFactor;
-    }
+    Category& category = catalog->categories[row];
+    if (row < kFirstFileCategory) category.name = kBuiltInName;
+    category.units = {Unit{kUntouchedName, kUntouchedFactor}};
   }
   return catalog;
 }
@@ -86,8 +82,9 @@ Expected ExpectedCatalog(const std::vector<std::string>& lines) {
   return expected;
 }
 
-bool Untouched(const UnitCatalog& catalog, int row, int column) {
-  return catalog.names[row][column] == kUntouchedName && std::isnan(catalog.factors[row][column]);
+bool Untouched(const Category& category) {
+  return category.units.size() == 1 && category.units[0].name == kUntouchedName &&
+         std::isnan(category.units[0].factor);
 }
 
 void CheckCatalog(const UnitCatalog& catalog, int last, const Expected& expected,
@@ -101,31 +98,31 @@ void CheckCatalog(const UnitCatalog& catalog, int last, const Expected& expected
   for (size_t i = 0; i < progress.size(); ++i) {
     Require(progress[i] == kFirstFileCategory + static_cast<int>(i), "progress in row order");
   }
+  Require(catalog.last_category == last, "the catalog holds its last row in use");
   for (int row = 1; row < kCategoryRows; ++row) {
-    const std::string& name = catalog.CategoryName(row);
-    const double count = catalog.factors[row][0];
+    const Category& category = catalog.categories[row];
+    const std::string& name = category.name;
     if (row < kFirstFileCategory) {
-      Require(name == kBuiltInName && count == kBuiltInFactor, "built-in rows stay as they are");
-    } else if (row > last) {
-      Require(name == std::string(kCategoryNameWidth, ' ') && count == 0,
-              "rows after LastCategory stay empty");
-    } else {
-      Require(name.size() == kCategoryNameWidth || name == std::string(kCategoryNameWidth - 1, ' '),
-              "a category name has 17 characters, 16 blanks when the header names none");
-      Require(count == expected.counts[row - kFirstFileCategory], "one item per unit line");
+      Require(name == kBuiltInName && Untouched(category), "built-in rows stay as they are");
+      continue;
     }
-    const int items = row >= kFirstFileCategory && row <= last ? static_cast<int>(count) : 0;
-    for (int column = 1; column < kItemColumns; ++column) {
-      if (column > items) {
-        Require(Untouched(catalog, row, column), "no slot past the item count is written");
-        continue;
-      }
-      const std::string& item = catalog.names[row][column];
-      const std::string& line = expected.units[row - kFirstFileCategory][column - 1];
-      Require(item == line.substr(line.find(' ')), "an item's name is its line from the space");
-      const double factor = catalog.factors[row][column];
-      Require(std::isfinite(factor), "a factor is finite");
-      Require(factor == ReadNumber(line), "an item's factor is the number its line starts with");
+    if (row > last) {
+      Require(name == std::string(kCategoryNameWidth, ' ') && Untouched(category),
+              "rows after LastCategory stay as they are");
+      continue;
+    }
+    Require(name.size() == kCategoryNameWidth || name == std::string(kCategoryNameWidth - 1, ' '),
+            "a category name has 17 characters, 16 blanks when the header names none");
+    const int count = expected.counts[row - kFirstFileCategory];
+    Require(catalog.UnitCount(row) == count, "one item per unit line, and no other");
+    for (int item = 1; item <= count; ++item) {
+      const Unit& unit = catalog.UnitOf(row, item);
+      const std::string& line = expected.units[row - kFirstFileCategory][item - 1];
+      Require(unit.name == line.substr(line.find(' ')),
+              "an item's name is its line from the space");
+      Require(std::isfinite(unit.factor), "a factor is finite");
+      Require(unit.factor == ReadNumber(line),
+              "an item's factor is the number its line starts with");
     }
   }
 }
@@ -209,21 +206,20 @@ WrittenCatalog MakeCatalog(FuzzedDataProvider& in) {
   }
   const int categories = in.ConsumeIntegralInRange<int>(0, kMaxFileCategories);
   for (int row = kFirstFileCategory; row < kFirstFileCategory + categories; ++row) {
-    catalog.names[row][0] = CategoryNameOf(in);
+    Category& category = catalog.categories[row];
+    category = Category{CategoryNameOf(in), {}};
     // Characters 2 and 3 of a header are its marker, whatever they are.
     std::string marker = in.ConsumeBool() ? "  " : Codes(in, 2);
     marker.resize(2, '*');
-    lines.push_back("*" + marker + catalog.names[row][0]);
+    lines.push_back("*" + marker + category.name);
     const int units = in.ConsumeIntegralInRange(0, kMaxItems);
     for (int item = 1; item <= units; ++item) {
       Filler(in, lines);
       const auto [factor, text] = Factor(in);
-      catalog.factors[row][item] = factor;
-      catalog.names[row][item] = UnitName(in);
+      category.units.push_back(Unit{UnitName(in), factor});
       lines.push_back(std::string(in.ConsumeIntegralInRange(0, 3), ' ') + text +
-                      catalog.names[row][item]);
+                      category.units.back().name);
     }
-    catalog.factors[row][0] = units;
     Filler(in, lines);
     written.last = row;
   }
@@ -237,21 +233,26 @@ void CheckReadBack(const WrittenCatalog& written) {
   for (const std::string& line : written.lines) bytes += Cp437ToUtf8(line) + "\r\n";
   TextReader file = TextReader::OfFileBytes(bytes);
   std::unique_ptr<UnitCatalog> read = StartingCatalog();
-  int last = 0;
   try {
-    last = LoadUnitCatalog(file, *read, [](int) {});
+    LoadUnitCatalog(file, *read, [](int) {});
   } catch (const RunError&) {
     Require(false, "a written catalog reads back without an error");
   }
-  Require(last == written.last, "a written catalog reads back with all its categories");
+  Require(read->last_category == written.last,
+          "a written catalog reads back with all its categories");
   for (int row = 1; row < kCategoryRows; ++row) {
-    for (int column = 0; column < kItemColumns; ++column) {
-      const double wanted = written.catalog->factors[row][column];
-      const double got = read->factors[row][column];
-      Require(read->names[row][column] == written.catalog->names[row][column],
+    const Category& wanted = written.catalog->categories[row];
+    const Category& got = read->categories[row];
+    Require(got.name == wanted.name, "a written catalog reads back to the same names");
+    Require(got.units.size() == wanted.units.size(),
+            "a written catalog reads back to the same counts");
+    for (size_t i = 0; i < got.units.size(); ++i) {
+      Require(got.units[i].name == wanted.units[i].name,
               "a written catalog reads back to the same names");
-      Require(got == wanted || (std::isnan(got) && std::isnan(wanted)),
-              "a written catalog reads back to the same factors and counts");
+      const double got_factor = got.units[i].factor;
+      const double wanted_factor = wanted.units[i].factor;
+      Require(got_factor == wanted_factor || (std::isnan(got_factor) && std::isnan(wanted_factor)),
+              "a written catalog reads back to the same factors");
     }
   }
 }
@@ -271,7 +272,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TextReader file(lines);
   int last = 0;
   try {
-    last = LoadUnitCatalog(file, *catalog, [&](int row) { progress.push_back(row); });
+    LoadUnitCatalog(file, *catalog, [&](int row) { progress.push_back(row); });
+    last = catalog->last_category;
   } catch (const RunError& error) {
     Require(error.code != kFileNotFound, "a bad file is never reported as missing");
     Require(expected.has_header || error.code == kInputPastEnd,

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Makes sure the Debian packages the build (and, with "test", the tests; with "fuzz", the
-# fuzz targets; with "deb", the Debian package) need are there.
+# fuzz targets; with "deb", the Debian package; with "format", the format check) need are
+# there.
 # As root it installs what is missing; otherwise it says what to install and stops.
 set -euo pipefail
 profile=${1:-run}
 packages=(cmake g++ make libncurses-dev)
+if [ "$profile" = format ]; then
+  packages=(clang-format)
+fi
 if [ "$profile" = test ] || [ "$profile" = deb ]; then
   packages+=(dpkg-dev)
 fi

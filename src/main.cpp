@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/app_state.h"
 #include "app/command_line.h"
 #include "console/terminal_console.h"
 
@@ -29,19 +28,20 @@ int main(int argc, char** argv) {
     case varko::CommandAction::kRun:
       break;
   }
-  varko::TerminalConsole console(line.words.empty() ? std::string() : line.words[0]);
+  varko::TerminalConsole console(
+      varko::CommandTailOf(line.words.empty() ? std::string() : line.words[0]));
   // Nothing is sent to a terminal that cannot show the screen, or to what is no terminal.
   const std::string unusable = console.Unusable();
   if (!unusable.empty()) {
     std::fprintf(stderr, "varko: %s\n", unusable.c_str());
     return 1;
   }
-  varko::AppState state;
+  varko::AppParts parts;
   int status = 1;
   bool lost = false;
   try {
     console.Start();
-    status = varko::RunApp(console, state);
+    status = varko::RunApp(console, parts);
   } catch (const varko::TerminalLost&) {
     lost = true;
   }

@@ -32,29 +32,17 @@ TEST(ProgramBase, DirectoryThenUpperCasedNameToItsFirstDot) {
   for (const Case& c : cases) EXPECT_EQ(ProgramBaseOf(c.path), c.base) << c.path;
 }
 
-TEST(StartUp, StoresTheBuiltInCategories) {
-  AppState state;
+// The converters' own items (bases, scales with their formulas, zones) are their kinds'
+// and are checked on their screens.
+TEST(StartUp, NamesTheBuiltInCategories) {
+  AppParts parts;
   ScriptConsole console;
-  RunStartUp(console, state);
-  const UnitCatalog& catalog = state.catalog;
+  RunStartUp(console, parts);
+  const UnitCatalog& catalog = parts.units;
   EXPECT_EQ(catalog.CategoryName(1), "View Tables \x10    ");
   EXPECT_EQ(catalog.CategoryName(2), "Number Base      ");
-  EXPECT_EQ(catalog.ItemCount(2), 4);
-  EXPECT_EQ(catalog.names[2][4], "hexadecimal (16)");
-  EXPECT_EQ(catalog.ItemCount(3), 4);
-  EXPECT_EQ(catalog.names[3][2].substr(0, 80),
-            "      K-273.15              \xF8"
-            "C           (5/9)*(\xF8R-491.67)  "
-            "   (5/9)*(\xF8"
-            "F-32)    ");
-  EXPECT_EQ(catalog.names[3][3].substr(60),
-            "     \xF8"
-            "F+459.67      \xF8R (Rankine)");
-  for (int i = 1; i <= 4; ++i) EXPECT_GT(catalog.names[3][i].size(), 80u);
-  EXPECT_EQ(catalog.ItemCount(4), 20);
-  EXPECT_EQ(catalog.names[4][17], "(P.S.T.) SanFran.,Vancouver,L.A.");
-  EXPECT_EQ(catalog.factors[4][18], -19);
-  EXPECT_EQ(catalog.factors[4][19], 3);
+  EXPECT_EQ(catalog.CategoryName(3), "Temperature      ");
+  EXPECT_EQ(catalog.CategoryName(4), "World Time       ");
   EXPECT_EQ(catalog.CategoryName(46), std::string(17, ' '));
   EXPECT_FALSE(console.num_lock());
 }
@@ -78,7 +66,7 @@ TEST(TitleScreen, ReadItemCountsTheCategories) {
   AppFixture app;
   app.WriteUnits("*  A\n1 a\n*  B\n1 b\n*  C\n1 c\n*\n");
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.state.last_category, 7);
+  EXPECT_EQ(app.parts.units.last_category, 7);
   // The grid covers row 3 afterwards; the progress text lay under it at column 1.
   EXPECT_EQ(app.console.Text(3, 1, 17), "View Tables \x10    ");
 }

@@ -5,14 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "key_strings.h"
 #include "test_support.h"
 
 namespace varko::testing {
-
-inline const std::string kUp = ScriptConsole::Extended(0x48);
-inline const std::string kDown = ScriptConsole::Extended(0x50);
-inline const std::string kRight = ScriptConsole::Extended(0x4D);
-inline const std::string kAltF = ScriptConsole::Extended(0x21);
 
 // The program with the grid's highlight moved by `grid_key` ("n", "t" or "w") and, when
 // `open`, the category opened with Enter; then `keys`, each an extended key or a text typed
@@ -23,13 +19,7 @@ class BuiltinScreen : public AppFixture {
                 bool open = true) {
     WriteUnits("*  Length\r\n1 m (metre)\r\n1000 mm\r\n*\r\n");
     console.Type(open ? grid_key + "\r" : grid_key);
-    for (const std::string& key : keys) {
-      if (!key.empty() && key[0] == '\0') {
-        console.Key(key);
-      } else {
-        console.Type(key);
-      }
-    }
+    QueueKeys(console, keys);
   }
 
   // Runs until the keys are used up, as a user stops at a screen.

@@ -5,9 +5,17 @@
 #include <string>
 
 #include "console/script_console.h"
+#include "key_strings.h"
 
 namespace varko {
 namespace {
+
+using testing::kDown;
+using testing::kLeft;
+using testing::kPgDn;
+using testing::kPgUp;
+using testing::kRight;
+using testing::kUp;
 
 struct MonthCase {
   int year;
@@ -27,7 +35,7 @@ TEST(CalendarArithmeticTest, WeekdaysLengthsAndWeekLines) {
       {1, 12, 6, 31, 6},   {2100, 2, 1, 28, 5}, {1996, 12, 0, 31, 5},
   };
   for (const MonthCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.year << "-" << c.month);
+    SCOPED_TRACE(::testing::Message() << c.year << "-" << c.month);
     EXPECT_EQ(FirstWeekday(c.year, c.month), c.first_weekday);
     EXPECT_EQ(MonthLength(c.year, c.month), c.length);
     std::string days = DaysText(c.year, c.month);
@@ -60,16 +68,19 @@ uint8_t Attr(int fg, int bg) { return static_cast<uint8_t>((bg & 7) * 16 + (fg &
 
 class CalendarPageTest : public ::testing::Test {
  protected:
-  AppState state_;
+  PageExit Run() { return RunCalendar(console_, colors_, mouse_, months_); }
+
+  const ColorScheme colors_ = MakeColorScheme(true);
+  CalendarMonths months_;
+  MouseState mouse_;
   ScriptConsole console_;
-  const ColorScheme& colors_ = state_.colors;
 };
 
 TEST_F(CalendarPageTest, TodayIsJanuaryToAprilOf1995) {
   console_.set_date("01-01-1995");
-  DrawCalendarToday(console_, state_);
-  EXPECT_EQ(state_.calendar_year, 1995);
-  EXPECT_EQ(state_.calendar_first_month, 1);
+  DrawCalendarToday(console_, colors_, months_);
+  EXPECT_EQ(months_.year, 1995);
+  EXPECT_EQ(months_.first_month, 1);
   EXPECT_EQ(console_.Text(4, 50, 56), "1 9 9 5");
   EXPECT_EQ(console_.AttrAt(4, 50), Attr(colors_.highlight_text, 0));
   EXPECT_EQ(console_.Text(5, 50, 56), std::string(7, '\xDF'));
@@ -95,8 +106,8 @@ TEST_F(CalendarPageTest, TodayIsJanuaryToAprilOf1995) {
 
 TEST_F(CalendarPageTest, MayGroupWithSixWeeksOfJulyReachingRow25) {
   console_.set_date("06-15-1995");
-  DrawCalendarToday(console_, state_);
-  EXPECT_EQ(state_.calendar_first_month, 5);
+  DrawCalendarToday(console_, colors_, months_);
+  EXPECT_EQ(months_.first_month, 5);
   EXPECT_EQ(console_.Text(7, 29, 44), "  5 (May)       ");
   EXPECT_EQ(console_.Text(10, 29, 49), "     1  2  3  4  5  6");
   EXPECT_EQ(console_.Text(17, 29, 44), "  7 (July)      ");
@@ -127,8 +138,8 @@ struct KeyCase {
 };
 
 TEST_F(CalendarPageTest, KeysPageThroughThirdsAndYears) {
-  const std::string up = ScriptConsole::Extended(0x48), down = ScriptConsole::Extended(0x50);
-  const std::string pg_up = ScriptConsole::Extended(0x49), pg_dn = ScriptConsole::Extended(0x51);
+  const std::string up = kUp, down = kDown;
+  const std::string pg_up = kPgUp, pg_dn = kPgDn;
   const KeyCase cases[] = {
       {1995, 5, up, 1995, 1, false},
       {1995, 1, up, 1994, 9, false},
@@ -137,22 +148,22 @@ TEST_F(CalendarPageTest, KeysPageThroughThirdsAndYears) {
       {1995, 5, pg_up, 1994, 5, false},
       {1995, 5, pg_dn, 1996, 5, false},
       {1995, 5, "x", 1995, 5, false},
-      {1995, 5, ScriptConsole::Extended(0x4D), 1995, 5, false},
+      {1995, 5, kRight, 1995, 5, false},
       // Year 0 does not exist: a beep, and year 1 stays.
       {1, 1, up, 1, 9, true},
       {1, 5, pg_up, 1, 5, true},
   };
   for (const KeyCase& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << c.year << "/" << c.first_month << " key " << static_cast<int>(c.key.back()));
     console_ = ScriptConsole();
-    state_.calendar_year = c.year;
-    state_.calendar_first_month = c.first_month;
+    months_.year = c.year;
+    months_.first_month = c.first_month;
     console_.Key(c.key);
     console_.Key("\x1b");
-    EXPECT_EQ(RunCalendar(console_, state_), PageExit::kToMenu);
-    EXPECT_EQ(state_.calendar_year, c.year_after);
-    EXPECT_EQ(state_.calendar_first_month, c.first_after);
+    EXPECT_EQ(Run(), PageExit::kToMenu);
+    EXPECT_EQ(months_.year, c.year_after);
+    EXPECT_EQ(months_.first_month, c.first_after);
     ASSERT_EQ(console_.tones().size(), c.beep ? 1u : 0u);
     if (c.beep) {
       EXPECT_EQ(console_.tones()[0].hertz, 200);
@@ -163,11 +174,11 @@ TEST_F(CalendarPageTest, KeysPageThroughThirdsAndYears) {
 }
 
 TEST_F(CalendarPageTest, YearZeroShowsSeptemberOfYearOne) {
-  state_.calendar_year = 1;
-  state_.calendar_first_month = 1;
-  console_.Key(ScriptConsole::Extended(0x48));
+  months_.year = 1;
+  months_.first_month = 1;
+  console_.Key(kUp);
   console_.Key("\x1b");
-  RunCalendar(console_, state_);
+  Run();
   EXPECT_EQ(console_.Text(4, 50, 56), "1      ");
   EXPECT_EQ(console_.Text(7, 29, 44), "  9 (September) ");
   EXPECT_EQ(console_.Text(17, 55, 70), "  12 (December) ");
@@ -175,14 +186,14 @@ TEST_F(CalendarPageTest, YearZeroShowsSeptemberOfYearOne) {
 
 TEST_F(CalendarPageTest, DateOnTheTitleWhileOpen) {
   console_.set_date("05-17-1995");
-  state_.calendar_year = 1995;
-  state_.calendar_first_month = 5;
-  EXPECT_THROW(RunCalendar(console_, state_), ScriptEnd);
+  months_.year = 1995;
+  months_.first_month = 5;
+  EXPECT_THROW(Run(), ScriptEnd);
   EXPECT_EQ(console_.Text(1, 70, 80), " 05-17-1995");
   EXPECT_EQ(console_.AttrAt(1, 70), 0x80 | Attr(colors_.highlight_text, 7));
 
-  console_.Key(ScriptConsole::Extended(0x4B));  // Left closes like Esc
-  EXPECT_EQ(RunCalendar(console_, state_), PageExit::kToMenu);
+  console_.Key(kLeft);  // Left closes like Esc
+  EXPECT_EQ(Run(), PageExit::kToMenu);
   EXPECT_EQ(console_.Text(1, 70, 80), "- KELDRAN  ");
   EXPECT_EQ(console_.AttrAt(1, 70), Attr(colors_.highlight_text, colors_.title_background));
 }
@@ -205,14 +216,15 @@ TEST_F(CalendarPageTest, MouseButtonsPageAndTheMenuCloses) {
       {2, 10, 12, 5, 0, PageExit::kToMenu, 1},    {2, 10, 3, 5, 0.2, PageExit::kLeaveViewer, 1},
   };
   for (const MouseCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << " at " << c.col << "," << c.row);
+    SCOPED_TRACE(::testing::Message()
+                 << "buttons " << c.buttons << " at " << c.col << "," << c.row);
     console_ = ScriptConsole();
-    state_.calendar_year = 1995;
-    state_.calendar_first_month = 5;
+    months_.year = 1995;
+    months_.first_month = 5;
     console_.Mouse(c.buttons, c.col, c.row);
     console_.Key("\x1b");
-    EXPECT_EQ(RunCalendar(console_, state_), c.exit);
-    EXPECT_EQ(state_.calendar_first_month, c.first_after);
+    EXPECT_EQ(Run(), c.exit);
+    EXPECT_EQ(months_.first_month, c.first_after);
     EXPECT_DOUBLE_EQ(console_.delayed_seconds(), c.pause);
     EXPECT_EQ(console_.pending_events(), c.left_over);
   }

@@ -5,11 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "input/keys.h"
+#include "key_strings.h"
 #include "test_support.h"
 
 namespace varko {
 namespace {
+
+using testing::kAltF;
+using testing::kDown;
+using testing::kEnd;
+using testing::kHome;
+using testing::kLeft;
+using testing::kPgDn;
+using testing::kPgUp;
+using testing::kRight;
+using testing::kUp;
 
 using testing::AppFixture;
 
@@ -35,39 +47,32 @@ std::string ManyCategories(int count) {
   return text + "*\n";
 }
 
-std::string Ext(int scan) { return ScriptConsole::Extended(scan); }
-
 TEST(PreselectCategory, MatchesStartThenInside) {
-  AppState state;
-  state.catalog.names[5][0] = "Length           ";
-  state.catalog.names[6][0] = "Angle            ";
-  state.catalog.names[7][0] = "Mass/Weight      ";
+  UnitCatalog catalog;
+  catalog.categories[5].name = "Length           ";
+  catalog.categories[6].name = "Angle            ";
+  catalog.categories[7].name = "Mass/Weight      ";
   struct Case {
     const char* word;
     int expected;
   } cases[] = {{"LEN", 5},    {"LENGTH", 5}, {"len", 5}, {"GT", 5}, {"ANG", 6},
                {"WEIGHT", 7}, {"/W", 7},     {"XYZ", 1}, {"", 1},   {"LENGTH           X", 1}};
-  for (const Case& c : cases) {
-    PreselectCategory(state, c.word);
-    EXPECT_EQ(state.current_category, c.expected) << c.word;
-  }
+  for (const Case& c : cases) EXPECT_EQ(PreselectCategory(catalog, c.word), c.expected) << c.word;
 }
 
 TEST(PreselectCategory, FirstPassWinsOverEarlierInsideMatch) {
-  AppState state;
-  state.catalog.names[5][0] = "Angle of LEN     ";
-  state.catalog.names[6][0] = "Length           ";
-  PreselectCategory(state, "LEN");
-  EXPECT_EQ(state.current_category, 6);
+  UnitCatalog catalog;
+  catalog.categories[5].name = "Angle of LEN     ";
+  catalog.categories[6].name = "Length           ";
+  EXPECT_EQ(PreselectCategory(catalog, "LEN"), 6);
 }
 
 TEST(SpeedSearch, FindsInitialsAndSecondInitials) {
   UnitCatalog catalog;
-  for (auto& row : catalog.names) row[0] = std::string(17, ' ');
-  catalog.names[1][0] = "View Tables \x10    ";
-  catalog.names[5][0] = "Length           ";
-  catalog.names[6][0] = "Mass/Weight      ";
-  catalog.names[7][0] = "Light            ";
+  catalog.categories[1].name = "View Tables \x10    ";
+  catalog.categories[5].name = "Length           ";
+  catalog.categories[6].name = "Mass/Weight      ";
+  catalog.categories[7].name = "Light            ";
   struct Case {
     int current;
     char key;
@@ -91,14 +96,13 @@ TEST(CategoryAtCell, TwoColumnsOf23) {
 
 // Each case: file categories, keys pressed, the highlighted category afterwards.
 struct KeyCase {
+  const char* name;
   int file_categories;
   std::vector<std::string> keys;
   int expected;
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-  *os << c.file_categories << " file categories, " << c.keys.size() << " keys";
-}
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class GridKeys : public ::testing::TestWithParam<KeyCase> {};
 
@@ -109,33 +113,35 @@ TEST_P(GridKeys, MoveTheHighlight) {
   for (const std::string& key : c.keys) app.console.Key(key);
   app.console.Key("\x1b");
   EXPECT_EQ(app.Run(), 0);
-  EXPECT_EQ(app.state.current_category, c.expected);
+  EXPECT_EQ(app.parts.selection.current_category, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GridKeys,
-    ::testing::Values(KeyCase{42, {Ext(0x4F)}, 23},             // End
-                      KeyCase{42, {Ext(0x49)}, 24},             // PgUp
-                      KeyCase{42, {Ext(0x51)}, 46},             // PgDn
-                      KeyCase{42, {Ext(0x51), Ext(0x47)}, 1},   // Home
-                      KeyCase{42, {Ext(0x48)}, 46},             // Up from 1 to L
-                      KeyCase{42, {Ext(0x48), Ext(0x50)}, 1},   // Down from L to 1
-                      KeyCase{42, {Ext(0x50), Ext(0x4D)}, 25},  // Right
-                      KeyCase{42, {Ext(0x51), Ext(0x4B)}, 23},  // Left
-                      KeyCase{10, {Ext(0x4F), Ext(0x4D)}, 14},  // Right beyond L: stays
-                      KeyCase{10, {Ext(0x51), Ext(0x4B)}, 14},  // Left beyond L: stays
-                      KeyCase{0, {Ext(0x4F)}, 4},               // only the built-in categories
-                      KeyCase{0, {Ext(0x49)}, 1}, KeyCase{0, {Ext(0x4F), Ext(0x4D)}, 4},
-                      KeyCase{0, {Ext(0x4F), Ext(0x4B)}, 4}, KeyCase{0, {Ext(0x4F), Ext(0x50)}, 1},
-                      KeyCase{42, {"c", "c"}, 6},     // speed search by letter
-                      KeyCase{42, {"w"}, 4},          // World Time
-                      KeyCase{42, {"q"}, 1},          // no match: stays
-                      KeyCase{42, {Ext(0x21)}, 1}));  // Alt+F keeps the highlight
+    ::testing::Values(KeyCase{"End", 42, {kEnd}, 23}, KeyCase{"PgUp", 42, {kPgUp}, 24},
+                      KeyCase{"PgDn", 42, {kPgDn}, 46}, KeyCase{"Home", 42, {kPgDn, kHome}, 1},
+                      KeyCase{"Up from the first to the last", 42, {kUp}, 46},
+                      KeyCase{"Down from the last to the first", 42, {kUp, kDown}, 1},
+                      KeyCase{"Right", 42, {kDown, kRight}, 25},
+                      KeyCase{"Left", 42, {kPgDn, kLeft}, 23},
+                      KeyCase{"Right beyond the last stays", 10, {kEnd, kRight}, 14},
+                      KeyCase{"Left beyond the last stays", 10, {kPgDn, kLeft}, 14},
+                      // Only the built-in categories.
+                      KeyCase{"End among built ins", 0, {kEnd}, 4},
+                      KeyCase{"PgUp among built ins", 0, {kPgUp}, 1},
+                      KeyCase{"Right among built ins", 0, {kEnd, kRight}, 4},
+                      KeyCase{"Left among built ins", 0, {kEnd, kLeft}, 4},
+                      KeyCase{"Down wraps among built ins", 0, {kEnd, kDown}, 1},
+                      KeyCase{"Speed search by letter", 42, {"c", "c"}, 6},
+                      KeyCase{"Speed search finds World Time", 42, {"w"}, 4},
+                      KeyCase{"Speed search without a match stays", 42, {"q"}, 1},
+                      KeyCase{"Alt F keeps the highlight", 42, {kAltF}, 1}),
+    testing::CaseName());
 
 TEST(Grid, DrawsCellsWithTheirColoursAndHighlight) {
   AppFixture live;
   live.WriteUnits(kUnits);
-  live.console.Key(Ext(0x50));
+  live.console.Key(kDown);
   EXPECT_EQ(live.Run(), -1);
   const ScriptConsole& c = live.console;
   EXPECT_EQ(c.Text(3, 1, 17), "View Tables \x10    ");
@@ -165,7 +171,7 @@ TEST(Grid, MouseClickAndDragSelectCells) {
   app.console.Mouse(2, 5, 12);  // right button: nothing
   app.console.Key("\x1b");
   app.Run();
-  EXPECT_EQ(app.state.current_category, 25);
+  EXPECT_EQ(app.parts.selection.current_category, 25);
 }
 
 // A notch of the wheel moves the highlight as Up or Down does, wrapping round, wherever
@@ -176,14 +182,14 @@ TEST(Grid, WheelMovesTheHighlight) {
   for (int i = 0; i < 3; ++i) app.console.Wheel(1, 5, 10);
   app.console.Wheel(1, 60, 20);
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.state.current_category, 5);
+  EXPECT_EQ(app.parts.selection.current_category, 5);
   EXPECT_EQ(app.console.Text(3, 54, 64), "m (metre)  ");  // Length previewed
 
   AppFixture up;
   up.WriteUnits(kUnits);
   for (int i = 0; i < 2; ++i) up.console.Wheel(-1, 5, 10);
   EXPECT_EQ(up.Run(), -1);
-  EXPECT_EQ(up.state.current_category, 7);
+  EXPECT_EQ(up.parts.selection.current_category, 7);
 }
 
 // A press held on "View Tables" opens the viewer once; one held on its first entry goes
@@ -205,7 +211,7 @@ TEST(Grid, PressHeldOnViewTablesSwitchesScreensOnce) {
   for (int i = 0; i < 4; ++i) back.console.Mouse(1, 5, 3);
   EXPECT_EQ(back.Run(), -1);
   EXPECT_EQ(back.console.Text(1, 1, 18), kGridTitle);
-  EXPECT_EQ(back.state.current_category, 1);
+  EXPECT_EQ(back.parts.selection.current_category, 1);
 }
 
 TEST(Grid, ClickBeyondLastCategoryChangesNothing) {
@@ -214,7 +220,7 @@ TEST(Grid, ClickBeyondLastCategoryChangesNothing) {
   app.console.Mouse(1, 5, 20);
   app.console.Key("\x1b");
   app.Run();
-  EXPECT_EQ(app.state.current_category, 1);
+  EXPECT_EQ(app.parts.selection.current_category, 1);
 }
 
 TEST(Grid, CommandWordPreselectsAndPreviews) {
@@ -222,7 +228,7 @@ TEST(Grid, CommandWordPreselectsAndPreviews) {
   app.WriteUnits(kUnits);
   app.console.set_command_tail("GT");
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.state.current_category, 5);
+  EXPECT_EQ(app.parts.selection.current_category, 5);
   EXPECT_EQ(app.console.AttrAt(7, 1), 4 * 16 + 14);
   // The preview replaced the usage panel: one metre in every unit.
   EXPECT_EQ(app.console.Text(3, 37, 60), "A  1             m (metr");

@@ -5,38 +5,33 @@
 #include <string>
 #include <vector>
 
-#include "console/color_scheme.h"
+#include "builtin/number_base.h"
+#include "builtin/temperature.h"
+#include "builtin/world_time.h"
 #include "console/run_error.h"
 #include "console/script_console.h"
+#include "convert/file_kind.h"
+#include "key_strings.h"
+#include "shared/color_scheme.h"
 
 namespace varko {
 namespace {
 
-const std::string kIns = ScriptConsole::Extended(0x52);
-const std::string kDel = ScriptConsole::Extended(0x53);
-const std::string kLeft = ScriptConsole::Extended(0x4B);
-const std::string kRight = ScriptConsole::Extended(0x4D);
-const std::string kHome = ScriptConsole::Extended(0x47);
-const std::string kEnd = ScriptConsole::Extended(0x4F);
-const std::string kCtrlEnd = ScriptConsole::Extended(0x75);
-const std::string kCtrlHome = ScriptConsole::Extended(0x77);
-const std::string kF1 = ScriptConsole::Extended(0x3B);
-const std::string kBackspace = "\b";
-const std::string kCtrlY = "\x19";
-const std::string kCtrlC = "\x03";
-const std::string kEnter = "\r";
-const std::string kEsc = "\x1b";
-
-// An extended key goes in as one key; any other text is typed character by character.
-void Queue(ScriptConsole& console, const std::vector<std::string>& keys) {
-  for (const std::string& key : keys) {
-    if (!key.empty() && key[0] == '\0') {
-      console.Key(key);
-    } else {
-      console.Type(key);
-    }
-  }
-}
+using testing::kBackspace;
+using testing::kCtrlC;
+using testing::kCtrlEnd;
+using testing::kCtrlHome;
+using testing::kCtrlY;
+using testing::kDel;
+using testing::kEnd;
+using testing::kEnter;
+using testing::kEsc;
+using testing::kF1;
+using testing::kHome;
+using testing::kIns;
+using testing::kLeft;
+using testing::kRight;
+using testing::QueueKeys;
 
 // Characters of row `row` from `col` on, with the empty character 0 shown as '_'.
 std::string Cells(const ScriptConsole& console, int row, int col, int count) {
@@ -121,7 +116,7 @@ TEST(EditLineTest, EditingKeys) {
     console.SetCursor(kRow, kCol);
     console.WriteText("xxxxxxZ");  // stale characters, and one cell past the field
     console.SetColor(7, 0);
-    Queue(console, c.keys);
+    QueueKeys(console, c.keys);
 
     std::string result = EditLine(console, kRow, kCol, 6, c.initial, ".0123456789E+-*/^,");
 
@@ -153,20 +148,20 @@ TEST(EditLineTest, CursorShownWhileEditing) {
   EXPECT_EQ(console.screen().col(), 12);
 }
 
-std::string Clock() { return "09:45"; }
-
-// The cell of each kind as the conversion screen passes it.
+// The cell of a category's item row as its kind asks for it (7: a file category); the
+// world-time clock reads 09:45 in every zone row used here (zone 5, UTC + 5 hours).
 CellRequest RequestFor(int category, int row, int16_t key) {
-  switch (category) {
-    case 2:
-      return {row, 40, 22, 41, key, category, Clock};
-    case 3:
-      return {row, 40, 20, 45, key, category, Clock};
-    case 4:
-      return {row, 40, 7, 41, key, category, Clock};
-    default:
-      return {row, 39, 14, 40, key, category, Clock};
-  }
+  static ScriptConsole clock;
+  clock.set_utc_time("04:45:00");
+  static FileKind file;
+  static NumberBaseKind number_base;
+  static TemperatureKind temperature;
+  static WorldTimeKind world_time;
+  CategoryKind* kinds[] = {nullptr, nullptr, &number_base, &temperature, &world_time};
+  CategoryKind& kind = category >= kFirstFileCategory ? file : *kinds[category];
+  ConversionState state;
+  state.selected_item = row - 2;
+  return kind.InputRequest(clock, state, key);
 }
 
 struct AllowedCase {
@@ -188,7 +183,7 @@ TEST(EditCellTest, AllowedCharactersPerCategoryAndRow) {
       {7, 3, '\xE9', false},
   };
   for (const AllowedCase& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << "category " << c.category << " row " << c.row << " '" << c.ch << "'");
     ScriptConsole console;
     CellRequest request = RequestFor(c.category, c.row, 13);
@@ -246,7 +241,7 @@ TEST(EditCellTest, BranchesDefaultsAndAppendRule) {
   for (const CellCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptConsole console;
-    Queue(console, c.keys);
+    QueueKeys(console, c.keys);
     std::string value = c.before;
     EditCell(console, MakeColorScheme(true), RequestFor(c.category, c.row, c.key), value);
     EXPECT_EQ(value, c.after);
@@ -295,7 +290,7 @@ TEST(EditCellTest, ReopenedCell) {
                 c.field);
     }
     ScriptConsole console;
-    Queue(console, c.keys);
+    QueueKeys(console, c.keys);
     std::string value = "12.5";
     EXPECT_EQ(EditCell(console, MakeColorScheme(true), request, value), c.taken);
     EXPECT_EQ(value, c.after);
@@ -312,7 +307,7 @@ TEST(EditCellTest, EmptyWorldTimeIsTheClockAtTheEnd) {
   console.Key(kEnter);
   CellRequest request = RequestFor(4, 7, 13);
   size_t keys_left_when_asked = 99;
-  request.clock_hh_mm = [&] {
+  request.empty_value = [&] {
     keys_left_when_asked = console.pending_events();
     return std::string("11:58");
   };

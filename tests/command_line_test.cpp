@@ -92,7 +92,7 @@ TEST(CommandLineTest, OptionsAndWords) {
        "--format goes with a conversion: CATEGORY VALUE [UNIT]"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.args));
+    SCOPED_TRACE(::testing::PrintToString(c.args));
     CommandLine line = ParseCommandLine(c.args);
     EXPECT_EQ(line.action, c.action);
     EXPECT_EQ(line.words, c.words);
@@ -116,11 +116,17 @@ TEST(CommandLineTest, FormatAndRaw) {
       {{"--raw", "LEN", "12"}, 0, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.args));
+    SCOPED_TRACE(::testing::PrintToString(c.args));
     CommandLine line = ParseCommandLine(c.args);
     EXPECT_EQ(line.format_mode, c.format_mode);
     EXPECT_EQ(line.raw, c.raw);
   }
+}
+
+TEST(CommandLineTest, CommandTailTrimmedAndUpperCased) {
+  const std::pair<std::string, std::string> tails[] = {
+      {"", ""}, {"  len", "LEN"}, {"gt ", "GT "}, {" Mass/kg", "MASS/KG"}, {"\xE6m", "\xE6M"}};
+  for (const auto& [given, read] : tails) EXPECT_EQ(CommandTailOf(given), read) << given;
 }
 
 }  // namespace

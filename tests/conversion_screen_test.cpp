@@ -10,11 +10,24 @@
 
 #include "convert/file_kind.h"
 #include "input/number_text.h"
+#include "key_strings.h"
 #include "shipped_data.h"
 #include "test_support.h"
 
 namespace varko {
 namespace {
+
+using testing::kAltF;
+using testing::kAltI;
+using testing::kAltP;
+using testing::kDown;
+using testing::kEnd;
+using testing::kHome;
+using testing::kLeft;
+using testing::kPgDn;
+using testing::kPgUp;
+using testing::kRight;
+using testing::kUp;
 
 using testing::AppFixture;
 
@@ -44,10 +57,6 @@ constexpr char kUnits[] =
     "0.19883878151594686 rd (rod, 16.5 ft)\n"
     "0.000207123730745778 lea (league, 3 mi)\n"
     "*\n";
-
-std::string Ext(int scan) { return ScriptConsole::Extended(scan); }
-const std::string kDown = Ext(0x50);
-const std::string kUp = Ext(0x48);
 
 // The value cell of an item row: columns 39..53.
 std::string Value(const ScriptConsole& c, int item) { return c.Text(item + 2, 39, 53); }
@@ -104,14 +113,8 @@ TEST_F(Conversion, SelectionKeysAndLetters) {
     std::vector<std::string> keys;
     int selected;
   } cases[] = {
-      {{kUp}, 4},
-      {{kUp, kDown}, 1},
-      {{Ext(0x4F)}, 4},
-      {{Ext(0x51), Ext(0x47)}, 1},
-      {{Ext(0x51), Ext(0x49)}, 1},
-      {{"c"}, 3},
-      {{"X"}, 1},
-      {{Ext(0x4D)}, 1},
+      {{kUp}, 4},          {{kUp, kDown}, 1}, {{kEnd}, 4}, {{kPgDn, kHome}, 1},
+      {{kPgDn, kPgUp}, 1}, {{"c"}, 3},        {{"X"}, 1},  {{kRight}, 1},
   };
   for (const Case& k : cases) {
     AppFixture fixture;
@@ -120,7 +123,7 @@ TEST_F(Conversion, SelectionKeysAndLetters) {
     fixture.console.Key("\r");
     for (const std::string& key : k.keys) fixture.console.Key(key);
     EXPECT_EQ(fixture.Run(), -1);
-    EXPECT_EQ(fixture.state.selected_item, k.selected);
+    EXPECT_EQ(fixture.parts.conversion.selected_item, k.selected);
     EXPECT_EQ(fixture.console.AttrAt(k.selected + 2, 39), 0x4E);
   }
 }
@@ -128,7 +131,7 @@ TEST_F(Conversion, SelectionKeysAndLetters) {
 TEST_F(Conversion, TypicalUseTypesAValueThenAnOperation) {
   pending = {kDown, kDown};
   Open("LEN", "12\r*3\r");
-  EXPECT_EQ(app.state.input_text, " 36");
+  EXPECT_EQ(app.parts.conversion.input_text, " 36");
   EXPECT_EQ(c.Text(5, 39, 52), " 36           ");
   EXPECT_EQ(Value(c, 1), Cell(" .036"));
   EXPECT_EQ(Value(c, 2), Cell(" 3.6"));
@@ -160,26 +163,37 @@ TEST_F(Conversion, ValuesAreRoundedOnce) {
   }
 }
 
+// 1234 km: the metres and the selected km in the short form, with commas, always as the
+// scientific pattern, then the short form again.
 TEST_F(Conversion, AltFCyclesTheFormats) {
-  pending = {Ext(0x4F)};  // km
+  pending = {kEnd};  // km
   Open("LEN", "1234\r");
   EXPECT_EQ(Value(c, 1), Cell(" 1234000"));
-  AppFixture commas;
-  commas.WriteUnits(kUnits);
-  commas.console.set_command_tail("LEN");
-  commas.console.Key("\r");
-  commas.console.Key(Ext(0x4F));
-  commas.console.Type("1234\r");
-  commas.console.Key(Ext(0x21));
-  EXPECT_EQ(commas.Run(), -1);
-  EXPECT_EQ(Value(commas.console, 1), Cell(" 1,234,000"));
-  EXPECT_EQ(commas.console.Text(6, 39, 52), " 1,234        ");
-  commas.console.Key(Ext(0x21));
-  EXPECT_EQ(commas.Run(), -1);
+  struct Case {
+    int presses;
+    const char* metres;
+    const char* kilometres;  // the selected cell, 14 columns
+  } cases[] = {
+      {1, " 1,234,000", " 1,234        "},
+      {2, " 1.234000E+06", " 1.234000E+03 "},
+      {3, " 1234000", " 1234         "},
+  };
+  for (const Case& k : cases) {
+    AppFixture run;
+    run.WriteUnits(kUnits);
+    run.console.set_command_tail("LEN");
+    run.console.Key("\r");
+    run.console.Key(kEnd);
+    run.console.Type("1234\r");
+    for (int i = 0; i < k.presses; ++i) run.console.Key(kAltF);
+    EXPECT_EQ(run.Run(), -1);
+    EXPECT_EQ(Value(run.console, 1), Cell(k.metres)) << k.presses;
+    EXPECT_EQ(run.console.Text(6, 39, 52), k.kilometres) << k.presses;
+  }
 }
 
 TEST_F(Conversion, AltIShowsTheReciprocalsWithItsMarker) {
-  pending = {Ext(0x4F), Ext(0x17)};  // km, then Alt+I
+  pending = {kEnd, kAltI};  // km, then Alt+I
   Open("LEN");
   EXPECT_EQ(c.Text(1, 72, 80), "<INVERSE>");
   EXPECT_EQ(c.AttrAt(1, 72), 0x80 | 0x70 | 14);  // blinking 14 on 7
@@ -189,7 +203,7 @@ TEST_F(Conversion, AltIShowsTheReciprocalsWithItsMarker) {
 }
 
 TEST_F(Conversion, AnyKeyAfterAltIRestoresTheTitle) {
-  pending = {Ext(0x17), kDown};
+  pending = {kAltI, kDown};
   Open("LEN");
   EXPECT_EQ(c.Text(1, 72, 80), "KELDRAN  ");
   EXPECT_EQ(c.AttrAt(1, 72), 0x1E);
@@ -258,7 +272,7 @@ TEST(NothingTraps, PreviewOfARatioBeyondASingle) {
   for (const auto& [word, script] : ways) {
     std::unique_ptr<AppFixture> app = Walk(word, script, 1);
     const ScriptConsole& c = app->console;
-    EXPECT_EQ(app->state.current_category, 10);
+    EXPECT_EQ(app->parts.selection.current_category, 10);
     EXPECT_EQ(c.Text(3, 37, 80), "A  1             s (second)                 ");
     EXPECT_EQ(c.Text(4, 37, 53), "B  1.666667E-02  ");
     EXPECT_EQ(c.Text(5, 37, 80), "C                tP (Planck time)           ");
@@ -279,7 +293,7 @@ TEST(NothingTraps, ConversionScreenOfARatioBeyondASingle) {
       },
       2);
   const ScriptConsole& c = app->console;
-  EXPECT_EQ(app->state.selected_item, 1);
+  EXPECT_EQ(app->parts.conversion.selected_item, 1);
   EXPECT_EQ(Value(c, 2), Cell(" 1.666667E-02"));
   EXPECT_EQ(Value(c, 3), Cell(""));
   EXPECT_EQ(ErrorTones(c), 0);
@@ -338,7 +352,7 @@ TEST(NothingTraps, OperationResultBeyondASingle) {
       2);
   const ScriptConsole& c = app->console;
   EXPECT_EQ(ErrorTones(c), 1);
-  EXPECT_EQ(app->state.input_text, "1E5");
+  EXPECT_EQ(app->parts.conversion.input_text, "1E5");
   EXPECT_EQ(c.Text(3, 39, 52), " 100000       ");
   EXPECT_EQ(Value(c, 2), Cell(" 1E+35"));
   EXPECT_EQ(c.Text(1, 70, 80), "- KELDRAN  ");
@@ -350,13 +364,13 @@ TEST(NothingTraps, ReopenedCellTakesAGoodValue) {
   std::unique_ptr<AppFixture> app = Walk(
       "HUGE", [](ScriptConsole& c) { c.Type("\r1E39\rE2\r"); }, 2);
   EXPECT_EQ(ErrorTones(app->console), 1);
-  EXPECT_EQ(app->state.input_text, "1E2");
+  EXPECT_EQ(app->parts.conversion.input_text, "1E2");
   EXPECT_EQ(Value(app->console, 2), Cell(" 1E+32"));
 }
 
 TEST(NothingTraps, ReportOfARatioBeyondASingle) {
   std::unique_ptr<AppFixture> app = Walk(
-      "TIME", [](ScriptConsole& c) { c.Key(ScriptConsole::Extended(0x19)); }, 1);
+      "TIME", [](ScriptConsole& c) { c.Key(kAltP); }, 1);
   EXPECT_EQ(ErrorTones(app->console), 0);
   EXPECT_FALSE(app->console.screen().cursor_visible());
   const std::string report = app->dir.Read("VARKO.OUT");
@@ -393,7 +407,7 @@ TEST_F(Conversion, EmptyCategoryOpensAndLeaves) {
   app.WriteUnits(kUnits);
   app.console.set_command_tail("EMP");
   app.console.Type("\r5\r");
-  app.console.Key(Ext(0x4B));  // Left leaves
+  app.console.Key(kLeft);  // Left leaves
   app.console.Key("\x1b");
   EXPECT_EQ(app.Run(), 0);
 }
@@ -403,7 +417,7 @@ TEST_F(Conversion, MouseOnAnItemOpensWithItSelected) {
   app.console.set_command_tail("LEN");
   app.console.Mouse(1, 60, 5);  // the third item of the preview
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.state.selected_item, 3);
+  EXPECT_EQ(app.parts.conversion.selected_item, 3);
   EXPECT_EQ(c.AttrAt(5, 39), 0x4E);
 }
 
@@ -413,7 +427,7 @@ TEST_F(Conversion, ClickOnTheGridLeavesAndOnViewTablesMakesItCurrent) {
   app.console.Key("\r");
   app.console.Mouse(1, 5, 3);
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.state.current_category, 1);
+  EXPECT_EQ(app.parts.selection.current_category, 1);
   EXPECT_EQ(c.AttrAt(3, 1), 0x4E);  // View Tables highlighted
   EXPECT_EQ(c.AttrAt(7, 1), 3);     // Length no longer
 }
@@ -424,29 +438,31 @@ TEST_F(Conversion, ClickOnTheGridLeavesAndOnViewTablesMakesItCurrent) {
 TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
   const ShippedCatalog& shipped = Shipped();
   int pairs = 0;
+  FileKind kind;
   for (int category = kFirstFileCategory; category <= shipped.last; ++category) {
-    const int count = shipped.catalog.ItemCount(category);
-    const auto& factors = shipped.catalog.factors[category];
+    const int count = shipped.catalog.UnitCount(category);
     for (int s = 1; s <= count; ++s) {
-      AppState state;
-      state.catalog = shipped.catalog;
-      state.last_category = shipped.last;
-      state.current_category = category;
+      Settings settings;
+      Selection selection;
+      selection.current_category = category;
+      ConversionState state;
       ScriptConsole console;
       console.Key(std::string(1, static_cast<char>('A' + s - 1)));
-      EXPECT_THROW(RunConversionScreen(console, state), ScriptEnd);
+      EXPECT_THROW(RunConversionScreen(console, kind, shipped.catalog, settings, selection, state),
+                   ScriptEnd);
+      const Unit& from = shipped.catalog.UnitOf(category, s);
       for (int i = 1; i <= count; ++i) {
         if (i == s) continue;
-        const double ratio = factors[i] / factors[s];
+        const Unit& to = shipped.catalog.UnitOf(category, i);
+        const double ratio = to.factor / from.factor;
         std::string expected(15, ' ');
         if (FitsSingle(ratio)) {
           const float single = static_cast<float>(ratio);
           expected = FormatShort(single);
-          if (expected.size() > 9) expected = FormatPattern(kValuePattern, single);
+          if (expected.size() > 9) expected = FormatPattern("##.######^^^^  ", single);
           expected.resize(15, ' ');
         }
-        EXPECT_EQ(Value(console, i), expected) << "1 " << shipped.catalog.names[category][s]
-                                               << " in " << shipped.catalog.names[category][i];
+        EXPECT_EQ(Value(console, i), expected) << "1 " << from.name << " in " << to.name;
         ++pairs;
       }
     }
@@ -464,8 +480,8 @@ TEST_F(Conversion, ClickWhileTypingIsDropped) {
   app.console.Mouse(1, 60, 5);  // item C
   app.console.Key("\r");
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.state.selected_item, 1);
-  EXPECT_EQ(app.state.input_text, "5");
+  EXPECT_EQ(app.parts.conversion.selected_item, 1);
+  EXPECT_EQ(app.parts.conversion.input_text, "5");
   EXPECT_EQ(Value(c, 3), Cell(" 5000"));
 }
 
@@ -483,8 +499,8 @@ TEST_F(Conversion, WheelMovesTheSelection) {
     run.console.Type("3\r");  // opened, then 3 typed into metres
     for (int notch : w.notches) run.console.Wheel(notch, 60, 20);
     EXPECT_EQ(run.Run(), -1);
-    EXPECT_EQ(run.state.selected_item, w.selected);
-    EXPECT_EQ(run.state.input_text, "3") << "the typed value stays";
+    EXPECT_EQ(run.parts.conversion.selected_item, w.selected);
+    EXPECT_EQ(run.parts.conversion.input_text, "3") << "the typed value stays";
   }
 }
 
@@ -500,8 +516,8 @@ TEST(UnitReport, AltPAppendsTheTableExactly) {
   AppFixture app;
   app.WriteUnits("*  Length\n1 m\n.001 km\n*\n");
   app.console.set_command_tail("LEN");
-  app.console.Key(ScriptConsole::Extended(0x19));
-  app.console.Key(ScriptConsole::Extended(0x19));
+  app.console.Key(kAltP);
+  app.console.Key(kAltP);
   app.console.Key("\x1b");
   EXPECT_EQ(app.Run(), 0);
   EXPECT_EQ(app.dir.Read("VARKO.OUT"), std::string(kReport) + kReport);
@@ -512,19 +528,19 @@ TEST(UnitReport, UnwritableFileBeepsAndGoesOn) {
   app.WriteUnits("*  Length\n1 m\n.001 km\n*\n");
   std::filesystem::create_directory(app.dir.File("VARKO.OUT"));
   app.console.set_command_tail("LEN");
-  app.console.Key(ScriptConsole::Extended(0x19));
-  app.console.Key(ScriptConsole::Extended(0x50));
+  app.console.Key(kAltP);
+  app.console.Key(kDown);
   app.console.Key("\x1b");
   EXPECT_EQ(app.Run(), 0);
   ASSERT_EQ(app.console.tones().size(), 1u);
-  EXPECT_EQ(app.state.current_category, 1);  // the grid went on: Down wrapped to 1
+  EXPECT_EQ(app.parts.selection.current_category, 1);  // the grid went on: Down wrapped to 1
 }
 
 TEST(UnitReport, BuiltInCategoriesWriteNothing) {
   AppFixture app;
   app.WriteUnits("*  Length\n1 m\n*\n");
   app.console.set_command_tail("TEMP");
-  app.console.Key(ScriptConsole::Extended(0x19));
+  app.console.Key(kAltP);
   app.console.Key("\x1b");
   EXPECT_EQ(app.Run(), 0);
   EXPECT_FALSE(std::filesystem::exists(app.dir.File("VARKO.OUT")));

@@ -100,7 +100,7 @@ TEST(Cp437Test, Utf8DecodingTellsIncompleteFromInvalid) {
   };
   for (const Case& c : cases) {
     char32_t cp;
-    EXPECT_EQ(DecodeUtf8Char(c.bytes, cp), c.length) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(DecodeUtf8Char(c.bytes, cp), c.length) << ::testing::PrintToString(c.bytes);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "app/data_files.h"
+#include "shared/data_files.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -8,42 +8,41 @@
 #include <filesystem>
 #include <string>
 
+#include "temp_dir.h"
+
 namespace varko {
 namespace {
 
 // The user's own data files are found in the config folder whatever the case of their
 // names, as beside the program; without one there, the program's own are used.
 TEST(DataFilesTest, UserFilesMatchWithoutRegardToCase) {
-  char folder[] = "/tmp/varko-data-files.XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
-  const std::string config = std::string(folder) + "/config";
+  const testing::TempDir folder;
+  const std::string config = folder.File("config");
   std::filesystem::create_directories(config + "/varko");
   const char* old = getenv("XDG_CONFIG_HOME");
   const std::string saved = old ? old : "";
   setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-  AppState state;
-  state.program_base = "/opt/varko/VARKO.";
+  const DataFiles files("/opt/varko/VARKO.");
   const std::string own = config + "/varko/VARKO.";
 
-  EXPECT_EQ(DataFilePath(state, "UNT"), "/opt/varko/VARKO.UNT");
+  EXPECT_EQ(files.DefinitionFile("UNT"), "/opt/varko/VARKO.UNT");
   for (const char* name : {"varko.unt", "Varko.Unt", "VARKO.UNT"}) {
     const std::string path = config + "/varko/" + name;
     std::FILE* file = std::fopen(path.c_str(), "w");
     ASSERT_NE(file, nullptr);
     std::fclose(file);
-    EXPECT_EQ(DataFilePath(state, "UNT"), own + "UNT") << name;
-    EXPECT_EQ(DataFilePath(state, "TBL"), "/opt/varko/VARKO.TBL") << name;
+    EXPECT_EQ(files.DefinitionFile("UNT"), own + "UNT") << name;
+    EXPECT_EQ(files.DefinitionFile("TBL"), "/opt/varko/VARKO.TBL") << name;
     std::remove(path.c_str());
   }
   std::filesystem::create_directories(config + "/varko/varko.tbl");  // a folder is no file
-  EXPECT_EQ(DataFilePath(state, "TBL"), "/opt/varko/VARKO.TBL");
+  EXPECT_EQ(files.DefinitionFile("TBL"), "/opt/varko/VARKO.TBL");
 
   if (old) {
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   } else {
     unsetenv("XDG_CONFIG_HOME");
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

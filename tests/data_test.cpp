@@ -60,8 +60,8 @@ TEST(ShippedUnitFileTest, FillsTheCatalogWithNothingDropped) {
     SCOPED_TRACE(written[i].name);
     EXPECT_LE(written[i].name.size(), static_cast<size_t>(kCategoryNameWidth));
     EXPECT_EQ(WithoutOuterBlanks(catalog.CategoryName(row)), written[i].name);
-    EXPECT_EQ(catalog.ItemCount(row), written[i].units);
-    units += catalog.ItemCount(row);
+    EXPECT_EQ(catalog.UnitCount(row), written[i].units);
+    units += catalog.UnitCount(row);
   }
   EXPECT_GE(units, 600);
 }
@@ -72,9 +72,9 @@ TEST(ShippedUnitFileTest, EveryUnitIsUsable) {
     SCOPED_TRACE(catalog.CategoryName(row));
     std::set<std::string> names;
     bool has_reference = false;
-    for (int item = 1; item <= catalog.ItemCount(row); ++item) {
-      const std::string name = WithoutOuterBlanks(catalog.names[row][item]);
-      const double factor = catalog.factors[row][item];
+    for (const Unit& unit : catalog.categories[row].units) {
+      const std::string name = WithoutOuterBlanks(unit.name);
+      const double factor = unit.factor;
       SCOPED_TRACE(name);
       EXPECT_TRUE(std::isfinite(factor) && factor != 0);
       EXPECT_LE(name.size(), static_cast<size_t>(kMaxUnitNameWidth));
@@ -95,18 +95,16 @@ TEST(ShippedUnitFileTest, EveryRatioIsANormalSingle) {
   const UnitCatalog& catalog = Shipped().catalog;
   for (int row = kFirstFileCategory; row <= Shipped().last; ++row) {
     SCOPED_TRACE(catalog.CategoryName(row));
-    const auto& factors = catalog.factors[row];
-    for (int i = 1; i <= catalog.ItemCount(row); ++i) {
-      for (int j = 1; j <= catalog.ItemCount(row); ++j) {
-        const double ratio = factors[i] / factors[j];
+    for (const Unit& i : catalog.categories[row].units) {
+      for (const Unit& j : catalog.categories[row].units) {
+        const double ratio = i.factor / j.factor;
         float single = 0;
         try {
           single = ToSingle(ratio);
         } catch (const RunError&) {
         }
-        EXPECT_TRUE(std::isnormal(single))
-            << WithoutOuterBlanks(catalog.names[row][i]) << " per "
-            << WithoutOuterBlanks(catalog.names[row][j]) << " is " << ratio;
+        EXPECT_TRUE(std::isnormal(single)) << WithoutOuterBlanks(i.name) << " per "
+                                           << WithoutOuterBlanks(j.name) << " is " << ratio;
       }
     }
   }
@@ -303,7 +301,8 @@ TEST(ShippedDataFilesTest, AreUtf8WithCodePage437CharactersOnly) {
 TEST(ShippedTableFileTest, FitsTheViewer) {
   TableCatalog tables;
   TextReader file = ReadTextFile(ShippedPath("VARKO.TBL"));
-  const int last = LoadTableFile(file, tables, [](int) {});
+  LoadTableFile(file, tables, [](int) {});
+  const int last = tables.last_entry;
   const int count = last - kFirstFileEntry + 1;
   EXPECT_GE(count, 15);
   for (int entry = kFirstFileEntry; entry <= last; ++entry) {
@@ -339,8 +338,8 @@ TEST(ShippedTableFileTest, FitsTheViewer) {
 std::vector<std::string> ShippedTableRows(const std::string& name) {
   TableCatalog tables;
   TextReader file = ReadTextFile(ShippedPath("VARKO.TBL"));
-  const int last = LoadTableFile(file, tables, [](int) {});
-  for (int entry = kFirstFileEntry; entry <= last; ++entry) {
+  LoadTableFile(file, tables, [](int) {});
+  for (int entry = kFirstFileEntry; entry <= tables.last_entry; ++entry) {
     const TableEntry& table = tables.entries[entry];
     if (WithoutOuterBlanks(table.label) != name) continue;
     std::vector<std::string> rows;

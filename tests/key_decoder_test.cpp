@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "key_strings.h"
+
 namespace varko {
 namespace {
 
-std::string E(int scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
+// An extended key, by its scan code.
+constexpr auto E = testing::Extended;
 
 constexpr int S = kShiftModifier;
 constexpr int C = kCtrlModifier;
@@ -195,7 +198,7 @@ TEST(KeyDecoderTest, EveryKey) {
       {"\033=", E(0x83), A},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
     InputEvent event = DecodeInput(c.bytes, false);
     ASSERT_EQ(event.kind, InputKind::kKey);
     EXPECT_EQ(event.key, c.key);
@@ -211,7 +214,7 @@ TEST(KeyDecoderTest, WaitsForUnfinishedSequences) {
                                     "\033[<0;10", "\xE2\x94", "\033[M!"};
   for (const std::string& bytes : unfinished) {
     EXPECT_EQ(DecodeInput(bytes, false).kind, InputKind::kIncomplete)
-        << testing::PrintToString(bytes);
+        << ::testing::PrintToString(bytes);
   }
   struct Case {
     std::string bytes;
@@ -235,7 +238,7 @@ TEST(KeyDecoderTest, WaitsForUnfinishedSequences) {
       {"\033[>1;2", {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(DecodeAll(c.bytes), c.keys) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(DecodeAll(c.bytes), c.keys) << ::testing::PrintToString(c.bytes);
 }
 
 // Typed-ahead and pasted text keeps every printable byte; sequences that mean nothing
@@ -266,7 +269,7 @@ TEST(KeyDecoderTest, MixedInputLosesAndInventsNothing) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> keys = DecodeAll(c.bytes);
-    EXPECT_EQ(keys, c.keys) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(keys, c.keys) << ::testing::PrintToString(c.bytes);
   }
   // A sequence that never ends is garbage, not a key still arriving.
   std::string endless = "\033[" + std::string(200, '1');
@@ -341,7 +344,7 @@ TEST(KeyDecoderTest, AltWithAnyKeyIsOneKey) {
       {"\x86", latin1, E(0x21), C | A},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(c.bytes));
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
     InputEvent event = DecodeInput(c.bytes, false, c.form);
     ASSERT_EQ(event.kind, InputKind::kKey);
     EXPECT_EQ(event.key, c.key);
@@ -394,7 +397,7 @@ TEST(KeyDecoderTest, MouseReports) {
       {"\033[<160;5;6M\033[<128;5;6m\033[<136;5;6M", {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(DecodeAll(c.bytes), c.events) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(DecodeAll(c.bytes), c.events) << ::testing::PrintToString(c.bytes);
 }
 
 }  // namespace

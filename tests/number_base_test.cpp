@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "builtin_screen.h"
+#include "case_name.h"
 #include "console/run_error.h"
 
 namespace varko {
@@ -107,10 +108,16 @@ TEST(NumberBaseScreen, OpensWithAnEmptyHighlightedBinaryField) {
   EXPECT_EQ(app.console.AttrAt(3, 40), 4 * 16 + 14);
   EXPECT_EQ(app.console.AttrAt(4, 40), 0);
   EXPECT_EQ(app.console.Text(3, 64, 73), "binary (2)");
+  EXPECT_EQ(app.console.Text(4, 64, 72), "octal (8)");
+  EXPECT_EQ(app.console.Text(5, 64, 75), "decimal (10)");
   EXPECT_EQ(app.console.Text(6, 64, 79), "hexadecimal (16)");
+  // Four items: the letters A to D, nothing below them.
+  EXPECT_EQ(app.console.Text(6, 37, 37), "D");
+  EXPECT_EQ(app.console.Text(7, 37, 80), std::string(44, ' '));
 }
 
 struct TypedCase {
+  const char* name;
   std::vector<std::string> keys;
   std::vector<std::string> digits;  // binary, octal, decimal, hexadecimal
   int selected;
@@ -134,23 +141,41 @@ TEST_P(NumberBaseTyped, ShowsAllFourBasesRightAligned) {
 INSTANTIATE_TEST_SUITE_P(
     Table, NumberBaseTyped,
     ::testing::Values(
-        TypedCase{{"11111111\r"}, {"11111111", "377", "255", "FF"}, 1},
-        TypedCase{{kUp, "FFFF\r"}, {std::string(16, '1'), "177777", "65535", "FFFF"}, 4},
-        TypedCase{{kUp, "8000\r"}, {"1" + std::string(15, '0'), "100000", "32768", "8000"}, 4},
-        TypedCase{{kUp, "1fffff\r"}, {std::string(21, '1'), "7777777", "2097151", "1FFFFF"}, 4},
+        TypedCase{"binary 11111111", {"11111111\r"}, {"11111111", "377", "255", "FF"}, 1},
+        TypedCase{"hexadecimal FFFF",
+                  {kUp, "FFFF\r"},
+                  {std::string(16, '1'), "177777", "65535", "FFFF"},
+                  4},
+        TypedCase{"hexadecimal 8000",
+                  {kUp, "8000\r"},
+                  {"1" + std::string(15, '0'), "100000", "32768", "8000"},
+                  4},
+        TypedCase{"hexadecimal 1fffff, the largest",
+                  {kUp, "1fffff\r"},
+                  {std::string(21, '1'), "7777777", "2097151", "1FFFFF"},
+                  4},
         // In the hexadecimal row B is a digit.
-        TypedCase{{kUp, "B\r"}, {"1011", "13", "11", "B"}, 4},
-        TypedCase{{kDown, "177777\r"}, {std::string(16, '1'), "177777", "65535", "FFFF"}, 2},
-        TypedCase{{kDown, "7777777\r"}, {std::string(21, '1'), "7777777", "2097151", "1FFFFF"}, 2},
-        TypedCase{{kDown, kDown, "255\r"}, {"11111111", "377", "255", "FF"}, 3},
+        TypedCase{"hexadecimal B", {kUp, "B\r"}, {"1011", "13", "11", "B"}, 4},
+        TypedCase{"octal 177777",
+                  {kDown, "177777\r"},
+                  {std::string(16, '1'), "177777", "65535", "FFFF"},
+                  2},
+        TypedCase{"octal 7777777, the largest",
+                  {kDown, "7777777\r"},
+                  {std::string(21, '1'), "7777777", "2097151", "1FFFFF"},
+                  2},
+        TypedCase{"decimal 255", {kDown, kDown, "255\r"}, {"11111111", "377", "255", "FF"}, 3},
         // 2.5 rounds to the even 2.
-        TypedCase{{kDown, kDown, "5/2\r"}, {"10", "2", "2", "2"}, 3},
-        TypedCase{{kDown, kDown, "7/2\r"}, {"100", "4", "4", "4"}, 3},
+        TypedCase{
+            "decimal 5 by 2 rounds to even", {kDown, kDown, "5/2\r"}, {"10", "2", "2", "2"}, 3},
+        TypedCase{
+            "decimal 7 by 2 rounds to even", {kDown, kDown, "7/2\r"}, {"100", "4", "4", "4"}, 3},
         // Enter twice: the default 1.
-        TypedCase{{"\r\r"}, {"1", "1", "1", "1"}, 1},
+        TypedCase{"Enter twice gives 1", {"\r\r"}, {"1", "1", "1", "1"}, 1},
         // An empty row is 0, in the decimal row as in the others.
-        TypedCase{{kDown, kDown, "1\b\r"}, {"0", "0", "0", "0"}, 3},
-        TypedCase{{"1\b\r"}, {"0", "0", "0", "0"}, 1}));
+        TypedCase{"empty decimal row is 0", {kDown, kDown, "1\b\r"}, {"0", "0", "0", "0"}, 3},
+        TypedCase{"empty binary row is 0", {"1\b\r"}, {"0", "0", "0", "0"}, 1}),
+    testing::CaseName());
 
 TEST(NumberBaseScreen, NavigationClearsTheValues) {
   BuiltinScreen app("n", {"11111111\r", kUp});
@@ -217,12 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"hexadecimal FFFF8000", {kUp, "FFFF8000\r"}, 6, "F", "\r", "15"},
         ErrorCase{"octal 37777700000", {kDown, "37777700000\r"}, 4, "3", "\r", "3"},
         ErrorCase{"decimal above the largest", {kDown, kDown, "2097152\r"}, 5, "2", "\r", "2"}),
-    [](const ::testing::TestParamInfo<ErrorCase>& info) {
-      std::string name = info.param.name;
-      for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+    testing::CaseName());
 
 }  // namespace
 }  // namespace varko

@@ -1,4 +1,4 @@
-#include "cli/output_lines.h"
+#include "app/output_lines.h"
 
 #include <gtest/gtest.h>
 

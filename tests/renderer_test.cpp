@@ -121,7 +121,7 @@ class FakeTerminal {
 
   size_t Sequence(std::string_view bytes) {
     if (bytes.size() < 3 || bytes[1] != '[') {
-      ADD_FAILURE() << "not a CSI sequence: " << testing::PrintToString(std::string(bytes));
+      ADD_FAILURE() << "not a CSI sequence: " << ::testing::PrintToString(std::string(bytes));
       return bytes.size();
     }
     size_t i = 2;
@@ -303,7 +303,7 @@ TEST(RendererTest, TerminalShowsTheModelAfterEveryUpdate) {
   const std::pair<int, int> sizes[] = {{80, kRows}, {100, 30}};
   for (auto [width, height] : sizes) {
     for (RenderOptions options : configs) {
-      SCOPED_TRACE(testing::Message()
+      SCOPED_TRACE(::testing::Message()
                    << width << " x " << height << " color " << options.color << " utf8 "
                    << options.utf8 << " margins " << options.margins);
       std::mt19937 random(width + options.color * 2 + options.utf8 + options.margins * 4);

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "console/script_console.h"
+#include "key_strings.h"
 
 namespace varko {
 namespace {
+
+using testing::kCtrlPgUp;
+using testing::kUp;
 
 constexpr char kPlainHeading[] = "                 Scan Code Viewer                 ";
 
@@ -41,10 +45,8 @@ TEST_F(ScanCodeViewerTest, LabelsAndHeading) {
 TEST_F(ScanCodeViewerTest, RowsOfALetterAnArrowAndCtrlPgUp) {
   const KeyCase cases[] = {
       {"a", " 97            ", " 97            ", " 97            ", " 65            "},
-      {ScriptConsole::Extended(0x48), " N/A           ", " 0 : 72        ", " 18432         ",
-       " 18432         "},
-      {ScriptConsole::Extended(0x84), " N/A           ", " 0 : 132       ", "-31744         ",
-       "-31744         "},
+      {kUp, " N/A           ", " 0 : 72        ", " 18432         ", " 18432         "},
+      {kCtrlPgUp, " N/A           ", " 0 : 132       ", "-31744         ", "-31744         "},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.scan);
@@ -63,7 +65,7 @@ TEST_F(ScanCodeViewerTest, RowsOfALetterAnArrowAndCtrlPgUp) {
 }
 
 TEST_F(ScanCodeViewerTest, ShorterValueBlanksALongerOne) {
-  console_.Key(ScriptConsole::Extended(0x84));
+  console_.Key(kCtrlPgUp);
   console_.Key("z");
   EXPECT_THROW(RunScanCodeViewer(console_, colors_), ScriptEnd);
   EXPECT_EQ(Value(7), " 122           ");
@@ -85,8 +87,8 @@ TEST_F(ScanCodeViewerTest, ValuesStopAtColumnEighty) {
     console_.SetCursor(row, 1);
     console_.WriteText("Periodic Table");
   }
-  console_.Key(ScriptConsole::Extended(0x84));  // Ctrl+PgUp: -31744
-  console_.Key(ScriptConsole::Extended(0x48));  // Up: 18432
+  console_.Key(kCtrlPgUp);  // Ctrl+PgUp: -31744
+  console_.Key(kUp);        // Up: 18432
   console_.Key("\x1b");
   RunScanCodeViewer(console_, colors_);
   for (int row : {8, 10, 12, 15}) EXPECT_EQ(console_.Text(row, 1, 14), "Periodic Table") << row;

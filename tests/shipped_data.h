@@ -36,7 +36,8 @@ inline const ShippedCatalog& Shipped() {
   static const ShippedCatalog shipped = [] {
     ShippedCatalog loaded;
     TextReader file = ReadTextFile(ShippedPath("VARKO.UNT"));
-    loaded.last = LoadUnitCatalog(file, loaded.catalog, [](int) {});
+    LoadUnitCatalog(file, loaded.catalog, [](int) {});
+    loaded.last = loaded.catalog.last_category;
     return loaded;
   }();
   return shipped;
@@ -64,10 +65,8 @@ inline double FactorOf(const std::string& category, const std::string& symbol) {
   const std::string prefix = Utf8ToCp437(symbol) + " (";
   if (row != 0) {
     const UnitCatalog& catalog = Shipped().catalog;
-    for (int item = 1; item <= catalog.ItemCount(row); ++item) {
-      if (WithoutOuterBlanks(catalog.names[row][item]).rfind(prefix, 0) == 0) {
-        return catalog.factors[row][item];
-      }
+    for (const Unit& unit : catalog.categories[row].units) {
+      if (WithoutOuterBlanks(unit.name).rfind(prefix, 0) == 0) return unit.factor;
     }
   }
   ADD_FAILURE() << "no unit " << symbol << " in " << category;

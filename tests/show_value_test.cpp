@@ -15,9 +15,13 @@ constexpr int kRow = 5;
 constexpr int kCol = 40;
 constexpr char kUntouched = '@';
 
+// Modes 0, 1, 2 of the cases: short, with commas, scientific.
+constexpr DisplayFormat kFormats[] = {DisplayFormat::kShort, DisplayFormat::kCommas,
+                                      DisplayFormat::kScientific};
+
 struct Layout {
-  int width;
-  std::string_view pattern;
+  ValueCell cell;
+  int width;  // the columns the short form's blanks cover
 };
 
 // Draws into a row filled with a mark, so the test sees exactly which cells were written.
@@ -28,7 +32,7 @@ class ShowValueTest : public ::testing::Test {
     console_.SetCursor(kRow, 1);
     console_.WriteText(std::string(80, kUntouched));
     console_.SetColor(14, 1);
-    ShowValue(console_, kRow, kCol, layout.width, layout.pattern, value, mode);
+    ShowValue(console_, kRow, kCol, layout.cell, value, kFormats[mode]);
   }
 
   // The drawn text, the blanks of the cell beyond it, and the first cell after both left
@@ -94,9 +98,9 @@ TEST_F(ShowValueTest, EveryFormatInEveryLayout) {
       {123.5, 1, " 123.5", " 123.5", "     123.5"},
       {-2.5e-12, 1, "-2.5E-12", "-2.5E-12", "    -2.5E-12"},
   };
-  const Layout item{15, kItemPattern};
-  const Layout selected{14, kSelectedItemPattern};
-  const Layout temperature{3, kTemperaturePattern};
+  const Layout item{ValueCell::kUnit, 15};
+  const Layout selected{ValueCell::kSelectedUnit, 14};
+  const Layout temperature{ValueCell::kTemperature, 3};
   for (const Case& c : cases) {
     const std::string what = std::to_string(c.value) + " mode " + std::to_string(c.mode);
     Draw(item, c.value, c.mode);
@@ -113,8 +117,9 @@ TEST_F(ShowValueTest, EveryFormatInEveryLayout) {
 // What a single cannot hold (with its 7 digits) is a blank cell of the layout's full
 // width, never an error.
 TEST_F(ShowValueTest, ValueBeyondTheSingleRangeIsABlankCell) {
-  const std::pair<Layout, int> layouts[] = {
-      {{15, kItemPattern}, 15}, {{14, kSelectedItemPattern}, 14}, {{3, kTemperaturePattern}, 20}};
+  const std::pair<Layout, int> layouts[] = {{{ValueCell::kUnit, 15}, 15},
+                                            {{ValueCell::kSelectedUnit, 14}, 14},
+                                            {{ValueCell::kTemperature, 3}, 20}};
   for (const auto& [layout, columns] : layouts) {
     for (double value : {3.5e38, -1e39, 5.39e-44, -1e-300, HUGE_VAL, std::nan("")}) {
       for (int mode = 0; mode < 3; ++mode) {
@@ -125,7 +130,7 @@ TEST_F(ShowValueTest, ValueBeyondTheSingleRangeIsABlankCell) {
     }
   }
   // The largest single is still drawn.
-  Draw({15, kItemPattern}, 3.4028235e38, 0);
+  Draw({ValueCell::kUnit, 15}, 3.4028235e38, 0);
   ExpectDrawn(" 3.402823E+38  ", 15, "largest single");
 }
 

@@ -30,8 +30,8 @@ Loaded Load(const Lines& lines, TableCatalog catalog = {}) {
   Loaded loaded;
   loaded.catalog = std::move(catalog);
   TextReader file(lines);
-  loaded.last = LoadTableFile(file, loaded.catalog,
-                              [&](int entry) { loaded.progress_entries.push_back(entry); });
+  LoadTableFile(file, loaded.catalog, [&](int entry) { loaded.progress_entries.push_back(entry); });
+  loaded.last = loaded.catalog.last_entry;
   return loaded;
 }
 

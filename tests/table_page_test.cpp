@@ -5,9 +5,16 @@
 #include <string>
 
 #include "console/script_console.h"
+#include "input/keys.h"
+#include "key_strings.h"
 
 namespace varko {
 namespace {
+
+using testing::kDown;
+using testing::kLeft;
+using testing::kRight;
+using testing::kUp;
 
 constexpr uint8_t kMarkAttr = 5;
 const std::string kBlankRow(kTableRowWidth, ' ');
@@ -85,7 +92,7 @@ TEST(ScrollTablePageTest, EveryKeyAndCondition) {
   };
   const ColorScheme colors = MakeColorScheme(true);
   for (const ScrollCase& c : cases) {
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << c.rows << " rows, top " << c.top_before << ", key " << c.key);
     ScriptConsole console;
     TableEntry table = MakeTable(c.rows);
@@ -126,55 +133,56 @@ TEST(ScrollTablePageTest, ExtraCountedRowScrollsToAnEmptyLine) {
 class RunTablePageTest : public ::testing::Test {
  protected:
   void Open(int rows, int top_row) {
-    state_.tables.entries[5] = MakeTable(rows);
-    state_.selected_entry = 5;
-    state_.top_row = top_row;
-    console_.SetColor(state_.colors.normal_text, 0);
-    DrawTablePage(console_, state_.tables.entries[5], top_row);
+    entry_ = MakeTable(rows);
+    top_row_ = top_row;
+    console_.SetColor(colors_.normal_text, 0);
+    DrawTablePage(console_, entry_, top_row);
   }
+  PageExit Run() { return RunTablePage(console_, colors_, mouse_, entry_, top_row_); }
   uint8_t Attr(int fg, int bg) { return static_cast<uint8_t>(bg * 16 + fg); }
 
-  AppState state_;
+  const ColorScheme colors_ = MakeColorScheme(true);
+  TableEntry entry_;
+  int top_row_ = 1;
+  MouseState mouse_;
   ScriptConsole console_;
 };
 
 TEST_F(RunTablePageTest, ShowsPositionAndHighlightsTheFirstLine) {
   Open(30, 1);
-  console_.Key(ScriptConsole::Extended(0x50));  // Down
-  EXPECT_THROW(RunTablePage(console_, state_), ScriptEnd);
+  console_.Key(kDown);  // Down
+  EXPECT_THROW(Run(), ScriptEnd);
   EXPECT_EQ(console_.Text(1, 72, 80), "(2/30)   ");
-  EXPECT_EQ(console_.AttrAt(1, 72),
-            Attr(state_.colors.highlight_text, state_.colors.title_background));
+  EXPECT_EQ(console_.AttrAt(1, 72), Attr(colors_.highlight_text, colors_.title_background));
   EXPECT_EQ(console_.Text(3, 26, 80), Padded("row 2"));
-  EXPECT_EQ(console_.AttrAt(3, 26),
-            Attr(state_.colors.highlight_text, state_.colors.highlight_background));
-  EXPECT_EQ(console_.AttrAt(4, 26), Attr(state_.colors.normal_text, 0));
+  EXPECT_EQ(console_.AttrAt(3, 26), Attr(colors_.highlight_text, colors_.highlight_background));
+  EXPECT_EQ(console_.AttrAt(4, 26), Attr(colors_.normal_text, 0));
 
   // Up takes the highlight off the line it leaves.
-  console_.Key(ScriptConsole::Extended(0x48));
-  EXPECT_THROW(RunTablePage(console_, state_), ScriptEnd);
+  console_.Key(kUp);
+  EXPECT_THROW(Run(), ScriptEnd);
   EXPECT_EQ(console_.Text(1, 72, 80), "(1/30)   ");
-  EXPECT_EQ(console_.AttrAt(4, 26), Attr(state_.colors.normal_text, 0));
+  EXPECT_EQ(console_.AttrAt(4, 26), Attr(colors_.normal_text, 0));
 }
 
 TEST_F(RunTablePageTest, EmptyTableShowsOneOfNothing) {
   Open(0, 1);
-  console_.Key(ScriptConsole::Extended(0x50));
+  console_.Key(kDown);
   console_.Key("\x1b");
-  EXPECT_EQ(RunTablePage(console_, state_), PageExit::kToMenu);
+  EXPECT_EQ(Run(), PageExit::kToMenu);
   EXPECT_EQ(console_.Text(1, 72, 80), "(1/0)    ");
-  EXPECT_EQ(state_.top_row, 1);
+  EXPECT_EQ(top_row_, 1);
 }
 
 TEST_F(RunTablePageTest, EscAndLeftCloseThePageRightDoesNot) {
-  for (const std::string& closing : {std::string("\x1b"), ScriptConsole::Extended(0x4B)}) {
+  for (const std::string& closing : {std::string("\x1b"), kLeft}) {
     console_ = ScriptConsole();
     Open(30, 1);
-    console_.Key(ScriptConsole::Extended(0x4D));  // Right: nothing
+    console_.Key(kRight);  // Right: nothing
     console_.Key(closing);
-    EXPECT_EQ(RunTablePage(console_, state_), PageExit::kToMenu);
+    EXPECT_EQ(Run(), PageExit::kToMenu);
     EXPECT_EQ(console_.pending_events(), 0u);
-    EXPECT_EQ(state_.top_row, 1);
+    EXPECT_EQ(top_row_, 1);
   }
 }
 
@@ -210,13 +218,14 @@ TEST_F(RunTablePageTest, MouseScrollsByHalfAndLeavesFromTheMenu) {
       {1, 1, 3, 10, 0.2, PageExit::kLeaveViewer},
   };
   for (const MouseCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << " at " << c.col << "," << c.row);
+    SCOPED_TRACE(::testing::Message()
+                 << "buttons " << c.buttons << " at " << c.col << "," << c.row);
     console_ = ScriptConsole();
     Open(30, 10);
     console_.Mouse(c.buttons, c.col, c.row);
     console_.Key("\x1b");
-    EXPECT_EQ(RunTablePage(console_, state_), c.exit);
-    EXPECT_EQ(state_.top_row, c.top_after);
+    EXPECT_EQ(Run(), c.exit);
+    EXPECT_EQ(top_row_, c.top_after);
     EXPECT_DOUBLE_EQ(console_.delayed_seconds(), c.pause);
     // A click on the menu stands for Esc: the queued Esc is then left over.
     bool menu_click = c.buttons == 1 && c.col < 24 && c.row > 2;

@@ -7,19 +7,21 @@
 #include <vector>
 
 #include "console/run_error.h"
+#include "key_strings.h"
 #include "viewer_fixture.h"
 
 namespace varko {
 namespace {
 
-const std::string kHome = ScriptConsole::Extended(0x47);
-const std::string kUp = ScriptConsole::Extended(0x48);
-const std::string kPgUp = ScriptConsole::Extended(0x49);
-const std::string kRight = ScriptConsole::Extended(0x4D);
-const std::string kEnd = ScriptConsole::Extended(0x4F);
-const std::string kDown = ScriptConsole::Extended(0x50);
-const std::string kPgDn = ScriptConsole::Extended(0x51);
-const std::string kEsc = "\x1b";
+using testing::kDown;
+using testing::kEnd;
+using testing::kEsc;
+using testing::kHome;
+using testing::kLeft;
+using testing::kPgDn;
+using testing::kPgUp;
+using testing::kRight;
+using testing::kUp;
 
 const char kTitle[] =
     "<<  View Tables    v2.4a (01/1995) >>   - by Tolvane                 - KELDRAN  ";
@@ -41,17 +43,17 @@ class TableViewerTest : public ViewerTest {
   void Click(int buttons, int col, int row) { console_.Mouse(buttons, col, row); }
   uint8_t Attr(int fg, int bg) { return static_cast<uint8_t>((bg & 7) * 16 + (fg & 15)); }
   uint8_t Highlight() {
-    return Attr(state_.colors.highlight_text, state_.colors.highlight_background);
+    return Attr(settings_.colors.highlight_text, settings_.colors.highlight_background);
   }
 };
 
 TEST_F(TableViewerTest, FirstVisitDrawsFrameUsageAndMenu) {
   Queue({kEsc});
-  RunTableViewer(console_, state_);
+  RunViewer();
 
   EXPECT_EQ(console_.RowText(1), kTitle);
   EXPECT_EQ(console_.AttrAt(1, 1),
-            Attr(state_.colors.highlight_text, state_.colors.title_background));
+            Attr(settings_.colors.highlight_text, settings_.colors.title_background));
   EXPECT_EQ(console_.RowText(2), std::string(23, '\xC4') + "\xD2" + std::string(56, '\xC4'));
   for (int row = 3; row <= 25; ++row) EXPECT_EQ(console_.ReadCell(row, 24), 0xBA) << row;
   EXPECT_EQ(console_.Text(4, 32, 55), "             << USAGE >>");
@@ -74,22 +76,22 @@ TEST_F(TableViewerTest, FirstVisitDrawsFrameUsageAndMenu) {
     int row = static_cast<int>(i) + 3;
     EXPECT_EQ(console_.Text(row, 1, 23), labels[i]) << row;
     uint8_t expected = row == 3  ? Highlight()
-                       : row < 7 ? Attr(state_.colors.normal_text, 0)
-                                 : Attr(state_.colors.file_category_text, 0);
+                       : row < 7 ? Attr(settings_.colors.normal_text, 0)
+                                 : Attr(settings_.colors.file_category_text, 0);
     EXPECT_EQ(console_.AttrAt(row, 1), expected) << row;
   }
   EXPECT_EQ(console_.Text(25, 1, 23), Label(""));
 
-  EXPECT_FALSE(state_.data_load_pending);
-  EXPECT_EQ(state_.last_entry, 9);
-  EXPECT_EQ(state_.selected_entry, 1);
-  EXPECT_EQ(state_.screen_switch_flag, 1);
+  EXPECT_FALSE(screen_switch_.data_load_pending);
+  EXPECT_EQ(tables_.last_entry, 9);
+  EXPECT_EQ(viewer_.selected_entry, 1);
+  EXPECT_EQ(screen_switch_.last, SwitchedTo::kViewer);
   EXPECT_DOUBLE_EQ(console_.delayed_seconds(), 0.15);
 }
 
 TEST_F(TableViewerTest, FirstKeyClearsTheUsagePanel) {
   Queue({kHome, kEsc});
-  RunTableViewer(console_, state_);
+  RunViewer();
   for (int row = 3; row <= 25; ++row) EXPECT_EQ(console_.Text(row, 26, 80), std::string(55, ' '));
 }
 
@@ -97,7 +99,7 @@ TEST_F(TableViewerTest, LoadProgressStandsWhereTheMenuWillBe) {
   std::string big = Lines({"*  First", "row"}) + "*  Big\r\n";
   for (int r = 0; r < 596; ++r) big += "x\r\n";
   WriteFile("VARKO.TBL", big);
-  EXPECT_THROW(RunTableViewer(console_, state_), RunError);
+  EXPECT_THROW(RunViewer(), RunError);
   EXPECT_EQ(console_.Text(3, 1, 13), "Read Item : 5");
   EXPECT_EQ(console_.Text(12, 2, 21), "* Load data file ...");
 }
@@ -105,7 +107,7 @@ TEST_F(TableViewerTest, LoadProgressStandsWhereTheMenuWillBe) {
 TEST_F(TableViewerTest, MissingTableFileIsNotFound) {
   std::remove((dir_ + "/VARKO.TBL").c_str());
   try {
-    RunTableViewer(console_, state_);
+    RunViewer();
     FAIL() << "no error";
   } catch (const RunError& error) {
     EXPECT_EQ(error.code, kFileNotFound);
@@ -126,15 +128,13 @@ TEST_F(TableViewerTest, MenuKeysMoveTheSelection) {
       {{"c", "c", "c"}, 2}, {{"q"}, 1},         {{"\x01"}, 1},  // Ctrl+A with the pointer nowhere
   };
   for (const MenuCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "case with " << c.keys.size() << " keys, first "
-                                    << static_cast<int>(c.keys[0].back()));
-    state_ = AppState();
-    state_.program_base = dir_ + "/VARKO.";
-    console_ = ScriptConsole();
+    SCOPED_TRACE(::testing::Message() << "case with " << c.keys.size() << " keys, first "
+                                      << static_cast<int>(c.keys[0].back()));
+    ResetViewer();
     Queue(c.keys);
     Queue({kEsc});
-    RunTableViewer(console_, state_);
-    EXPECT_EQ(state_.selected_entry, c.selected);
+    RunViewer();
+    EXPECT_EQ(viewer_.selected_entry, c.selected);
     EXPECT_EQ(console_.AttrAt(c.selected + 2, 1), Highlight());
     for (int entry = 1; entry <= 9; ++entry) {
       if (entry == c.selected) continue;
@@ -195,15 +195,14 @@ TEST_F(TableViewerTest, MouseOnMenuAndPage) {
       {{kDown}, 1, 5, 3, 2, 2},
   };
   for (const MouseCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "buttons " << c.buttons << " at " << c.col << "," << c.row);
-    state_ = AppState();
-    state_.program_base = dir_ + "/VARKO.";
-    console_ = ScriptConsole();
+    SCOPED_TRACE(::testing::Message()
+                 << "buttons " << c.buttons << " at " << c.col << "," << c.row);
+    ResetViewer();
     Queue(c.keys_before);
     Click(c.buttons, c.col, c.row);
     Queue({kEsc, kEsc});
-    RunTableViewer(console_, state_);
-    EXPECT_EQ(state_.selected_entry, c.selected);
+    RunViewer();
+    EXPECT_EQ(viewer_.selected_entry, c.selected);
     EXPECT_EQ(console_.pending_events(), c.left_over);
   }
 }
@@ -211,8 +210,8 @@ TEST_F(TableViewerTest, MouseOnMenuAndPage) {
 TEST_F(TableViewerTest, CtrlAPicksTheEntryUnderThePointer) {
   console_.Mouse(2, 5, 9);  // moves the pointer, gives no event
   Queue({"\x01", kEsc});
-  RunTableViewer(console_, state_);
-  EXPECT_EQ(state_.selected_entry, 7);
+  RunViewer();
+  EXPECT_EQ(viewer_.selected_entry, 7);
 }
 
 TEST_F(TableViewerTest, ClickOnThePageOpensTheTable) {
@@ -222,10 +221,10 @@ TEST_F(TableViewerTest, ClickOnThePageOpensTheTable) {
   console_.Mouse(0, 60, 20);
   console_.Mouse(1, 60, 20);  // a new press there: one line down
   Queue({kEsc, kEsc});
-  RunTableViewer(console_, state_);
-  EXPECT_EQ(state_.top_row, 2);
+  RunViewer();
+  EXPECT_EQ(viewer_.top_row, 2);
   EXPECT_EQ(console_.Text(3, 26, 36), "area row 2 ");
-  EXPECT_EQ(console_.AttrAt(3, 26), Attr(state_.colors.normal_text, 0));
+  EXPECT_EQ(console_.AttrAt(3, 26), Attr(settings_.colors.normal_text, 0));
   EXPECT_EQ(console_.Text(1, 72, 80), "KELDRAN  ");
   EXPECT_EQ(console_.pending_events(), 0u);
 }
@@ -248,9 +247,9 @@ TEST_F(TableViewerTest, WheelMovesTheMenuAndScrollsAPage) {
   console_.Wheel(1, 60, 10);
   console_.Wheel(-1, 60, 20);
   Queue({kEsc, kEsc});
-  RunTableViewer(console_, state_);
-  EXPECT_EQ(state_.selected_entry, 7);
-  EXPECT_EQ(state_.top_row, 4);
+  RunViewer();
+  EXPECT_EQ(viewer_.selected_entry, 7);
+  EXPECT_EQ(viewer_.top_row, 4);
   EXPECT_EQ(console_.Text(3, 26, 36), "area row 4 ");
   EXPECT_EQ(console_.Text(25, 26, 37), "area row 26 ");
   EXPECT_EQ(console_.pending_events(), 0u);
@@ -262,7 +261,7 @@ TEST_F(TableViewerTest, ClickInTheScanCodeViewerIsDropped) {
   Queue({kDown, kDown, "\r"});
   Click(1, 60, 10);
   Queue({kEsc, kEsc});
-  EXPECT_NO_THROW(RunTableViewer(console_, state_));
+  EXPECT_NO_THROW(RunViewer());
   EXPECT_EQ(console_.Text(4, 28, 77), "                 Scan Code Viewer                 ");
   EXPECT_EQ(console_.pending_events(), 0u);
 }
@@ -275,18 +274,18 @@ TEST_F(TableViewerTest, ClickThatOpensTheCalendarDoesNotPageIt) {
   console_.Mouse(1, 60, 10);
   console_.Mouse(1, 60, 10);
   Queue({kEsc, kEsc});
-  RunTableViewer(console_, state_);
-  EXPECT_EQ(state_.calendar_first_month, 1);
-  EXPECT_EQ(state_.calendar_year, 1995);
+  RunViewer();
+  EXPECT_EQ(viewer_.calendar.first_month, 1);
+  EXPECT_EQ(viewer_.calendar.year, 1995);
 
   console_ = ScriptConsole();
   Click(1, 60, 10);
   console_.Mouse(0, 60, 10);
   console_.Mouse(1, 60, 10);
   Queue({kEsc, kEsc});
-  RunTableViewer(console_, state_);
-  EXPECT_EQ(state_.calendar_first_month, 9);
-  EXPECT_EQ(state_.calendar_year, 1994);
+  RunViewer();
+  EXPECT_EQ(viewer_.calendar.first_month, 9);
+  EXPECT_EQ(viewer_.calendar.year, 1994);
 }
 
 TEST_F(TableViewerTest, EnterSpaceAndRightOpenThePage) {
@@ -295,20 +294,18 @@ TEST_F(TableViewerTest, EnterSpaceAndRightOpenThePage) {
       {2, " ", {kEsc}},
       {3, kRight, {kDown, kEsc}},       // calendar
       {4, "\r", {kDown, kDown, kEsc}},  // a table
-      {6, " ", {ScriptConsole::Extended(0x4B)}},
+      {6, " ", {kLeft}},
       {1, "\r", {}},  // the colour table opens nothing
   };
   for (const OpenCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "entry " << c.downs + 1);
-    state_ = AppState();
-    state_.program_base = dir_ + "/VARKO.";
-    console_ = ScriptConsole();
+    SCOPED_TRACE(::testing::Message() << "entry " << c.downs + 1);
+    ResetViewer();
     for (int i = 0; i < c.downs; ++i) Queue({kDown});
     Queue({c.open_key});
     Queue(c.in_page);
     Queue({kEsc});
-    RunTableViewer(console_, state_);
-    EXPECT_EQ(state_.selected_entry, c.downs + 1);
+    RunViewer();
+    EXPECT_EQ(viewer_.selected_entry, c.downs + 1);
     EXPECT_EQ(console_.pending_events(), 0u);
     EXPECT_EQ(console_.RowText(1), kTitle);
   }
@@ -323,24 +320,24 @@ TEST_F(TableViewerTest, EntryOneAndItsClickLeaveTheViewer) {
     } else {
       Queue({kDown, kUp, "\r"});
     }
-    EXPECT_NO_THROW(RunTableViewer(console_, state_)) << by_click;
-    EXPECT_EQ(state_.selected_entry, 1);
+    EXPECT_NO_THROW(RunViewer()) << by_click;
+    EXPECT_EQ(viewer_.selected_entry, 1);
   }
 }
 
 TEST_F(TableViewerTest, SelectionKeptAcrossVisitsWithoutReadingTheFileAgain) {
   Queue({kDown, kDown, kDown, kDown, kEsc});
-  RunTableViewer(console_, state_);
-  ASSERT_EQ(state_.selected_entry, 5);
+  RunViewer();
+  ASSERT_EQ(viewer_.selected_entry, 5);
   std::remove((dir_ + "/VARKO.TBL").c_str());
-  state_.screen_switch_flag = 0;  // as the title sequence leaves it
+  screen_switch_.last = SwitchedTo::kTitle;  // as the title sequence leaves it
 
   console_ = ScriptConsole();
   Queue({kEsc});
-  RunTableViewer(console_, state_);
-  EXPECT_EQ(state_.selected_entry, 5);
+  RunViewer();
+  EXPECT_EQ(viewer_.selected_entry, 5);
   EXPECT_EQ(console_.AttrAt(7, 1), Highlight());
-  EXPECT_EQ(console_.AttrAt(3, 1), Attr(state_.colors.normal_text, 0));
+  EXPECT_EQ(console_.AttrAt(3, 1), Attr(settings_.colors.normal_text, 0));
   EXPECT_EQ(console_.Text(3, 26, 37), "1 m = 100 cm");
   // No usage panel: below the table's rows the page is blank.
   EXPECT_EQ(console_.Text(7, 26, 80), std::string(55, ' '));

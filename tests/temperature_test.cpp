@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "builtin_screen.h"
+#include "case_name.h"
 
 namespace varko {
 namespace {
@@ -68,6 +69,31 @@ const std::vector<std::string> kFromCelsius = {std::string("    ") + kDegree + "
                                                std::string("  (9/5)*") + kDegree + "C+491.67   ",
                                                std::string("    (9/5)*") + kDegree + "C+32     "};
 
+const std::vector<std::string> kFromRankine = {std::string("     (5/9)*") + kDegree + "R       ",
+                                               std::string(" (5/9)*(") + kDegree + "R-491.67)  ",
+                                               std::string("        ") + kDegree + "R          ",
+                                               std::string("     ") + kDegree + "R-459.67      "};
+const std::vector<std::string> kFromFahrenheit = {
+    std::string("(5/9)*(") + kDegree + "F-32)+273.15",
+    std::string("   (5/9)*(") + kDegree + "F-32)    ",
+    std::string("     ") + kDegree + "F+459.67      ",
+    std::string("        ") + kDegree + "F          "};
+
+// Each row shows how its scale follows from the selected one, beside the scale's label.
+TEST(TemperatureScreen, EveryRowShowsItsFormulaFromTheSelectedScale) {
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {"a", kFromKelvin}, {"b", kFromCelsius}, {"c", kFromRankine}, {"d", kFromFahrenheit}};
+  for (const auto& [key, formulas] : cases) {
+    BuiltinScreen app("t", {key});
+    app.RunToEnd();
+    EXPECT_EQ(Fields(app), formulas) << key;
+  }
+  BuiltinScreen app("t", {});
+  app.RunToEnd();
+  EXPECT_EQ(app.console.Text(4, 63, 74), std::string(1, kDegree) + "C (Celsius)");
+  EXPECT_EQ(app.console.Text(5, 63, 74), std::string(1, kDegree) + "R (Rankine)");
+}
+
 TEST(TemperatureScreen, OpensWithTheFormulasFromKelvin) {
   BuiltinScreen app("t", {});
   app.RunToEnd();
@@ -96,6 +122,7 @@ std::string Short(const std::string& text) {
 }
 
 struct ValueCase {
+  const char* name;
   std::vector<std::string> keys;
   std::vector<std::string> values;  // K, °C, °R, °F: columns 40..59
   int selected;
@@ -117,43 +144,71 @@ TEST_P(TemperatureValues, ShowsTheFourTemperatures) {
 INSTANTIATE_TEST_SUITE_P(
     Table, TemperatureValues,
     ::testing::Values(
-        ValueCase{{kDown, "100\r"},
+        ValueCase{"Celsius 100",
+                  {kDown, "100\r"},
                   {Short(" 373.15"), Short(" 100"), Short(" 671.67"), Short(" 212")},
                   2},
-        ValueCase{
-            {"d", "-40\r"}, {Short(" 233.15"), Short("-40"), Short(" 419.67"), Short("-40")}, 4},
-        ValueCase{{"0\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 1},
-        ValueCase{{".5\r"}, {Short(" .5"), Short("-272.65"), Short(" .9"), Short("-458.77")}, 1},
-        // Zero up to rounding is 0.
-        ValueCase{{"d", "0\r"},
-                  {Short(" 255.3722"), Short("-17.77778"), Short(" 459.67"), Short(" 0")},
+        ValueCase{"Fahrenheit minus 40",
+                  {"d", "-40\r"},
+                  {Short(" 233.15"), Short("-40"), Short(" 419.67"), Short("-40")},
                   4},
         ValueCase{
-            {"c", "491.67\r"}, {Short(" 273.15"), Short(" 0"), Short(" 491.67"), Short(" 32")}, 3},
-        ValueCase{
-            {"d", "-459.67\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 4},
+            "Kelvin 0", {"0\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 1},
+        ValueCase{"Kelvin .5",
+                  {".5\r"},
+                  {Short(" .5"), Short("-272.65"), Short(" .9"), Short("-458.77")},
+                  1},
+        // Zero up to rounding is 0.
+        ValueCase{"Fahrenheit 0",
+                  {"d", "0\r"},
+                  {Short(" 255.3722"), Short("-17.77778"), Short(" 459.67"), Short(" 0")},
+                  4},
+        ValueCase{"Rankine 491.67",
+                  {"c", "491.67\r"},
+                  {Short(" 273.15"), Short(" 0"), Short(" 491.67"), Short(" 32")},
+                  3},
+        ValueCase{"Fahrenheit at absolute zero",
+                  {"d", "-459.67\r"},
+                  {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")},
+                  4},
         // A temperature that a single holds on one scale and not on another: a blank cell.
-        ValueCase{{"3E38\r"},
+        ValueCase{"beyond a single on two scales",
+                  {"3E38\r"},
                   {Short(" 3E+38"), Short(" 3E+38"), std::string(20, ' '), std::string(20, ' ')},
                   1},
         // Enter twice: the default 0.
-        ValueCase{{"c", "\r\r"}, {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")}, 3},
+        ValueCase{"Enter twice gives 0",
+                  {"c", "\r\r"},
+                  {Short(" 0"), Short("-273.15"), Short(" 0"), Short("-459.67")},
+                  3},
         // Commas never appear in this layout.
-        ValueCase{{kAltF, "1234.5\r"},
+        ValueCase{"no commas in the commas format",
+                  {kAltF, "1234.5\r"},
                   {Short(" 1234.5"), Short(" 961.35"), Short(" 2222.1"), Short(" 1762.43")},
                   1},
-        ValueCase{{kAltF, kAltF, kDown, "100\r"},
+        ValueCase{"the scientific format",
+                  {kAltF, kAltF, kDown, "100\r"},
                   {"     3.7315E+02     ", "     1.0000E+02     ", "     6.7167E+02     ",
                    "     2.1200E+02     "},
-                  2}));
+                  2}),
+    testing::CaseName());
 
 TEST(TemperatureScreen, RightAfterAValueShowsTheFormulasAgain) {
   BuiltinScreen app("t", {kDown, "100\r", kRight});
   app.RunToEnd();
   EXPECT_EQ(Fields(app), kFromCelsius);
-  EXPECT_EQ(app.state.input_text, "0");
-  // The temperatures stay stored for the next conversion's screen.
-  EXPECT_DOUBLE_EQ(app.state.catalog.factors[3][1], 373.15);
+  EXPECT_EQ(app.parts.conversion.input_text, "0");
+}
+
+// The temperatures of the last value taken stay with the screen: a value refused after it
+// shows them again once its reopened cell is left with Esc.
+TEST(TemperatureScreen, EscAfterARefusedValueShowsTheLastTemperatures) {
+  BuiltinScreen app("t", {kDown, "100\r", "1E39\r", "\x1b"});
+  app.RunToEnd();
+  EXPECT_EQ(app.ErrorTones(), 1);
+  EXPECT_EQ(Fields(app), (std::vector<std::string>{Short(" 373.15"), Short(" 100"),
+                                                   Short(" 671.67"), Short(" 212")}));
+  EXPECT_FALSE(app.console.screen().cursor_visible());
 }
 
 TEST(TemperatureScreen, ValueBeyondTheSingleRangeReopensInput) {

@@ -9,12 +9,15 @@
 
 #include <thread>
 
+#include "app/command_line.h"
 #include "console/mouse_tracker.h"
+#include "key_strings.h"
 
 namespace varko {
 namespace {
 
-std::string E(int scan_code) { return std::string(1, '\0') + static_cast<char>(scan_code); }
+// An extended key, by its scan code.
+constexpr auto E = testing::Extended;
 
 // The answer to the device attributes question, which the console asks last at its start.
 constexpr char kAttributes[] = "\x1B[?64;1;2;6;9;15;16;17;18;21;22;28c";
@@ -23,11 +26,7 @@ constexpr char kAttributes[] = "\x1B[?64;1;2;6;9;15;16;17;18;21;22;28c";
 constexpr char kRestore[] =
     "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[?1036;1039r\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
 
-TEST(TerminalConsoleTest, CommandTailAndColourChoice) {
-  const std::pair<std::string, std::string> tails[] = {
-      {"", ""}, {"  len", "LEN"}, {"gt ", "GT "}, {" Mass/kg", "MASS/KG"}, {"\xE6m", "\xE6M"}};
-  for (const auto& [given, read] : tails) EXPECT_EQ(NormalizeCommandTail(given), read) << given;
-
+TEST(TerminalConsoleTest, ColourChoice) {
   struct Case {
     const char* no_color;
     const char* term;
@@ -108,7 +107,7 @@ class ScopedEnv {
 
 // The console on two pipes, in a colour terminal with a UTF-8 locale: the test types
 // into one pipe and reads what is sent from the other.
-class PipeConsoleTest : public testing::Test {
+class PipeConsoleTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(pipe(keys_), 0);
@@ -122,7 +121,8 @@ class PipeConsoleTest : public testing::Test {
   void Open(const char* locale = "C.UTF-8") {
     console_.reset();
     ScopedEnv all("LC_ALL", locale), term("TERM", "xterm-256color"), no_color("NO_COLOR", nullptr);
-    console_ = std::make_unique<TerminalConsole>("  len", keys_[0], shown_[1]);
+    // The command tail as main gives it, from the words of the command line.
+    console_ = std::make_unique<TerminalConsole>(CommandTailOf("  len"), keys_[0], shown_[1]);
     console_->Start();
     Shown();
     Type(kAttributes);  // the terminal has answered what it was asked
@@ -263,7 +263,7 @@ TEST_F(PipeConsoleTest, MarginsWhereTheTerminalReportsThem) {
       {"\x1B[?69;4$y", false, false}, {"\x1B[?2026;2$y", false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::PrintToString(std::string(c.answer)));
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.answer)));
     console_.reset();
     ScopedEnv all("LC_ALL", "C.UTF-8"), term("TERM", "xterm-256color"),
         no_color("NO_COLOR", nullptr);
@@ -287,7 +287,7 @@ TEST_F(PipeConsoleTest, MarginsWhereTheTerminalReportsThem) {
     console_->Delay(0);
     std::string sent = Shown();
     EXPECT_EQ(sent.find("\x1B[3r\x1B[26;80s\x1B[S\x1B[s\x1B[r") == 0, c.margins)
-        << testing::PrintToString(sent);
+        << ::testing::PrintToString(sent);
   }
 }
 
@@ -495,7 +495,7 @@ TEST(TerminalSignalTest, SuspendsAndResumes) {
   std::string resumed = out.substr(0, out.find('|'));
   EXPECT_EQ(resumed.find("\x1B[?1049h\x1B[?25l\x1B[?1002h\x1B[?1006h\x1B[?1036;1039s\x1B[?1036h"),
             0u)
-      << testing::PrintToString(resumed);
+      << ::testing::PrintToString(resumed);
   EXPECT_NE(resumed.find("\x1B[2J"), std::string::npos) << "everything drawn again";
   EXPECT_NE(resumed.find("drawn"), std::string::npos);
 }

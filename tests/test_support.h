@@ -3,44 +3,15 @@
 #pragma once
 
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/app.h"
-#include "app/app_state.h"
 #include "console/script_console.h"
+#include "temp_dir.h"
 
 namespace varko::testing {
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varko-test-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string File(const std::string& name) const { return path_ + "/" + name; }
-  void Write(const std::string& name, const std::string& content) const {
-    std::ofstream(File(name), std::ios::binary) << content;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(File(name), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
- private:
-  std::string path_;
-};
 
 // The program in a temporary folder: the program file is <dir>/varko, so its data files
 // are <dir>/VARKO.UNT and <dir>/VARKO.TBL, and the report goes to the current directory,
@@ -60,7 +31,7 @@ class AppFixture {
   // Runs the program until it ends (exit status) or the script runs out of input (-1).
   int Run() {
     try {
-      return RunApp(console, state);
+      return RunApp(console, parts);
     } catch (const ScriptEnd&) {
       return -1;
     }
@@ -68,7 +39,7 @@ class AppFixture {
 
   TempDir dir;
   ScriptConsole console;
-  AppState state;
+  AppParts parts;
 
  private:
   std::filesystem::path old_cwd_;

@@ -17,6 +17,8 @@
 #include <sstream>
 #include <thread>
 
+#include "temp_dir.h"
+
 namespace varko {
 namespace {
 
@@ -57,28 +59,15 @@ TEST(TextFileTest, DecodesLinesAndCharacters) {
       {"A\x1B[2J\x07", {"A\x1B[2J\x07"}},          // control bytes are kept as text
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(DecodeTextFile(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(DecodeTextFile(c.bytes), c.lines) << ::testing::PrintToString(c.bytes);
   }
 }
 
-class TextFileDirTest : public testing::Test {
+class TextFileDirTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/varko_text_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
-  }
-  void TearDown() override { ASSERT_EQ(system(("rm -rf " + dir_).c_str()), 0); }
-
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
-  }
-  std::string Contents(const std::string& name) {
-    std::ifstream in(dir_ + "/" + name, std::ios::binary);
-    std::stringstream all;
-    all << in.rdbuf();
-    return all.str();
-  }
+  void TearDown() override { ASSERT_TRUE(temp_.Remove()); }
+  void Write(const std::string& name, const std::string& bytes) { temp_.Write(name, bytes); }
+  std::string Contents(const std::string& name) { return temp_.Read(name); }
   static Lines ReadAll(TextReader reader) {
     Lines lines;
     while (!reader.AtEndOfFile()) lines.push_back(reader.ReadLine());
@@ -118,7 +107,8 @@ class TextFileDirTest : public testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
 
-  std::string dir_;
+  testing::TempDir temp_;
+  const std::string dir_ = temp_.path();
 };
 
 TEST_F(TextFileDirTest, ReadsByNameWithoutRegardToCase) {

@@ -25,15 +25,15 @@ struct Loaded {
 Loaded Load(const Lines& lines) {
   Loaded loaded;
   TextReader file(lines);
-  loaded.last =
-      LoadUnitCatalog(file, loaded.catalog, [&](int row) { loaded.progress_rows.push_back(row); });
+  LoadUnitCatalog(file, loaded.catalog, [&](int row) { loaded.progress_rows.push_back(row); });
+  loaded.last = loaded.catalog.last_category;
   return loaded;
 }
 
 std::vector<int> Counts(const Loaded& loaded) {
   std::vector<int> counts;
   for (int row = kFirstFileCategory; row <= loaded.last; ++row) {
-    counts.push_back(loaded.catalog.ItemCount(row));
+    counts.push_back(loaded.catalog.UnitCount(row));
   }
   return counts;
 }
@@ -57,15 +57,15 @@ TEST(UnitLoaderTest, ReadsTheTenLineExample) {
   EXPECT_EQ(c.CategoryName(5), Padded("Length"));
   EXPECT_EQ(c.CategoryName(6), Padded("Mass/Weight"));
   EXPECT_EQ(Counts(loaded), (std::vector<int>{3, 2}));
-  EXPECT_EQ(c.names[5][1], " m (metre)");
-  EXPECT_EQ(c.names[5][2], " cm (centimetre)");
-  EXPECT_EQ(c.names[5][3], " ft (foot)");
-  EXPECT_DOUBLE_EQ(c.factors[5][2], 100.0);
-  EXPECT_DOUBLE_EQ(c.factors[5][3], 3.28);
-  EXPECT_EQ(c.names[6][2], " lb (pound)");
-  EXPECT_DOUBLE_EQ(c.factors[6][2], 2.2);
-  // The closing header is not stored in the slot after the last unit.
-  EXPECT_EQ(c.names[6][3], "");
+  EXPECT_EQ(c.UnitOf(5, 1).name, " m (metre)");
+  EXPECT_EQ(c.UnitOf(5, 2).name, " cm (centimetre)");
+  EXPECT_EQ(c.UnitOf(5, 3).name, " ft (foot)");
+  EXPECT_DOUBLE_EQ(c.UnitOf(5, 2).factor, 100.0);
+  EXPECT_DOUBLE_EQ(c.UnitOf(5, 3).factor, 3.28);
+  EXPECT_EQ(c.UnitOf(6, 2).name, " lb (pound)");
+  EXPECT_DOUBLE_EQ(c.UnitOf(6, 2).factor, 2.2);
+  // The closing header is not stored as a unit after the last one.
+  EXPECT_EQ(c.UnitCount(6), 2);
 }
 
 TEST(UnitLoaderTest, CountsAndCategoriesOfSmallFiles) {
@@ -98,16 +98,16 @@ TEST(UnitLoaderTest, NamesAndFactors) {
   const UnitCatalog& c = loaded.catalog;
   ASSERT_EQ(loaded.last, 8);
   EXPECT_EQ(c.CategoryName(5), Padded("B"));
-  EXPECT_EQ(c.names[5][1], " b  x ");
-  EXPECT_DOUBLE_EQ(c.factors[5][1], 12.0);
+  EXPECT_EQ(c.UnitOf(5, 1).name, " b  x ");
+  EXPECT_DOUBLE_EQ(c.UnitOf(5, 1).factor, 12.0);
   EXPECT_EQ(c.CategoryName(6), std::string(16, ' '));  // a header without a name
-  EXPECT_DOUBLE_EQ(c.factors[6][1], 16.0);
+  EXPECT_DOUBLE_EQ(c.UnitOf(6, 1).factor, 16.0);
   EXPECT_EQ(c.CategoryName(7), "A very long categ");
-  EXPECT_DOUBLE_EQ(c.factors[7][1], 1000.0);
-  EXPECT_EQ(c.names[7][1], " 000 grouped");
+  EXPECT_DOUBLE_EQ(c.UnitOf(7, 1).factor, 1000.0);
+  EXPECT_EQ(c.UnitOf(7, 1).name, " 000 grouped");
   // Characters 2 and 3 are skipped whatever they are.
   EXPECT_EQ(c.CategoryName(8), Padded("ab"));
-  EXPECT_EQ(c.names[8][1], " e");  // the file's last line
+  EXPECT_EQ(c.UnitOf(8, 1).name, " e");  // the file's last line
 }
 
 TEST(UnitLoaderTest, UnitsPastTheTwentyThirdAreDropped) {
@@ -117,9 +117,9 @@ TEST(UnitLoaderTest, UnitsPastTheTwentyThirdAreDropped) {
   lines.push_back("7 n");
   Loaded loaded = Load(lines);
   EXPECT_EQ(Counts(loaded), (std::vector<int>{23, 1}));
-  EXPECT_EQ(loaded.catalog.names[5][23], " u23");
-  EXPECT_DOUBLE_EQ(loaded.catalog.factors[5][23], 23.0);
-  EXPECT_EQ(loaded.catalog.names[6][1], " n");
+  EXPECT_EQ(loaded.catalog.UnitOf(5, 23).name, " u23");
+  EXPECT_DOUBLE_EQ(loaded.catalog.UnitOf(5, 23).factor, 23.0);
+  EXPECT_EQ(loaded.catalog.UnitOf(6, 1).name, " n");
 }
 
 TEST(UnitLoaderTest, FortyThirdCategoryIsNotRead) {

@@ -5,46 +5,36 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "app/app_state.h"
 #include "console/script_console.h"
+#include "shared/data_files.h"
+#include "shared/screen_switch.h"
+#include "shared/settings.h"
+#include "tables/table_catalog.h"
+#include "tables/table_viewer.h"
+#include "tables/viewer_state.h"
+#include "temp_dir.h"
 
 namespace varko {
 
 class ViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/varko-viewer-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir_ = pattern;
     old_dir_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
     setenv("HOME", dir_.c_str(), 1);
     setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
-    state_.program_base = dir_ + "/VARKO.";
+    files_ = DataFiles(dir_ + "/VARKO.");
   }
 
-  void TearDown() override {
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { std::filesystem::current_path(old_dir_); }
 
-  void WriteFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(dir_ + "/" + name, std::ios::binary) << bytes;
-  }
-
-  std::string ReadFile(const std::string& name) {
-    std::ifstream in(dir_ + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-
-  bool Exists(const std::string& name) { return std::filesystem::exists(dir_ + "/" + name); }
+  void WriteFile(const std::string& name, const std::string& bytes) { temp_.Write(name, bytes); }
+  std::string ReadFile(const std::string& name) { return temp_.Read(name); }
+  bool Exists(const std::string& name) { return temp_.Exists(name); }
 
   // Lines joined by CR LF, as the table file is kept.
   static std::string Lines(std::initializer_list<std::string> lines) {
@@ -62,9 +52,28 @@ class ViewerTest : public ::testing::Test {
            area + Lines({"*  Empty", "*  Time", "1 h = 60 min"});
   }
 
-  std::string dir_;
+  // The viewer as the program runs it, on the fixture's parts.
+  void RunViewer() {
+    RunTableViewer(console_, settings_.colors, files_, screen_switch_, tables_, viewer_, mouse_);
+  }
+  // The viewer as at the program's start, on a new console.
+  void ResetViewer() {
+    screen_switch_ = ScreenSwitch();
+    tables_ = TableCatalog();
+    viewer_ = ViewerState();
+    mouse_ = MouseState();
+    console_ = ScriptConsole();
+  }
+
+  testing::TempDir temp_;
+  const std::string dir_ = temp_.path();
   std::filesystem::path old_dir_;
-  AppState state_;
+  Settings settings_;
+  DataFiles files_;
+  ScreenSwitch screen_switch_;
+  TableCatalog tables_;
+  ViewerState viewer_;
+  MouseState mouse_;
   ScriptConsole console_;
 };
 

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "key_strings.h"
 #include "tables/table_viewer.h"
 #include "viewer_fixture.h"
 
 namespace varko {
 namespace {
 
-const std::string kDown = ScriptConsole::Extended(0x50);
-const std::string kAltP = ScriptConsole::Extended(0x19);
+using testing::kAltP;
+using testing::kDown;
 
 TEST(TableReportLinesTest, HeadingRowsAndBlankLines) {
   const std::string blank_row(kTableRowWidth, ' ');
@@ -46,7 +47,7 @@ TEST_F(ViewerReportTest, AltPAppendsTheTableByteForByte) {
   console_.Key(kAltP);
   console_.Key(kAltP);
   console_.Key("\x1b");
-  RunTableViewer(console_, state_);
+  RunViewer();
   const std::string table =
       "\r\n<< Length/Distance >>\r\n\r\n1 m = 100 cm\r\n  * indented row\r\n"
       "\xE2\x94\x82 box\r\n\r\n";
@@ -60,8 +61,8 @@ TEST_F(ViewerReportTest, BuiltInEntriesWriteNothing) {
     console_.Key(kDown);
   }
   console_.Key("\x1b");
-  RunTableViewer(console_, state_);
-  EXPECT_EQ(state_.selected_entry, 5);
+  RunViewer();
+  EXPECT_EQ(viewer_.selected_entry, 5);
   EXPECT_FALSE(Exists("VARKO.OUT"));
 }
 
@@ -71,11 +72,11 @@ TEST_F(ViewerReportTest, UnwritableReportSoundsTheToneAndTheViewerGoesOn) {
   console_.Key(kAltP);
   console_.Key(kDown);
   console_.Key("\x1b");
-  EXPECT_NO_THROW(RunTableViewer(console_, state_));
+  EXPECT_NO_THROW(RunViewer());
   ASSERT_EQ(console_.tones().size(), 1u);
   EXPECT_EQ(console_.tones()[0].hertz, 200);
   EXPECT_EQ(console_.tones()[0].ticks, 5);
-  EXPECT_EQ(state_.selected_entry, 6);
+  EXPECT_EQ(viewer_.selected_entry, 6);
   EXPECT_EQ(console_.Text(3, 26, 38), "1 kg = 1000 g");
   EXPECT_TRUE(std::filesystem::is_directory(dir_ + "/VARKO.OUT"));
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "builtin_screen.h"
+#include "case_name.h"
 #include "console/run_error.h"
 
 namespace varko {
@@ -68,18 +69,18 @@ std::string ZoneText(const BuiltinScreen& app, int zone) {
 }
 
 struct ClockCase {
+  const char* name;
   const char* utc;
   std::vector<std::pair<int, std::string>> zones;  // zone, its 6-character time text
 };
 
 class WorldTimeClock : public ::testing::TestWithParam<ClockCase> {};
 
-// The local clock is set elsewhere: only UTC decides what the zones show.
+// The UTC clock alone decides what the zones show.
 TEST_P(WorldTimeClock, PreviewAndEnteredScreenShowEveryZonesTime) {
   const ClockCase& c = GetParam();
   for (bool open : {false, true}) {
     BuiltinScreen app("w", {}, open);
-    app.console.set_time("22:05:00");
     app.console.set_utc_time(c.utc);
     app.RunToEnd();
     for (const auto& [zone, text] : c.zones) {
@@ -92,10 +93,12 @@ TEST_P(WorldTimeClock, PreviewAndEnteredScreenShowEveryZonesTime) {
 INSTANTIATE_TEST_SUITE_P(
     Table, WorldTimeClock,
     ::testing::Values(
-        ClockCase{"01:30:00",
+        ClockCase{"UTC 01:30",
+                  "01:30:00",
                   {{1, " 10:30"}, {2, " 09:30"}, {11, " 01:30"}, {12, "-22:30"}, {19, " 13:30"}}},
-        ClockCase{"14:15:00", {{19, "+02:15"}, {20, "+00:15"}}},
-        ClockCase{"20:00:00", {{1, " 05:00"}, {18, "-10:00"}}}));
+        ClockCase{"UTC 14:15", "14:15:00", {{19, "+02:15"}, {20, "+00:15"}}},
+        ClockCase{"UTC 20:00", "20:00:00", {{1, " 05:00"}, {18, "-10:00"}}}),
+    testing::CaseName());
 
 TEST(WorldTimeScreen, ClickOnAZoneOpensWithThatZonesTime) {
   BuiltinScreen app("w", {}, /*open=*/false);
@@ -103,7 +106,7 @@ TEST(WorldTimeScreen, ClickOnAZoneOpensWithThatZonesTime) {
   app.console.Mouse(0, 60, 13);
   app.console.Mouse(1, 60, 13);  // zone 11 of the preview
   app.RunToEnd();
-  EXPECT_EQ(app.state.selected_item, 11);
+  EXPECT_EQ(app.parts.conversion.selected_item, 11);
   EXPECT_EQ(ZoneText(app, 11), " 01:30 ");
   EXPECT_EQ(ZoneText(app, 1), " 10:30 ");
 }
@@ -115,9 +118,13 @@ TEST(WorldTimeScreen, ZoneNamesCutTo32) {
   EXPECT_EQ(app.console.Text(19, 49, 80), "(P.S.T.) SanFran.,Vancouver,L.A.");
   EXPECT_EQ(app.console.Text(22, 49, 60), "Australia, G");
   EXPECT_EQ(app.console.AttrAt(22, 49), 10);
+  // Twenty zones: the letters A to T, nothing below them.
+  EXPECT_EQ(app.console.Text(22, 37, 37), "T");
+  EXPECT_EQ(app.console.Text(23, 37, 80), std::string(44, ' '));
 }
 
 struct TypedCase {
+  const char* name;
   std::vector<std::string> keys;
   int selected;
   std::vector<std::pair<int, std::string>> zones;  // zone, its 7-character text
@@ -128,7 +135,6 @@ class WorldTimeTyped : public ::testing::TestWithParam<TypedCase> {};
 TEST_P(WorldTimeTyped, EveryZoneFollowsTheTypedTime) {
   const TypedCase& c = GetParam();
   BuiltinScreen app("w", c.keys);
-  app.console.set_time("22:05:00");
   app.RunToEnd();
   EXPECT_EQ(app.ErrorTones(), 0);
   for (const auto& [zone, text] : c.zones) EXPECT_EQ(ZoneText(app, zone), text) << zone;
@@ -139,19 +145,25 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WorldTimeTyped,
     ::testing::Values(
         // Zone 11 (G.M.T.) is 9 hours behind zone 1.
-        TypedCase{{"k", "12:00\r"},
+        TypedCase{"zone 11 at 12:00",
+                  {"k", "12:00\r"},
                   11,
                   {{11, " 12:00 "}, {1, " 21:00 "}, {19, "+00:00 "}, {18, " 02:00 "}}},
-        TypedCase{{"7:30\r"}, 1, {{1, " 07:30 "}, {2, " 06:30 "}, {12, "-19:30 "}}},
-        TypedCase{{"7\r"}, 1, {{1, " 07:00 "}, {20, " 08:00 "}}},
+        TypedCase{
+            "zone 1 at 7:30", {"7:30\r"}, 1, {{1, " 07:30 "}, {2, " 06:30 "}, {12, "-19:30 "}}},
+        TypedCase{"zone 1 at 7", {"7\r"}, 1, {{1, " 07:00 "}, {20, " 08:00 "}}},
         // Moving the selection keeps the time, now read as the new zone's.
-        TypedCase{{"7:30\r", "b"}, 2, {{2, " 07:30 "}, {1, " 08:30 "}}},
+        TypedCase{"selection keeps the time", {"7:30\r", "b"}, 2, {{2, " 07:30 "}, {1, " 08:30 "}}},
         // Enter twice: the clock's time of the selected zone (UTC 01:30).
-        TypedCase{{"3\r", "\r\r"}, 1, {{1, " 10:30 "}, {2, " 09:30 "}}},
-        TypedCase{{"k", "3\r", "\r\r"}, 11, {{11, " 01:30 "}, {1, " 10:30 "}}},
-        TypedCase{{"l", "\r\r"}, 12, {{12, " 22:30 "}, {1, "+10:30 "}}}));
+        TypedCase{
+            "Enter twice gives the clock", {"3\r", "\r\r"}, 1, {{1, " 10:30 "}, {2, " 09:30 "}}},
+        TypedCase{
+            "Enter twice in zone 11", {"k", "3\r", "\r\r"}, 11, {{11, " 01:30 "}, {1, " 10:30 "}}},
+        TypedCase{"Enter twice in zone 12", {"l", "\r\r"}, 12, {{12, " 22:30 "}, {1, "+10:30 "}}}),
+    testing::CaseName());
 
 struct BadCase {
+  const char* name;
   std::vector<std::string> keys;
   std::string reopened;  // the reopened field's text
 };
@@ -159,22 +171,31 @@ struct BadCase {
 class WorldTimeBad : public ::testing::TestWithParam<BadCase> {};
 
 // A time that cannot be read: the error tone, input reopens on the zone, and the other zones
-// keep the last good time.
+// keep the last good time, which the zone gets back when its cell is left with Esc.
 TEST_P(WorldTimeBad, ToneAndInputReopens) {
   const BadCase& c = GetParam();
-  BuiltinScreen app("w", c.keys);
+  {
+    BuiltinScreen app("w", c.keys);
+    app.RunToEnd();
+    EXPECT_EQ(app.ErrorTones(), 1);
+    EXPECT_TRUE(app.EditingAt(3, 41 + static_cast<int>(c.reopened.size())));
+    EXPECT_EQ(app.console.Text(3, 41, 41 + static_cast<int>(c.reopened.size()) - 1), c.reopened);
+    EXPECT_EQ(ZoneText(app, 2), " 09:30 ");
+  }
+  std::vector<std::string> keys = c.keys;
+  keys.push_back("\x1b");
+  BuiltinScreen app("w", keys);
   app.RunToEnd();
-  EXPECT_EQ(app.ErrorTones(), 1);
-  EXPECT_TRUE(app.EditingAt(3, 41 + static_cast<int>(c.reopened.size())));
-  EXPECT_EQ(app.console.Text(3, 41, 41 + static_cast<int>(c.reopened.size()) - 1), c.reopened);
-  EXPECT_EQ(app.state.time_input, "10:30");
-  EXPECT_EQ(ZoneText(app, 2), " 09:30 ");
+  EXPECT_EQ(ZoneText(app, 1), " 10:30 ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, WorldTimeBad,
-                         ::testing::Values(BadCase{{"24\r"}, "2"}, BadCase{{"7:60\r"}, "7"},
-                                           BadCase{{"123\r"}, "1"}, BadCase{{"7:3\r"}, "7"},
-                                           BadCase{{"\r", ":30\r"}, ""}));
+                         ::testing::Values(BadCase{"hour 24", {"24\r"}, "2"},
+                                           BadCase{"minute 60", {"7:60\r"}, "7"},
+                                           BadCase{"three digits", {"123\r"}, "1"},
+                                           BadCase{"one minute digit", {"7:3\r"}, "7"},
+                                           BadCase{"no hour", {"\r", ":30\r"}, ""}),
+                         testing::CaseName());
 
 // Esc in the reopened cell gives back the last good time; a second Esc leaves the screen.
 TEST(WorldTimeScreen, EscAfterARefusedTimeGivesBackTheLastGoodTime) {
@@ -185,7 +206,6 @@ TEST(WorldTimeScreen, EscAfterARefusedTimeGivesBackTheLastGoodTime) {
       app.RunToEnd();
       EXPECT_EQ(app.ErrorTones(), 1);
       EXPECT_FALSE(app.console.screen().cursor_visible());
-      EXPECT_EQ(app.state.time_input, "10:30");
       EXPECT_EQ(ZoneText(app, 1), " 10:30 ");
       EXPECT_EQ(ZoneText(app, 2), " 09:30 ");
     }

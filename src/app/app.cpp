@@ -1,12 +1,12 @@
 #include "app/app.h"
 
-#include "app/data_files.h"
 #include "app/startup.h"
 #include "app/title_screen.h"
 #include "catalog/unit_loader.h"
 #include "console/run_error.h"
 #include "grid/category_grid.h"
 #include "input/number_text.h"
+#include "shared/screen_layout.h"
 #include "tables/table_viewer.h"
 
 namespace varko {
@@ -18,14 +18,13 @@ constexpr char kNotFoundMessage[] =
 constexpr char kInvalidMessage1[] = "*** ERROR : Size of definition file is too big or  ";
 constexpr char kInvalidMessage2[] = "            Invalid definition file format !!!     ";
 
-void LoadUnits(Console& console, AppState& state) {
-  TextReader file = console.OpenForReading(DataFilePath(state, "UNT"));
-  state.last_category = LoadUnitCatalog(file, state.catalog, [&](int row) {
-    console.SetCursor(3, 1);
-    console.WriteText("Read Item :" + FormatShort(static_cast<float>(row)));
+void LoadUnits(Console& console, AppParts& parts) {
+  TextReader file = console.OpenForReading(parts.files.DefinitionFile("UNT"));
+  LoadUnitCatalog(file, parts.units, [&](int row) {
+    console.SetCursor(kFirstPaneRow, 1);
+    console.WriteText(std::string(kReadItemLabel) + FormatShort(static_cast<float>(row)));
   });
-  state.current_category = 1;
-  PreselectCategory(state, console.CommandTail());
+  parts.selection.current_category = PreselectCategory(parts.units, console.CommandTail());
 }
 
 }  // namespace
@@ -40,19 +39,20 @@ void ShowFileError(Console& console, int error_code) {
   }
 }
 
-int RunApp(Console& console, AppState& state) {
-  RunStartUp(console, state);
+int RunApp(Console& console, AppParts& parts) {
+  RunStartUp(console, parts);
   for (;;) {
     // The file-error trap covers the title sequence with the loading of the unit file.
     try {
-      DrawTitleScreen(console, state);
-      if (state.data_load_pending) LoadUnits(console, state);
+      DrawTitleScreen(console, parts.settings.colors, parts.screen_switch);
+      if (parts.screen_switch.data_load_pending) LoadUnits(console, parts);
     } catch (const RunError& error) {
       ShowFileError(console, error.code);
       return 1;
     }
 
-    switch (RunCategoryGrid(console, state)) {
+    switch (RunCategoryGrid(console, parts.units, parts.kinds.table(), parts.files, parts.settings,
+                            parts.selection, parts.conversion)) {
       case GridExit::kQuit:
         DrawClosingLine(console);
         return 0;
@@ -64,7 +64,8 @@ int RunApp(Console& console, AppState& state) {
 
     // ... and the whole table viewer.
     try {
-      RunTableViewer(console, state);
+      RunTableViewer(console, parts.settings.colors, parts.files, parts.screen_switch, parts.tables,
+                     parts.viewer, parts.selection.mouse);
     } catch (const RunError& error) {
       ShowFileError(console, error.code);
       return 1;

@@ -1,14 +1,14 @@
 // The top loop: start-up, then title screen and grid, with the viewer in between.
 #pragma once
 
-#include "app/app_state.h"
+#include "app/app_parts.h"
 #include "console/console.h"
 
 namespace varko {
 
 // Runs the program on a console; returns the exit status (0 after Esc, 1 after a fatal
 // file error).
-int RunApp(Console& console, AppState& state);
+int RunApp(Console& console, AppParts& parts);
 
 // The file-error trap's lines for an error number.
 void ShowFileError(Console& console, int error_code);

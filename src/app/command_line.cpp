@@ -3,6 +3,9 @@
 #include <cctype>
 #include <string_view>
 
+#include "input/blanks.h"
+#include "input/characters.h"
+
 namespace varko {
 
 namespace {
@@ -163,5 +166,7 @@ class Reader {
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) { return Reader(args).Read(); }
+
+std::string CommandTailOf(std::string_view words) { return UpperCase(TrimLeftBlanks(words)); }
 
 }  // namespace varko

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varko {
@@ -68,5 +69,9 @@ struct CommandLine {
 // options; "-" alone, and "-" before a digit or "." (a negative value), are words. Help,
 // version and an option it does not know end the reading: the first of them wins.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The command tail as the program reads it: the words with leading blanks removed and
+// a..z upper-cased.
+std::string CommandTailOf(std::string_view words);
 
 }  // namespace varko

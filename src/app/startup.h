@@ -1,9 +1,9 @@
-// Start-up: the global state, the colour scheme, the built-in categories.
+// Start-up: where the files are, the colour scheme, the built-in categories.
 #pragma once
 
 #include <string>
 
-#include "app/app_state.h"
+#include "app/app_parts.h"
 #include "console/console.h"
 
 namespace varko {
@@ -13,6 +13,6 @@ namespace varko {
 std::string ProgramBaseOf(const std::string& program_path);
 
 // Runs once, before the first title screen.
-void RunStartUp(Console& console, AppState& state);
+void RunStartUp(Console& console, AppParts& parts);
 
 }  // namespace varko

@@ -2,15 +2,17 @@
 
 #include <string>
 
-namespace varko {
+#include "shared/frame.h"
+#include "shared/screen_layout.h"
 
-const char kTitleLine[] =
-    "<<  Varkoconverter v2.4a (01/1995) >>   - by Tolvane                 - KELDRAN  ";
+namespace varko {
 
 namespace {
 
-constexpr char kLoadingLine[] = "* Load data file ...";
+constexpr char kScreenName[] = "Varkoconverter";
+
 constexpr char kBullet = '\xFE';
+constexpr int kUsageCol = 39;
 
 struct UsageLine {
   int row;
@@ -42,31 +44,18 @@ constexpr UsageLine kUsage[] = {
 
 }  // namespace
 
-void DrawTitleScreen(Console& console, AppState& state) {
-  if (state.screen_switch_flag == 1) {
+void DrawTitleScreen(Console& console, const ColorScheme& colors, ScreenSwitch& screen_switch) {
+  if (screen_switch.last == SwitchedTo::kViewer) {
     console.Delay(0.1);
-    state.screen_switch_flag = 0;
+    screen_switch.last = SwitchedTo::kTitle;
   }
-  console.SetColor(7, 0);
-  console.ClearScreen();
-
-  console.SetColor(state.colors.highlight_text, state.colors.title_background);
-  console.SetCursor(1, 1);
-  console.WriteText(kTitleLine);
-
-  console.SetColor(7, 0);
-  console.SetCursor(2, 1);
-  console.WriteText(std::string(35, '\xC4') + '\xD2' + std::string(44, '\xC4'));
-  for (int row = 3; row <= 25; ++row) {
-    console.SetCursor(row, 36);
-    console.WriteText("\xBA");
-  }
+  DrawFrame(console, colors, TitleLine(kScreenName), kDividerCol);
 
   console.SetColor(15, 0);
   console.SetCursor(12, 2);
-  console.WriteLine(kLoadingLine);
+  console.WriteLine(kLoadingNotice);
   for (const UsageLine& line : kUsage) {
-    console.SetCursor(line.row, 39);
+    console.SetCursor(line.row, kUsageCol);
     std::string text = line.bullet ? std::string(1, kBullet) + line.text : line.text;
     if (line.line_end) {
       console.WriteLine(text);

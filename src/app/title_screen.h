@@ -2,13 +2,13 @@
 // table viewer.
 #pragma once
 
-#include "app/app_state.h"
 #include "console/console.h"
+#include "shared/color_scheme.h"
+#include "shared/screen_switch.h"
 
 namespace varko {
 
-extern const char kTitleLine[];
-
-void DrawTitleScreen(Console& console, AppState& state);
+// Pauses a moment first when the screen comes back from the viewer.
+void DrawTitleScreen(Console& console, const ColorScheme& colors, ScreenSwitch& screen_switch);
 
 }  // namespace varko

@@ -1,34 +1,33 @@
 #include "builtin/number_base.h"
 
-#include <cctype>
-
-#include "builtin/digits_in_base.h"
 #include "console/run_error.h"
+#include "input/characters.h"
+#include "input/digits_in_base.h"
 #include "input/keys.h"
 #include "input/number_text.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
 
 namespace {
 
-constexpr int kItems = 4;
+constexpr char kItemNames[][17] = {"binary (2)", "octal (8)", "decimal (10)", "hexadecimal (16)"};
 constexpr int kValueCol = 40;
 constexpr int kValueWidth = 22;
 constexpr int kNameCol = 64;
 // Navigation clears the values together with the two columns after them.
 constexpr int kClearedWidth = 24;
-
-int DigitValue(char ch) {
-  if (ch >= '0' && ch <= '9') return ch - '0';
-  if (ch >= 'A' && ch <= 'F') return ch - 'A' + 10;
-  if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
-  return 99;
-}
+// The characters each row takes: the digits of its base, and in the decimal row an
+// expression (the number reader's exponent letter included).
+constexpr const char* kRowCharacters[] = {"01", "01234567", "0123456789E+-*/^,",
+                                          "0123456789ABCDEF"};
+// An empty field after Enter or Space is 1.
+constexpr char kEmptyValue[] = "1";
 
 // Moves i past the digits at i; returns how many there were.
 size_t SkipDigits(const std::string& s, size_t& i) {
   const size_t start = i;
-  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+  while (i < s.size() && IsDigit(s[i])) ++i;
   return i - start;
 }
 
@@ -86,46 +85,57 @@ std::string BaseText(float value, int base) {
   return text.substr(text.size() - kValueWidth);
 }
 
-void NumberBaseKind::DrawPreview(Console& console, AppState& state) {
-  console.SetColor(state.colors.unit_text, 0);
+void NumberBaseKind::DrawPreview(Console& console, const CategoryView& view) {
+  console.SetColor(view.settings.colors.unit_text, 0);
   for (int b = 1; b <= kItems; ++b) {
-    console.SetCursor(b + 2, kNameCol);
-    console.WriteText(state.catalog.names[2][b]);
+    console.SetCursor(ItemRow(b), kNameCol);
+    console.WriteText(kItemNames[b - 1]);
   }
 }
 
-void NumberBaseKind::RedrawValues(Console& console, AppState& state) {
+void NumberBaseKind::RedrawValues(Console& console, const CategoryView& view,
+                                  ConversionState& state) {
   const int s = state.selected_item;
-  console.SetColor(state.colors.highlight_text, state.colors.highlight_background);
-  console.SetCursor(s + 2, kValueCol);
-  console.WriteText(state.value_entered ? state.base_texts[s] : std::string(kValueWidth, ' '));
+  const ColorScheme& colors = view.settings.colors;
+  console.SetColor(colors.highlight_text, colors.highlight_background);
+  console.SetCursor(ItemRow(s), kValueCol);
+  console.WriteText(state.value_entered ? base_texts_[s] : std::string(kValueWidth, ' '));
 }
 
-bool NumberBaseKind::IsStartKey(const AppState&, int16_t code) const {
+bool NumberBaseKind::IsStartKey(int16_t code) const {
   return code == kKeyEnter || code == kKeySpace || (code >= '0' && code <= '9') ||
          (code >= 'A' && code <= 'F');
 }
 
-CellRequest NumberBaseKind::InputRequest(Console&, const AppState& state, int16_t key) const {
-  return CellRequest{state.selected_item + 2, kValueCol, kValueWidth, kValueCol + 1, key, 2, {}};
+CellRequest NumberBaseKind::InputRequest(Console&, const ConversionState& state,
+                                         int16_t key) const {
+  return CellRequest{ItemRow(state.selected_item),
+                     kValueCol,
+                     kValueWidth,
+                     kValueCol + 1,
+                     key,
+                     kRowCharacters[state.selected_item - 1],
+                     [] { return std::string(kEmptyValue); }};
 }
 
-void NumberBaseKind::AfterInput(Console& console, AppState& state) {
+void NumberBaseKind::AfterInput(Console& console, const CategoryView& view,
+                                ConversionState& state) {
   const int base = BaseOfItem(state.selected_item);
   if (!IsTextInBase(state.input_text, base)) throw RunError(kIllegalFunctionCall);
   const float value = ReadInBase(state.input_text, base);
-  console.SetColor(state.colors.normal_text, 0);
+  console.SetColor(view.settings.colors.normal_text, 0);
   for (int b = 1; b <= kItems; ++b) {
-    state.base_texts[b] = BaseText(value, BaseOfItem(b));
-    console.SetCursor(b + 2, kValueCol);
-    console.WriteText(state.base_texts[b]);
+    base_texts_[b] = BaseText(value, BaseOfItem(b));
+    console.SetCursor(ItemRow(b), kValueCol);
+    console.WriteText(base_texts_[b]);
   }
 }
 
-void NumberBaseKind::OnNavigation(Console& console, AppState& state) {
-  console.SetColor(state.colors.normal_text, 0);
+void NumberBaseKind::OnNavigation(Console& console, const CategoryView& view,
+                                  const ConversionState&) {
+  console.SetColor(view.settings.colors.normal_text, 0);
   for (int b = 1; b <= kItems; ++b) {
-    console.SetCursor(b + 2, kValueCol);
+    console.SetCursor(ItemRow(b), kValueCol);
     console.WriteText(std::string(kClearedWidth, ' '));
   }
 }

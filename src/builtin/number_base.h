@@ -1,12 +1,15 @@
 // Number base: a whole number shown in binary, octal, decimal and hexadecimal at once.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "convert/category_kind.h"
 
 namespace varko {
+
+inline constexpr char kNumberBaseName[] = "Number Base      ";
 
 // The largest value the rows can show: octal 7777777, hexadecimal 1FFFFF, 21 binary digits.
 constexpr float kLargestBaseValue = 2097151;
@@ -27,15 +30,25 @@ std::string BaseText(float value, int base);
 
 class NumberBaseKind : public CategoryKind {
  public:
-  void DrawPreview(Console& console, AppState& state) override;
-  void RedrawValues(Console& console, AppState& state) override;
-  bool IsStartKey(const AppState& state, int16_t code) const override;
-  CellRequest InputRequest(Console& console, const AppState& state, int16_t key) const override;
-  void BeforeInput(AppState& state) override { state.value_entered = true; }
-  void AfterInput(Console& console, AppState& state) override;
-  void OnNavigation(Console& console, AppState& state) override;
+  int ItemCount(const CategoryView&) const override { return kItems; }
+  void DrawPreview(Console& console, const CategoryView& view) override;
+  void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
+  bool IsStartKey(int16_t code) const override;
+  CellRequest InputRequest(Console& console, const ConversionState& state,
+                           int16_t key) const override;
+  void BeforeInput(ConversionState& state) override { state.value_entered = true; }
+  void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
+  void OnNavigation(Console& console, const CategoryView& view,
+                    const ConversionState& state) override;
   // In the hexadecimal row the letters A to D are digits.
-  bool LettersSelect(const AppState& state) const override { return state.selected_item != 4; }
+  bool LettersSelect(const ConversionState& state) const override {
+    return state.selected_item != kItems;
+  }
+
+ private:
+  static constexpr int kItems = 4;
+  // The value in every base, as the last value taken showed it (item 1..4).
+  std::array<std::string, kItems + 1> base_texts_;
 };
 
 }  // namespace varko

@@ -1,24 +1,66 @@
 #include "builtin/temperature.h"
 
-#include <algorithm>
-
 #include "console/run_error.h"
 #include "convert/show_value.h"
 #include "input/keys.h"
 #include "input/number_text.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
 
 namespace {
 
-constexpr int kCategory = 3;
-constexpr int kItems = 4;
 constexpr int kValueCol = 40;
 constexpr int kFieldWidth = 20;
 constexpr int kLabelCol = 63;
-constexpr size_t kLabelStart = kItems * kFieldWidth;  // the label follows the four fields
 constexpr int kTypingCol = 45;
 constexpr char kFieldGap[] = "   ";
+constexpr char kValueCharacters[] = ".0123456789E+-*/^,";
+// An empty field after Enter or Space is a temperature of 0.
+constexpr char kEmptyValue[] = "0";
+
+// Each scale as its row shows it: the formulas that give it from K, °C, °R and °F (20
+// columns each, ° is code 0xF8), and its label.
+struct ScaleRow {
+  const char* formulas[kTemperatureScales];
+  const char* label;
+};
+
+constexpr ScaleRow kScaleRows[kTemperatureScales] = {
+    {{"         K          ",
+      "    \xF8"
+      "C+273.15       ",
+      "     (5/9)*\xF8R       ",
+      "(5/9)*(\xF8"
+      "F-32)+273.15"},
+     " K (Kelvin)"},
+    {{"      K-273.15      ",
+      "        \xF8"
+      "C          ",
+      " (5/9)*(\xF8R-491.67)  ",
+      "   (5/9)*(\xF8"
+      "F-32)    "},
+     "\xF8"
+     "C (Celsius)"},
+    {{"      (9/5)*K       ",
+      "  (9/5)*\xF8"
+      "C+491.67   ",
+      "        \xF8R          ",
+      "     \xF8"
+      "F+459.67      "},
+     "\xF8R (Rankine)"},
+    {{"(9/5)*(K-273.15)+32 ",
+      "    (9/5)*\xF8"
+      "C+32     ",
+      "     \xF8R-459.67      ",
+      "        \xF8"
+      "F          "},
+     "\xF8"
+     "F (Fahrenheit)"},
+};
+
+// The formula that gives scale `item` from scale `from`.
+std::string Formula(int item, int from) { return kScaleRows[item - 1].formulas[from - 1]; }
 
 // Each scale's readings at absolute zero and at the ice point, both exact decimals, and
 // the size of its degree (1.8 for °R and °F: a kelvin is 1.8 of their degrees).
@@ -27,31 +69,30 @@ struct Scale {
   double ice_point;
   bool small_degree;
 };
-constexpr Scale kScales[kItems] = {
+constexpr Scale kScales[kTemperatureScales] = {
     {0, 273.15, false}, {-273.15, 0, false}, {0, 491.67, true}, {-459.67, 32, true}};
 constexpr double kFiveNinths = 5.0 / 9.0;
 constexpr double kNineFifths = 1.8;
 
 // Every row shows how its scale is computed from the selected one.
-void DrawFormulas(Console& console, const AppState& state) {
-  console.SetColor(state.colors.normal_text, 0);
-  for (int i = 1; i <= kItems; ++i) {
-    console.SetCursor(i + 2, kValueCol);
-    console.WriteText(FormulaField(state.catalog.names[kCategory][i], state.selected_item) +
-                      kFieldGap);
+void DrawFormulas(Console& console, const ColorScheme& colors, int selected) {
+  console.SetColor(colors.normal_text, 0);
+  for (int i = 1; i <= kTemperatureScales; ++i) {
+    console.SetCursor(ItemRow(i), kValueCol);
+    console.WriteText(Formula(i, selected) + kFieldGap);
   }
 }
 
 }  // namespace
 
-std::array<double, 4> TemperaturesFrom(int scale, double t) {
+std::array<double, kTemperatureScales> TemperaturesFrom(int scale, double t) {
   // Each reading straight from the typed one, through a point whose readings are exact on
   // both scales: absolute zero for K and °R, the ice point for °C, so that a temperature
   // at the target's zero comes out exactly 0. °F has no such zero on K or °C; it goes
   // through the ice point there (at 32 °F), and through absolute zero from °R.
   const Scale& from = kScales[scale - 1];
-  std::array<double, 4> temperatures;
-  for (int to = 1; to <= kItems; ++to) {
+  std::array<double, kTemperatureScales> temperatures;
+  for (int to = 1; to <= kTemperatureScales; ++to) {
     const Scale& target = kScales[to - 1];
     if (to == scale) {
       temperatures[to - 1] = t;
@@ -68,66 +109,69 @@ std::array<double, 4> TemperaturesFrom(int scale, double t) {
   return temperatures;
 }
 
-std::string FormulaField(const std::string& item_text, int field) {
-  std::string text = item_text.substr(0, kLabelStart);
-  text.resize(kLabelStart, ' ');
-  return text.substr((field - 1) * kFieldWidth, kFieldWidth);
-}
-
-void TemperatureKind::DrawPreview(Console& console, AppState& state) {
-  for (int i = 1; i <= kItems; ++i) {
-    const std::string& text = state.catalog.names[kCategory][i];
-    console.SetColor(state.colors.normal_text, 0);
-    console.SetCursor(i + 2, kValueCol);
-    console.WriteText(FormulaField(text, 1) + kFieldGap);
-    console.SetColor(state.colors.unit_text, 0);
-    console.SetCursor(i + 2, kLabelCol);
-    console.WriteText(text.substr(std::min(text.size(), kLabelStart)));
+void TemperatureKind::DrawPreview(Console& console, const CategoryView& view) {
+  const ColorScheme& colors = view.settings.colors;
+  for (int i = 1; i <= kTemperatureScales; ++i) {
+    console.SetColor(colors.normal_text, 0);
+    console.SetCursor(ItemRow(i), kValueCol);
+    console.WriteText(Formula(i, 1) + kFieldGap);
+    console.SetColor(colors.unit_text, 0);
+    console.SetCursor(ItemRow(i), kLabelCol);
+    console.WriteText(kScaleRows[i - 1].label);
   }
 }
 
-void TemperatureKind::RedrawValues(Console& console, AppState& state) {
+void TemperatureKind::RedrawValues(Console& console, const CategoryView& view,
+                                   ConversionState& state) {
   const int s = state.selected_item;
-  const auto& temperatures = state.catalog.factors[kCategory];
+  const ColorScheme& colors = view.settings.colors;
+  const DisplayFormat format = view.settings.format;
   if (state.value_entered) {
-    console.SetColor(state.colors.normal_text, 0);
-    for (int i = 1; i <= kItems; ++i) {
-      ShowValue(console, i + 2, kValueCol, 3, kTemperaturePattern, temperatures[i],
-                state.format_mode);
+    console.SetColor(colors.normal_text, 0);
+    for (int i = 1; i <= kTemperatureScales; ++i) {
+      ShowValue(console, ItemRow(i), kValueCol, ValueCell::kTemperature, temperatures_[i - 1],
+                format);
     }
-    console.SetColor(state.colors.highlight_text, state.colors.highlight_background);
-    ShowValue(console, s + 2, kValueCol, 3, kTemperaturePattern, temperatures[s],
-              state.format_mode);
+    console.SetColor(colors.highlight_text, colors.highlight_background);
+    ShowValue(console, ItemRow(s), kValueCol, ValueCell::kTemperature, temperatures_[s - 1],
+              format);
     return;
   }
   state.input_text = "0";
-  DrawFormulas(console, state);
-  console.SetColor(state.colors.highlight_text, state.colors.highlight_background);
-  console.SetCursor(s + 2, kValueCol);
-  console.WriteText(FormulaField(state.catalog.names[kCategory][s], s));
+  DrawFormulas(console, colors, s);
+  console.SetColor(colors.highlight_text, colors.highlight_background);
+  console.SetCursor(ItemRow(s), kValueCol);
+  console.WriteText(Formula(s, s));
 }
 
-bool TemperatureKind::IsStartKey(const AppState&, int16_t code) const {
+bool TemperatureKind::IsStartKey(int16_t code) const {
   return code == kKeyEnter || code == kKeySpace || code == '-' || code == '.' ||
          (code >= '0' && code <= '9');
 }
 
-CellRequest TemperatureKind::InputRequest(Console&, const AppState& state, int16_t key) const {
-  return CellRequest{
-      state.selected_item + 2, kValueCol, kFieldWidth, kTypingCol, key, kCategory, {}};
+CellRequest TemperatureKind::InputRequest(Console&, const ConversionState& state,
+                                          int16_t key) const {
+  return CellRequest{ItemRow(state.selected_item),
+                     kValueCol,
+                     kFieldWidth,
+                     kTypingCol,
+                     key,
+                     kValueCharacters,
+                     [] {
+        return std::string(kEmptyValue); }};
 }
 
-void TemperatureKind::AfterInput(Console&, AppState& state) {
+void TemperatureKind::AfterInput(Console&, const CategoryView&, ConversionState& state) {
   // A typed temperature that a single cannot hold is refused; one that converts beyond
   // it on another scale is a blank cell there.
   const double typed = ReadNumber(state.input_text);
   if (!FitsSingle(typed)) throw RunError(kOverflow);
-  const std::array<double, 4> temperatures = TemperaturesFrom(state.selected_item, typed);
-  for (int i = 1; i <= kItems; ++i) state.catalog.factors[kCategory][i] = temperatures[i - 1];
+  temperatures_ = TemperaturesFrom(state.selected_item, typed);
 }
 
-void TemperatureKind::OnNavigation(Console& console, AppState& state) {
-  DrawFormulas(console, state);
+void TemperatureKind::OnNavigation(Console& console, const CategoryView& view,
+                                   const ConversionState& state) {
+  DrawFormulas(console, view.settings.colors, state.selected_item);
 }
 
 }  // namespace varko

@@ -8,21 +8,30 @@
 
 namespace varko {
 
-// The four temperatures (K, °C, °R, °F) of a value t on scale 1..4 in that order.
-std::array<double, 4> TemperaturesFrom(int scale, double t);
+inline constexpr char kTemperatureName[] = "Temperature      ";
 
-// Field 1..4 of an item's text: the formula that gives the item's scale from that scale.
-std::string FormulaField(const std::string& item_text, int field);
+// K, °C, °R and °F, in that order.
+constexpr int kTemperatureScales = 4;
+
+// The four temperatures of a value t on scale 1..4.
+std::array<double, kTemperatureScales> TemperaturesFrom(int scale, double t);
 
 class TemperatureKind : public CategoryKind {
  public:
-  void DrawPreview(Console& console, AppState& state) override;
-  void RedrawValues(Console& console, AppState& state) override;
-  bool IsStartKey(const AppState& state, int16_t code) const override;
-  CellRequest InputRequest(Console& console, const AppState& state, int16_t key) const override;
-  void BeforeInput(AppState& state) override { state.value_entered = true; }
-  void AfterInput(Console& console, AppState& state) override;
-  void OnNavigation(Console& console, AppState& state) override;
+  int ItemCount(const CategoryView&) const override { return kTemperatureScales; }
+  void DrawPreview(Console& console, const CategoryView& view) override;
+  void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
+  bool IsStartKey(int16_t code) const override;
+  CellRequest InputRequest(Console& console, const ConversionState& state,
+                           int16_t key) const override;
+  void BeforeInput(ConversionState& state) override { state.value_entered = true; }
+  void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
+  void OnNavigation(Console& console, const CategoryView& view,
+                    const ConversionState& state) override;
+
+ private:
+  // The temperatures of the last value taken.
+  std::array<double, kTemperatureScales> temperatures_{};
 };
 
 }  // namespace varko

@@ -1,35 +1,70 @@
 #include "builtin/world_time.h"
 
-#include <cctype>
+#include <iterator>
 
 #include "console/run_error.h"
+#include "input/characters.h"
 #include "input/keys.h"
 #include "input/number_text.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
 
 namespace {
 
-constexpr int kCategory = 4;
 constexpr int kValueCol = 40;
 constexpr int kCellWidth = 7;
 constexpr int kNameCol = 49;
 constexpr size_t kNameWidth = 32;
 constexpr int kZoneOneFromUtc = 9;
 constexpr int kHoursPerDay = 24;
+constexpr char kTimeCharacters[] = "0123456789:";
+
+// The zones, each with its hours from zone 1.
+struct Zone {
+  const char* name;
+  int hours;
+};
+
+constexpr Zone kZones[] = {
+    {"Korea, Japan", 0},
+    {"China, Hongkong, Philippiness", -1},
+    {"Thailand, Indonesia, Malysia", -2},
+    {"Burma", -3},
+    {"Srilanka, India, Nepal", -4},
+    {"Afganistan", -5},
+    {"Iraq, Kenya, Iran, Kuwait", -6},
+    {"Finland, Eqypt, Turkey, Israel", -7},
+    {"France, Germany, Itary, Sweden", -8},
+    {"U.K., Switzerland, Denmark", -8},
+    {"(G.M.T.) Spain, Morocco", -9},
+    {"Argentina, Brazil", -12},
+    {"(A.S.T.) Puerto-Rico, Uruguay", -13},
+    {"(E.S.T.) Washington, N.Y.", -14},
+    {"(C.S.T.) Chicago, Mexico", -15},
+    {"(M.S.T.) Denver, Wester-Mexico", -16},
+    {"(P.S.T.) SanFran.,Vancouver,L.A.", -17},
+    {"Alaska, Hawaii", -19},
+    {"New Zealand", 3},
+    {"Australia, Guam, Papua", 1},
+};
+constexpr int kZoneCount = static_cast<int>(std::size(kZones));
 
 bool AllDigits(std::string_view text) {
   for (char ch : text) {
-    if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
+    if (!IsDigit(ch)) return false;
   }
   return true;
 }
 
-int Offset(const AppState& state, int zone) {
-  return RoundToInt(state.catalog.factors[kCategory][zone]);
-}
+int Offset(int zone) { return kZones[zone - 1].hours; }
 
 std::string MinutesPart(TimeOfDay time) { return TimeInputText(time).substr(2); }
+
+// The time of a zone now.
+TimeOfDay ZoneTimeNow(Console& console, int zone) {
+  return ShiftedTime(ZoneOneTime(console.UtcTimeText()), Offset(zone));
+}
 
 }  // namespace
 
@@ -76,75 +111,68 @@ std::string ZoneTimeText(float hours, std::string_view minutes) {
   return text + std::string(minutes);
 }
 
-void WorldTimeKind::DrawPreview(Console& console, AppState& state) {
+int WorldTimeKind::ItemCount(const CategoryView&) const { return kZoneCount; }
+
+void WorldTimeKind::DrawPreview(Console& console, const CategoryView& view) {
+  const ColorScheme& colors = view.settings.colors;
   const TimeOfDay now = ZoneOneTime(console.UtcTimeText());
   const std::string minutes = MinutesPart(now);
-  const int count = state.catalog.ItemCount(kCategory);
-  for (int i = 1; i <= count; ++i) {
-    console.SetColor(state.colors.normal_text, 0);
-    console.SetCursor(i + 2, kValueCol);
-    console.WriteText(ZoneTimeText(static_cast<float>(now.hours + Offset(state, i)), minutes));
-    console.SetColor(state.colors.unit_text, 0);
-    console.SetCursor(i + 2, kNameCol);
-    console.WriteText(state.catalog.names[kCategory][i].substr(0, kNameWidth));
+  for (int i = 1; i <= kZoneCount; ++i) {
+    console.SetColor(colors.normal_text, 0);
+    console.SetCursor(ItemRow(i), kValueCol);
+    console.WriteText(ZoneTimeText(static_cast<float>(now.hours + Offset(i)), minutes));
+    console.SetColor(colors.unit_text, 0);
+    console.SetCursor(ItemRow(i), kNameCol);
+    console.WriteText(std::string(kZones[i - 1].name).substr(0, kNameWidth));
   }
 }
 
-void WorldTimeKind::Enter(Console& console, AppState& state) {
-  // The time of the zone that the first pass selects (zone 1, or the zone clicked in the
-  // preview), so that it shows the same times as the preview.
-  int zone = 1;
-  const MouseState& mouse = state.mouse;
-  if (mouse.buttons == 1 && mouse.col > 36 && mouse.row >= 3 &&
-      mouse.row <= state.catalog.ItemCount(kCategory) + 2)
-    zone = mouse.row - 2;
-  state.time_input =
-      TimeInputText(ShiftedTime(ZoneOneTime(console.UtcTimeText()), Offset(state, zone)));
+void WorldTimeKind::Enter(Console& console, int first_item) {
+  // The time of the zone that the first pass selects, so that it shows the same times as
+  // the preview.
+  time_input_ = TimeInputText(ZoneTimeNow(console, first_item));
 }
 
-void WorldTimeKind::RedrawValues(Console& console, AppState& state) {
+void WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
+                                 ConversionState& state) {
+  const ColorScheme& colors = view.settings.colors;
   const int s = state.selected_item;
-  const TimeOfDay typed = ReadTimeInput(state.time_input);
+  const TimeOfDay typed = ReadTimeInput(time_input_);
   const std::string minutes = MinutesPart(typed);
   // The typed time of zone s, moved to zone 1; the other zones follow from there.
-  const int base = typed.hours - Offset(state, s);
-  const int count = state.catalog.ItemCount(kCategory);
-  for (int i = 1; i <= count; ++i) {
+  const int base = typed.hours - Offset(s);
+  for (int i = 1; i <= kZoneCount; ++i) {
     if (i == s) {
-      console.SetColor(state.colors.highlight_text, state.colors.highlight_background);
+      console.SetColor(colors.highlight_text, colors.highlight_background);
     } else {
-      console.SetColor(state.colors.normal_text, 0);
+      console.SetColor(colors.normal_text, 0);
     }
-    console.SetCursor(i + 2, kValueCol);
-    console.WriteText(ZoneTimeText(static_cast<float>(base + Offset(state, i)), minutes) + " ");
+    console.SetCursor(ItemRow(i), kValueCol);
+    console.WriteText(ZoneTimeText(static_cast<float>(base + Offset(i)), minutes) + " ");
   }
 }
 
-bool WorldTimeKind::IsStartKey(const AppState&, int16_t code) const {
+bool WorldTimeKind::IsStartKey(int16_t code) const {
   return code == kKeyEnter || code == kKeySpace || (code >= '0' && code <= '9');
 }
 
-CellRequest WorldTimeKind::InputRequest(Console& console, const AppState& state,
+CellRequest WorldTimeKind::InputRequest(Console& console, const ConversionState& state,
                                         int16_t key) const {
-  const int offset = Offset(state, state.selected_item);
-  // Asked when the edit ends, so an empty Enter gives the time it was pressed.
-  auto clock_time = [&console, offset] {
-    return TimeInputText(ShiftedTime(ZoneOneTime(console.UtcTimeText()), offset));
-  };
-  return CellRequest{
-      state.selected_item + 2, kValueCol, kCellWidth, kValueCol + 1, key, kCategory, clock_time};
+  const int zone = state.selected_item;
+  // An empty field is the zone's time when the edit ends: Enter gives the time it was
+  // pressed.
+  auto clock_time = [&console, zone] { return TimeInputText(ZoneTimeNow(console, zone)); };
+  return CellRequest{ItemRow(zone), kValueCol,       kCellWidth, kValueCol + 1,
+                     key,           kTimeCharacters, clock_time};
 }
 
-void WorldTimeKind::BeforeInput(AppState& state) {
-  // The editor works on a copy, so that a time that cannot be read leaves the last good one.
-  state.input_text = state.time_input;
-}
+void WorldTimeKind::BeforeInput(ConversionState& state) { state.input_text = time_input_; }
 
-void WorldTimeKind::AfterInput(Console& console, AppState& state) {
-  console.SetColor(state.colors.normal_text, 0);
-  console.SetCursor(state.selected_item + 2, kValueCol + kCellWidth);
+void WorldTimeKind::AfterInput(Console& console, const CategoryView& view, ConversionState& state) {
+  console.SetColor(view.settings.colors.normal_text, 0);
+  console.SetCursor(ItemRow(state.selected_item), kValueCol + kCellWidth);
   console.WriteText("  ");
-  state.time_input = TimeInputText(ReadTimeInput(state.input_text));
+  time_input_ = TimeInputText(ReadTimeInput(state.input_text));
 }
 
 }  // namespace varko

@@ -8,6 +8,8 @@
 
 namespace varko {
 
+inline constexpr char kWorldTimeName[] = "World Time       ";
+
 struct TimeOfDay {
   int hours = 0;    // 0..23
   int minutes = 0;  // 0..59
@@ -32,13 +34,20 @@ std::string ZoneTimeText(float hours, std::string_view minutes);
 
 class WorldTimeKind : public CategoryKind {
  public:
-  void DrawPreview(Console& console, AppState& state) override;
-  void Enter(Console& console, AppState& state) override;
-  void RedrawValues(Console& console, AppState& state) override;
-  bool IsStartKey(const AppState& state, int16_t code) const override;
-  CellRequest InputRequest(Console& console, const AppState& state, int16_t key) const override;
-  void BeforeInput(AppState& state) override;
-  void AfterInput(Console& console, AppState& state) override;
+  int ItemCount(const CategoryView& view) const override;
+  void DrawPreview(Console& console, const CategoryView& view) override;
+  void Enter(Console& console, int first_item) override;
+  void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
+  bool IsStartKey(int16_t code) const override;
+  CellRequest InputRequest(Console& console, const ConversionState& state,
+                           int16_t key) const override;
+  void BeforeInput(ConversionState& state) override;
+  void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
+
+ private:
+  // The time of the selected zone as last taken (hh:mm): the cell editor works on a
+  // copy, so that a time that cannot be read leaves the last good one.
+  std::string time_input_;
 };
 
 }  // namespace varko

@@ -1,27 +1,43 @@
-// The catalog of categories: a name table and a factor table of 47 rows (0 unused) by 24
-// columns. Column 0 holds the category's name (17 characters) and its item count;
-// columns 1..23 the items' names and factors. Rows 1..4 are built in, 5..46 come from
-// the unit file.
+// The catalog of categories, 46 rows (row 0 is unused): rows 1..4 are the built-in ones,
+// of which the catalog holds only the names, and rows 5..46 come from the unit file, each
+// with up to 23 units and their factors.
 #pragma once
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace varko {
 
 constexpr int kCategoryRows = 47;
-constexpr int kItemColumns = 24;
+constexpr int kViewTablesRow = 1;
+constexpr int kNumberBaseRow = 2;
+constexpr int kTemperatureRow = 3;
+constexpr int kWorldTimeRow = 4;
 constexpr int kFirstFileCategory = 5;
 constexpr int kLastCategoryRow = 46;
 constexpr int kMaxItems = 23;
 constexpr int kCategoryNameWidth = 17;
 
-struct UnitCatalog {
-  std::array<std::array<std::string, kItemColumns>, kCategoryRows> names;
-  std::array<std::array<double, kItemColumns>, kCategoryRows> factors{};
+struct Unit {
+  std::string name;   // as the file has it after the factor, from the space on
+  double factor = 0;  // how many of this unit make the category's reference amount
+};
 
-  const std::string& CategoryName(int category) const { return names[category][0]; }
-  int ItemCount(int category) const { return static_cast<int>(factors[category][0]); }
+struct Category {
+  std::string name = std::string(kCategoryNameWidth, ' ');  // a row without a category: blanks
+  std::vector<Unit> units;
+};
+
+struct UnitCatalog {
+  std::array<Category, kCategoryRows> categories;
+  int last_category = kFirstFileCategory - 1;  // the last row in use
+
+  const std::string& CategoryName(int row) const { return categories[row].name; }
+  // The units of a file category (none for a built-in row).
+  int UnitCount(int row) const { return static_cast<int>(categories[row].units.size()); }
+  // Unit 1..UnitCount(row).
+  const Unit& UnitOf(int row, int item) const { return categories[row].units[item - 1]; }
 };
 
 }  // namespace varko

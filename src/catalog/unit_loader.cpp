@@ -1,6 +1,5 @@
 #include "catalog/unit_loader.h"
 
-#include <algorithm>
 #include <string>
 
 #include "console/run_error.h"
@@ -22,18 +21,17 @@ std::string CategoryName(const std::string& header) {
   return (name + std::string(kCategoryNameWidth - 1, ' ')).substr(0, kCategoryNameWidth);
 }
 
-void StoreItem(const std::string& trimmed, UnitCatalog& catalog, int row, int column) {
+Unit ReadUnit(const std::string& trimmed) {
   size_t space = trimmed.find(' ');
   // A unit line needs the space that separates its factor from its name.
   if (space == std::string::npos) throw RunError(kIllegalFunctionCall);
-  catalog.factors[row][column] = ReadNumber(trimmed);
-  catalog.names[row][column] = trimmed.substr(space);
+  return Unit{trimmed.substr(space), ReadNumber(trimmed)};
 }
 
 }  // namespace
 
-int LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
-                    const std::function<void(int row)>& progress) {
+void LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
+                     const std::function<void(int row)>& progress) {
   // The first header must start in column 1; everything before it is free text. A file
   // without one ends by reading past its end.
   std::string header = file.ReadLine();
@@ -42,7 +40,8 @@ int LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
   int row = kFirstFileCategory;
   // A header on the last line starts no category.
   while (!file.AtEndOfFile() && row <= kLastCategoryRow) {
-    catalog.names[row][0] = CategoryName(header);
+    Category& category = catalog.categories[row];
+    category = Category{CategoryName(header), {}};
     int units = 0;
     while (!file.AtEndOfFile()) {
       std::string trimmed = TrimLeftBlanks(file.ReadLine());
@@ -53,13 +52,12 @@ int LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
       if (IsSkipped(trimmed)) continue;
       ++units;
       // Units past the 23rd are read and dropped.
-      if (units <= kMaxItems) StoreItem(trimmed, catalog, row, units);
+      if (units <= kMaxItems) category.units.push_back(ReadUnit(trimmed));
     }
-    catalog.factors[row][0] = std::min(units, kMaxItems);
     progress(row);
     ++row;
   }
-  return row - 1;
+  catalog.last_category = row - 1;
 }
 
 }  // namespace varko

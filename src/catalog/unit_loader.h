@@ -8,10 +8,10 @@
 
 namespace varko {
 
-// Fills the file categories; calls progress(row) after each category is read (the
-// screen shows "Read Item :" and the row). Returns the last category row filled (4 when
-// the file holds none). Raises a RunError for a malformed file.
-int LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
-                    const std::function<void(int row)>& progress);
+// Fills the file categories and the catalog's last row in use (4 when the file holds
+// none); calls progress(row) after each category is read (the screen shows "Read Item :"
+// and the row). Raises a RunError for a malformed file.
+void LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
+                     const std::function<void(int row)>& progress);
 
 }  // namespace varko

@@ -15,6 +15,9 @@ namespace varko {
 
 // Buttons: bit 0 left, bit 1 right. Column and row are 1-based text cells. Wheel: the
 // notch this poll took, -1 up (away from the user), 1 down, 0 none.
+constexpr int kLeftButton = 1;
+constexpr int kRightButton = 2;
+
 struct MouseState {
   int buttons = 0;
   int col = 0;
@@ -64,10 +67,8 @@ class Console {
   virtual void SetCtrlZSuspends(bool suspends) = 0;
 
   // --- Mouse ------------------------------------------------------------
-  virtual bool MouseReset() = 0;
+  virtual void MouseReset() = 0;
   virtual void MouseSetPosition(int x, int y) = 0;
-  virtual void ShowPointer() {}
-  virtual void HidePointer() {}
   // Keys and mouse events come in the order they were made, one a pass: a screen's pass
   // reads a key, then polls the mouse. A pass that gave a key polls no button and no
   // notch (a held button does not stand in for a key); a mouse event that no poll took
@@ -87,9 +88,7 @@ class Console {
 
   // --- Tone and clock ---------------------------------------------------
   virtual void PlayTone(int hertz, int ticks) = 0;
-  virtual std::string TimeText() = 0;  // hh:mm:ss
   virtual std::string DateText() = 0;  // mm-dd-yyyy
-  virtual float ClockSeconds() = 0;    // since midnight
   // The UTC time of day as hh:mm:ss, for world time.
   virtual std::string UtcTimeText() = 0;
   virtual void Delay(double seconds) = 0;

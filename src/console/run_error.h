@@ -10,7 +10,6 @@ enum ErrorCode : int {
   kIllegalFunctionCall = 5,
   kOverflow = 6,
   kDivisionByZero = 11,
-  kTypeMismatch = 13,
   kOutOfStringSpace = 14,
   kFileNotFound = 53,
   kBadFileMode = 54,

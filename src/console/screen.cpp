@@ -11,7 +11,7 @@ int Clamp(int v, int lo, int hi) { return std::max(lo, std::min(hi, v)); }
 Screen::Screen() { cells_.fill(Cell{' ', 7}); }
 
 void Screen::SetColor(int fg, int bg) {
-  int blink = (fg & 16) ? 128 : 0;
+  int blink = (fg & kBlink) ? 128 : 0;
   attr_ = static_cast<uint8_t>(((bg & 7) << 4) | (fg & 15) | blink);
 }
 

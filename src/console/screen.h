@@ -12,6 +12,8 @@ namespace varko {
 
 constexpr int kRows = 25;
 constexpr int kCols = 80;
+// Added to a foreground colour, makes it blink.
+constexpr int kBlink = 16;
 
 struct Cell {
   uint8_t ch = ' ';

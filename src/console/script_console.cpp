@@ -10,10 +10,6 @@ void ScriptConsole::Type(const std::string& text) {
   for (char ch : text) Key(std::string(1, ch));
 }
 
-std::string ScriptConsole::Extended(int scan_code) {
-  return std::string(1, '\0') + static_cast<char>(scan_code);
-}
-
 void ScriptConsole::Mouse(int buttons, int col, int row) {
   events_.push_back({true, {}, MouseState{buttons, col, row, 0}, {}});
 }
@@ -72,13 +68,6 @@ void ScriptConsole::PollMouse(MouseState& state) {
   held_ = state.buttons;
   ignored_ &= held_;
   state.buttons &= ~ignored_;
-}
-
-float ScriptConsole::ClockSeconds() {
-  int h = std::stoi(time_.substr(0, 2));
-  int m = std::stoi(time_.substr(3, 2));
-  int s = std::stoi(time_.substr(6, 2));
-  return static_cast<float>(h * 3600 + m * 60 + s + delayed_);
 }
 
 }  // namespace varko

@@ -28,12 +28,10 @@ class ScriptConsole : public Console {
   ScriptConsole();
 
   // --- What the test queues -------------------------------------------
-  // One key string ("a", "\r", or "\0H" made with Extended()).
+  // One key string: one character, or character 0 and a scan code ("a", "\r", "\0H").
   void Key(const std::string& key);
   // Every character of a text as its own key.
   void Type(const std::string& text);
-  // An extended key: character 0 followed by the scan code.
-  static std::string Extended(int scan_code);
   // The mouse state that one poll reports (buttons, 1-based column and row): the poll of
   // the pass that reaches it, which reads no key. A button held over several polls is
   // several calls in a row; polls between them read no button. A screen that does not
@@ -46,7 +44,6 @@ class ScriptConsole : public Console {
 
   // --- Settings -------------------------------------------------------
   void set_color_display(bool color) { color_ = color; }
-  void set_time(const std::string& hh_mm_ss) { time_ = hh_mm_ss; }
   void set_utc_time(const std::string& hh_mm_ss) { utc_time_ = hh_mm_ss; }
   void set_date(const std::string& mm_dd_yyyy) { date_ = mm_dd_yyyy; }
   void set_command_tail(const std::string& tail) { command_tail_ = tail; }
@@ -76,15 +73,13 @@ class ScriptConsole : public Console {
   void ClearNumLock() override { flags_.flags1 &= ~0x20; }
   void FlushKeyboard() override;
   void SetCtrlZSuspends(bool suspends) override { ctrl_z_suspends_ = suspends; }
-  bool MouseReset() override { return true; }
+  void MouseReset() override {}
   void MouseSetPosition(int, int) override {}
   void PollMouse(MouseState& state) override;
   void IgnoreHeldButtons() override { ignored_ |= held_; }
   void CopyToClipboard(std::string_view text) override { copied_.emplace_back(text); }
   void PlayTone(int hertz, int ticks) override { tones_.push_back({hertz, ticks}); }
-  std::string TimeText() override { return time_; }
   std::string DateText() override { return date_; }
-  float ClockSeconds() override;
   std::string UtcTimeText() override { return utc_time_; }
   void Delay(double seconds) override { delayed_ += seconds; }
   std::string CommandTail() override { return command_tail_; }
@@ -104,7 +99,6 @@ class ScriptConsole : public Console {
   int held_ = 0;          // the buttons the last poll read
   int ignored_ = 0;       // held, but not to count until a poll reads them let go
   bool color_ = true;
-  std::string time_ = "10:30:00";
   std::string utc_time_ = "01:30:00";
   std::string date_ = "01-01-1995";
   std::string command_tail_;

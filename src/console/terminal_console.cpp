@@ -100,14 +100,6 @@ int MsUntil(const timespec& t) {
 
 }  // namespace
 
-std::string NormalizeCommandTail(std::string tail) {
-  tail.erase(0, std::min(tail.find_first_not_of(' '), tail.size()));
-  for (char& ch : tail) {
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  }
-  return tail;
-}
-
 bool WantsColor(const char* no_color, const char* term, int terminal_colors) {
   if (no_color != nullptr && *no_color != '\0') return false;
   if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) return false;
@@ -118,9 +110,7 @@ TerminalConsole::TerminalConsole(std::string command_tail)
     : TerminalConsole(std::move(command_tail), STDIN_FILENO, STDOUT_FILENO) {}
 
 TerminalConsole::TerminalConsole(std::string command_tail, int input_fd, int output_fd)
-    : command_tail_(NormalizeCommandTail(std::move(command_tail))),
-      input_fd_(input_fd),
-      output_fd_(output_fd) {
+    : command_tail_(std::move(command_tail)), input_fd_(input_fd), output_fd_(output_fd) {
   const char* term = std::getenv("TERM");
   term_ = term != nullptr ? term : "";
   terminal_ = LookUpTerminal(term);
@@ -407,10 +397,7 @@ void TerminalConsole::FlushKeyboard() {
   while (!input_closed_ && poll(&fds, 1, 0) > 0 && ReadAvailable()) Decode(false, false);
 }
 
-bool TerminalConsole::MouseReset() {
-  input_.ResetMouse();
-  return true;
-}
+void TerminalConsole::MouseReset() { input_.ResetMouse(); }
 
 void TerminalConsole::MouseSetPosition(int x, int y) { input_.SetPosition(x / 8 + 1, y / 8 + 1); }
 
@@ -428,19 +415,10 @@ void TerminalConsole::PlayTone(int, int) {
   Send(kBell);
 }
 
-std::string TerminalConsole::TimeText() { return TimeOfDay(LocalNow()); }
-
 std::string TerminalConsole::DateText() {
   tm t = LocalNow();
   return TwoDigits(t.tm_mon + 1) + "-" + TwoDigits(t.tm_mday) + "-" +
          std::to_string(t.tm_year + 1900);
-}
-
-float TerminalConsole::ClockSeconds() {
-  timespec now = Now(CLOCK_REALTIME);
-  tm t;
-  localtime_r(&now.tv_sec, &t);
-  return static_cast<float>(t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec + now.tv_nsec / 1e9);
 }
 
 std::string TerminalConsole::UtcTimeText() {

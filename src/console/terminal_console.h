@@ -17,9 +17,6 @@
 
 namespace varko {
 
-// The command line as the program reads it: leading blanks removed, a..z upper-cased.
-std::string NormalizeCommandTail(std::string tail);
-
 // Whether to use colours: not where NO_COLOR is set (non-empty), TERM is unset or
 // "dumb", or the terminal has fewer than 8 colours (-1: not known).
 bool WantsColor(const char* no_color, const char* term, int terminal_colors);
@@ -30,6 +27,7 @@ struct TerminalLost {};
 
 class TerminalConsole : public Console {
  public:
+  // The command tail is given as CommandTail returns it.
   explicit TerminalConsole(std::string command_tail);
   // Reads keys from input_fd and draws on output_fd instead of the standard input and
   // output.
@@ -55,15 +53,13 @@ class TerminalConsole : public Console {
   KeyboardFlags ReadKeyboardFlags() override;
   void ClearNumLock() override { num_lock_ = false; }
   void FlushKeyboard() override;
-  bool MouseReset() override;
+  void MouseReset() override;
   void MouseSetPosition(int x, int y) override;
   void PollMouse(MouseState& state) override { input_.Poll(state); }
   void IgnoreHeldButtons() override { input_.IgnoreHeldButtons(); }
   void CopyToClipboard(std::string_view text) override;
   void PlayTone(int hertz, int ticks) override;
-  std::string TimeText() override;
   std::string DateText() override;
-  float ClockSeconds() override;
   std::string UtcTimeText() override;
   void Delay(double seconds) override;
   std::string CommandTail() override { return command_tail_; }

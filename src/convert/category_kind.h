@@ -1,45 +1,76 @@
 // What a category row holds on the conversion screen: the frame (selection, mouse, input
 // mode, leaving) is common; a kind draws the preview and the values, names its start keys
-// and the cell editor's parameters, and converts after input.
+// and the cell editor's parameters, and converts after input. A kind keeps the values of
+// its own (the temperatures, the texts of the number bases, the time typed).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-#include "app/app_state.h"
+#include "catalog/unit_catalog.h"
 #include "console/console.h"
 #include "input/cell_editor.h"
+#include "shared/settings.h"
 
 namespace varko {
+
+// What the conversion screen keeps while a category is open: the selected item and the
+// value text typed into it, whether the last pass took a value, and whether the values
+// show as reciprocals (Alt+I).
+struct ConversionState {
+  int selected_item = 1;
+  std::string input_text = "1";
+  bool value_entered = false;
+  bool inverse_display = false;
+};
+
+// The category a kind draws: its row of the catalog, and the settings to draw it with.
+struct CategoryView {
+  const UnitCatalog& catalog;
+  int category;
+  const Settings& settings;
+};
 
 class CategoryKind {
  public:
   virtual ~CategoryKind() = default;
 
+  // How many items the category has: the rows of the panel, lettered A, B, ...
+  virtual int ItemCount(const CategoryView& view) const = 0;
   // The items of the preview (the frame blanks the panel first and adds the letters).
-  virtual void DrawPreview(Console& console, AppState& state) = 0;
-  // Called on entering the screen, after the frame has reset the selection.
-  virtual void Enter(Console&, AppState&) {}
+  virtual void DrawPreview(Console& console, const CategoryView& view) = 0;
+  // On entering the screen, after the frame has reset the selection; first_item is the
+  // item the first pass selects (1, or the one under the click that opened the screen).
+  virtual void Enter(Console&, int /*first_item*/) {}
   // The value column at the start of every pass.
-  virtual void RedrawValues(Console& console, AppState& state) = 0;
-  virtual bool IsStartKey(const AppState& state, int16_t code) const = 0;
+  virtual void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) = 0;
+  virtual bool IsStartKey(int16_t code) const = 0;
   // The cell editor's parameters for input mode on the selected row.
-  virtual CellRequest InputRequest(Console& console, const AppState& state, int16_t key) const = 0;
-  // The text the cell editor edits.
-  virtual std::string& InputValue(AppState& state) const { return state.input_text; }
-  // Before the cell editor opens (the highlight colours are already set).
-  virtual void BeforeInput(AppState&) {}
-  // After the cell editor has returned.
-  virtual void AfterInput(Console& console, AppState& state) = 0;
-  // A navigation key, or an item chosen by letter or mouse (key 1).
-  virtual void OnNavigation(Console&, AppState&) {}
+  virtual CellRequest InputRequest(Console& console, const ConversionState& state,
+                                   int16_t key) const = 0;
+  // Before the cell editor opens on the state's input text (the highlight colours are
+  // already set).
+  virtual void BeforeInput(ConversionState&) {}
+  // After the cell editor has returned: takes the value typed, or raises a RunError.
+  virtual void AfterInput(Console& console, const CategoryView& view, ConversionState& state) = 0;
+  // A navigation key, or an item chosen by letter or mouse.
+  virtual void OnNavigation(Console&, const CategoryView&, const ConversionState&) {}
   // False when the selected item cannot take a value (a unit whose factor is 0).
-  virtual bool AcceptsInput(const AppState&) const { return true; }
+  virtual bool AcceptsInput(const CategoryView&, const ConversionState&) const { return true; }
   // Letters select items, except where a kind takes them as digits.
-  virtual bool LettersSelect(const AppState&) const { return true; }
+  virtual bool LettersSelect(const ConversionState&) const { return true; }
 };
 
-// The kind of a category row; none for row 1, which opens the table viewer.
-CategoryKind* KindOf(int category);
+// The kind of each category row, made by the top loop; row 1, which opens the table
+// viewer, has none.
+struct CategoryKinds {
+  CategoryKind* file = nullptr;
+  std::array<CategoryKind*, kFirstFileCategory> built_in{};  // by row
+
+  CategoryKind* Of(int category) const {
+    return category >= kFirstFileCategory ? file : built_in[category];
+  }
+};
 
 }  // namespace varko

@@ -2,29 +2,28 @@
 
 #include <string>
 
-#include "convert/category_kind.h"
-#include "convert/unit_report.h"
-#include "input/keys.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
 
-void DrawItemLetters(Console& console, const AppState& state) {
+namespace {
+
+// The item letters "A", "B", ... in column 37.
+void DrawItemLetters(Console& console, int count) {
   console.SetColor(0, 7);
-  const int count = state.catalog.ItemCount(state.current_category);
   for (int i = 1; i <= count; ++i) {
-    console.SetCursor(i + 2, 37);
-    console.WriteText(std::string(1, static_cast<char>(64 + i)));
+    console.SetCursor(ItemRow(i), kPanelCol);
+    console.WriteText(std::string(1, static_cast<char>('A' + i - 1)));
   }
 }
 
-void DrawCategoryPanel(Console& console, AppState& state) {
-  console.ScrollWindow(3, 37, 25, 80, 0, true);
-  CategoryKind* kind = KindOf(state.current_category);
+}  // namespace
+
+void DrawCategoryPanel(Console& console, CategoryKind* kind, const CategoryView& view) {
+  console.ScrollWindow(kFirstPaneRow, kPanelCol, kRows, kCols, 0, true);
   if (kind == nullptr) return;
-  kind->DrawPreview(console, state);
-  if (state.key_code == kKeyAltP && state.current_category >= kFirstFileCategory)
-    WriteUnitReport(console, state);
-  DrawItemLetters(console, state);
+  kind->DrawPreview(console, view);
+  DrawItemLetters(console, kind->ItemCount(view));
 }
 
 }  // namespace varko

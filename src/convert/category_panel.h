@@ -1,17 +1,13 @@
 // The preview of the highlighted category in the panel right of the divider.
 #pragma once
 
-#include "app/app_state.h"
 #include "console/console.h"
+#include "convert/category_kind.h"
 
 namespace varko {
 
-// Blanks the panel (rows 3..25, columns 37..80) and draws the items of the current
-// category with their default values and letters; with Alt+P on a file category it also
-// appends the category's table to the report file.
-void DrawCategoryPanel(Console& console, AppState& state);
-
-// The item letters "A", "B", ... in column 37.
-void DrawItemLetters(Console& console, const AppState& state);
+// Blanks the panel (rows 3..25, columns 37..80) and, for a category with a kind, draws
+// its items with their default values and letters.
+void DrawCategoryPanel(Console& console, CategoryKind* kind, const CategoryView& view);
 
 }  // namespace varko

@@ -1,20 +1,22 @@
 #include "convert/conversion_screen.h"
 
-#include <cctype>
 #include <string>
 
 #include "console/run_error.h"
-#include "convert/category_kind.h"
+#include "input/characters.h"
 #include "input/keys.h"
 #include "input/number_text.h"
-#include "input/upper_case.h"
+#include "input/wait_for_key.h"
+#include "shared/frame.h"
+#include "shared/screen_layout.h"
+#include "shared/tones.h"
 
 namespace varko {
 
 namespace {
 
 constexpr char kInverseMarker[] = "<INVERSE>";
-constexpr char kTitleEnd[] = "KELDRAN  ";
+constexpr int kMarkerBackground = 7;
 
 bool IsNavigationKey(int16_t code) {
   switch (code) {
@@ -33,29 +35,27 @@ bool IsNavigationKey(int16_t code) {
   }
 }
 
+// Whether the left button is on one of the panel's count items.
+bool ClickedItem(const MouseState& mouse, int count) {
+  return mouse.buttons == kLeftButton && mouse.col > kDividerCol && mouse.row >= kFirstPaneRow &&
+         ItemAtRow(mouse.row) <= count;
+}
+
 class ConversionScreen {
  public:
-  ConversionScreen(Console& console, AppState& state, CategoryKind& kind)
-      : console_(console), state_(state), kind_(kind) {}
+  ConversionScreen(Console& console, CategoryKind& kind, const CategoryView& view,
+                   Settings& settings, MouseState& mouse, ConversionState& state)
+      : console_(console),
+        kind_(kind),
+        view_(view),
+        settings_(settings),
+        mouse_(mouse),
+        state_(state) {}
 
-  void Run() {
-    bool reopen = false;
-    for (;;) {
-      try {
-        if (reopen) {
-          reopen = false;
-          ReopenInput();
-          continue;
-        }
-        if (!RunPass()) return;
-      } catch (const RunError&) {
-        // The arithmetic-error trap: only what the user typed raises one (drawing never
-        // does). A tone, the value that last converted back, and the cell opens again.
-        console_.PlayTone(200, 5);
-        RestoreShown();
-        reopen = true;
-      }
+  ConversionExit Run() {
+    while (RunPass()) {
     }
+    return exit_;
   }
 
  private:
@@ -66,86 +66,70 @@ class ConversionScreen {
     bool value_entered;
   };
 
-  int Count() const { return state_.catalog.ItemCount(state_.current_category); }
+  int Count() const { return kind_.ItemCount(view_); }
 
   void SelectItem(int item) {
     if (item == state_.selected_item) return;
     state_.selected_item = item;
-    if (!kind_.AcceptsInput(state_)) console_.PlayTone(200, 5);
+    if (!kind_.AcceptsInput(view_, state_)) PlayErrorTone(console_);
   }
 
   // Returns false when the screen is left.
   bool RunPass() {
     const int count = Count();
-    const MouseState& mouse = state_.mouse;
-    if (mouse.buttons == 1 && mouse.col > 36 && mouse.row >= 3 && mouse.row <= count + 2)
-      SelectItem(mouse.row - 2);
-    kind_.RedrawValues(console_, state_);
+    // The click that opened the screen, or made a key in the last pass, selects its item.
+    if (ClickedItem(mouse_, count)) SelectItem(ItemAtRow(mouse_.row));
+    kind_.RedrawValues(console_, view_, state_);
 
-    std::string key = WaitForKey(count);
-    int16_t code = KeyCodeOf(key);
+    int16_t code = KeyCodeOf(WaitForKeyOrClick(count));
 
     if (count > 0) ApplySelectionKey(code);
-    if (code == kKeyAltF) state_.format_mode = (state_.format_mode + 1) % 3;
-    if (code >= 65 && code <= 64 + count && kind_.LettersSelect(state_)) {
-      SelectItem(code - 64);
-      code = 1;
+    if (code == kKeyAltF) settings_.format = NextFormat(settings_.format);
+    if (code >= 'A' && code < 'A' + count && kind_.LettersSelect(state_)) {
+      SelectItem(code - 'A' + 1);
+      code = kKeyClick;
     }
-    state_.key_code = code;
 
     shown_ = {state_.input_text, state_.value_entered};
     state_.value_entered = false;
-    if (code == kKeyAltI) {
-      state_.inverse_display = true;
+    const ColorScheme& colors = settings_.colors;
+    state_.inverse_display = code == kKeyAltI;
+    if (state_.inverse_display) {
       state_.input_text = "1";
-      console_.SetColor(state_.colors.highlight_text + 16, 7);
+      console_.SetColor(colors.highlight_text + kBlink, kMarkerBackground);
+      console_.SetCursor(kTitleRow, kMakerNameCol);
+      console_.WriteText(kInverseMarker);
     } else {
-      state_.inverse_display = false;
-      console_.SetColor(state_.colors.highlight_text, state_.colors.title_background);
+      DrawMakerField(console_, colors, kMakerNameCol);
     }
-    console_.SetCursor(1, 72);
-    console_.WriteText(code == kKeyAltI ? kInverseMarker : kTitleEnd);
 
-    console_.HidePointer();
-    if (kind_.IsStartKey(state_, code)) {
-      StartInputMode(code);
-    } else if (IsNavigationKey(code) || code == 1) {
-      kind_.OnNavigation(console_, state_);
+    if (kind_.IsStartKey(code)) {
+      RunInputMode(code);
+    } else if (IsNavigationKey(code) || code == kKeyClick) {
+      kind_.OnNavigation(console_, view_, state_);
     }
     return code != kKeyEsc && code != kKeyLeft;
   }
 
-  std::string WaitForKey(int count) {
-    std::string key;
-    while (key.empty()) {
-      key = UpperCase(console_.ReadKey());
-      console_.ShowPointer();
-      console_.PollMouse(state_.mouse);
-      const MouseState& mouse = state_.mouse;
-      if (mouse.wheel != 0) key = KeyStringOf(WheelKey(mouse.wheel));
-      if (mouse.buttons != 1) continue;
-      if (mouse.col < 36 && mouse.row > 2) {
-        key = "\x1b";
-        if (mouse.col < 19 && mouse.row == 3) LeaveToViewerCell();
-      } else if (mouse.col > 36 && mouse.row > 2 && mouse.row < count + 3) {
-        key = "\x01";
-        state_.input_text = "1";
-        SelectItem(mouse.row - 2);
-      }
-    }
-    return key;
-  }
-
-  // A click on the "View Tables" cell: the open category's cell loses its highlight and
-  // category 1 becomes current, so the grid highlights it.
-  void LeaveToViewerCell() {
-    const int category = state_.current_category;
-    console_.SetColor(category < kFirstFileCategory ? state_.colors.normal_text
-                                                    : state_.colors.file_category_text,
-                      0);
-    console_.SetCursor((category - 1) % 23 + 3, (category / 24) * 18 + 1);
-    console_.WriteText(state_.catalog.CategoryName(category));
-    state_.current_category = 1;
+  // Waits for a key or a click, upper-cased: a click on the grid is Esc, one on an item
+  // selects it with the value 1.
+  std::string WaitForKeyOrClick(int count) {
+    const std::optional<std::string> key =
+        WaitForKey(console_, mouse_, [this, count](const MouseState& mouse) {
+          std::string made = WheelKeyOf(mouse);
+          if (mouse.buttons != kLeftButton) return made;
+          if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow) {
+            made = KeyStringOf(kKeyEsc);
+            // The "View Tables" cell: the grid highlights it instead of the open category.
+            if (OnViewTablesCell(mouse.col, mouse.row)) exit_ = ConversionExit::kToViewTablesCell;
+          } else if (ClickedItem(mouse, count)) {
+            made = KeyStringOf(kKeyClick);
+            state_.input_text = "1";
+            SelectItem(ItemAtRow(mouse.row));
+          }
+          return made;
+        });
+    return UpperCase(*key);
   }
 
   void ApplySelectionKey(int16_t code) {
@@ -171,32 +155,41 @@ class ConversionScreen {
     }
   }
 
-  void StartInputMode(int16_t key) {
+  // Input mode on the selected item, and the arithmetic-error trap around it: only what
+  // the user typed raises an error (drawing never does), so a tone sounds, the value that
+  // last converted comes back and the cell opens again, as long as values are refused.
+  // Esc or Ctrl+C in a reopened cell keeps that value, so a second Esc leaves the screen.
+  void RunInputMode(int16_t key) {
     if (Count() == 0) return;
-    if (!kind_.AcceptsInput(state_)) {
-      console_.PlayTone(200, 5);
+    if (!kind_.AcceptsInput(view_, state_)) {
+      PlayErrorTone(console_);
       return;
     }
-    if (Edit(key, /*reopened=*/false)) kind_.AfterInput(console_, state_);
-  }
-
-  // Input mode again after a refused value, on the same row. Esc or Ctrl+C there keeps
-  // the value that last converted, so a second Esc leaves the screen.
-  void ReopenInput() {
-    if (Edit(state_.key_code, /*reopened=*/true)) {
-      kind_.AfterInput(console_, state_);
-    } else {
-      RestoreShown();
+    bool reopened = false;
+    for (;;) {
+      try {
+        if (Edit(key, reopened)) {
+          kind_.AfterInput(console_, view_, state_);
+        } else {
+          RestoreShown();
+        }
+        return;
+      } catch (const RunError&) {
+        PlayErrorTone(console_);
+        RestoreShown();
+        reopened = true;
+      }
     }
   }
 
   // Returns false when a reopened cell took nothing.
   bool Edit(int16_t key, bool reopened) {
-    console_.SetColor(state_.colors.highlight_text, state_.colors.highlight_background);
+    const ColorScheme& colors = settings_.colors;
+    console_.SetColor(colors.highlight_text, colors.highlight_background);
     kind_.BeforeInput(state_);
     CellRequest request = kind_.InputRequest(console_, state_, key);
     request.reopened = reopened;
-    return EditCell(console_, state_.colors, request, kind_.InputValue(state_));
+    return EditCell(console_, colors, request, state_.input_text);
   }
 
   void RestoreShown() {
@@ -205,20 +198,31 @@ class ConversionScreen {
   }
 
   Console& console_;
-  AppState& state_;
   CategoryKind& kind_;
+  const CategoryView& view_;
+  Settings& settings_;
+  MouseState& mouse_;
+  ConversionState& state_;
   Shown shown_{state_.input_text, state_.value_entered};
+  ConversionExit exit_ = ConversionExit::kToGrid;
 };
+
+// The item the screen's first pass selects: the one under the click that opened it, if a
+// click did.
+int FirstItem(const MouseState& mouse, int count) {
+  return ClickedItem(mouse, count) ? ItemAtRow(mouse.row) : 1;
+}
 
 }  // namespace
 
-void RunConversionScreen(Console& console, AppState& state) {
-  CategoryKind* kind = KindOf(state.current_category);
-  if (kind == nullptr) return;
+ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
+                                   Settings& settings, Selection& selection,
+                                   ConversionState& state) {
+  const CategoryView view{catalog, selection.current_category, settings};
   state.input_text = "1";
   state.selected_item = 1;
-  kind->Enter(console, state);
-  ConversionScreen(console, state, *kind).Run();
+  kind.Enter(console, FirstItem(selection.mouse, kind.ItemCount(view)));
+  return ConversionScreen(console, kind, view, settings, selection.mouse, state).Run();
 }
 
 }  // namespace varko

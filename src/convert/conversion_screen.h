@@ -2,13 +2,23 @@
 // into its cell is converted into every item, until Esc or Left.
 #pragma once
 
-#include "app/app_state.h"
+#include "catalog/unit_catalog.h"
 #include "console/console.h"
+#include "convert/category_kind.h"
+#include "convert/selection.h"
+#include "shared/settings.h"
 
 namespace varko {
 
-// Runs the screen of the current category until it is left. A value typed that cannot be
-// taken sounds the error tone and opens the cell again (the arithmetic-error trap).
-void RunConversionScreen(Console& console, AppState& state);
+// How the screen was left: back to the grid, or by a click on the grid's "View Tables"
+// cell, which the grid then highlights.
+enum class ConversionExit { kToGrid, kToViewTablesCell };
+
+// Runs the screen of the selected category, of this kind, until it is left. A value typed
+// that cannot be taken sounds the error tone and opens the cell again (the
+// arithmetic-error trap).
+ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
+                                   Settings& settings, Selection& selection,
+                                   ConversionState& state);
 
 }  // namespace varko

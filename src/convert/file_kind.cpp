@@ -6,18 +6,23 @@
 #include "console/run_error.h"
 #include "convert/show_value.h"
 #include "input/blanks.h"
+#include "input/keys.h"
 #include "input/number_text.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
-
-const char kValuePattern[] = "##.######^^^^  ";
-const char kSelectedValuePattern[] = "##.######^^^^ ";
 
 namespace {
 
 constexpr int kValueCol = 39;
+constexpr int kCellWidth = 14;
 constexpr int kNameCol = 54;
 constexpr int kNameWidth = 27;
+constexpr char kValueCharacters[] = ".0123456789E+-*/^,";
+// An empty field after Enter or Space is one of the unit.
+constexpr char kEmptyValue[] = "1";
+// The selected value's background while the values show as reciprocals.
+constexpr int kInverseBackground = 7;
 
 }  // namespace
 
@@ -34,60 +39,71 @@ std::string PanelItemName(const std::string& name) {
   return text;
 }
 
-void FileKind::DrawPreview(Console& console, AppState& state) {
-  const int category = state.current_category;
-  const int count = state.catalog.ItemCount(category);
-  const auto& factors = state.catalog.factors[category];
+int FileKind::ItemCount(const CategoryView& view) const {
+  return view.catalog.UnitCount(view.category);
+}
+
+void FileKind::DrawPreview(Console& console, const CategoryView& view) {
+  const Category& category = view.catalog.categories[view.category];
+  const ColorScheme& colors = view.settings.colors;
+  const int count = ItemCount(view);
   for (int i = 1; i <= count; ++i) {
-    console.SetColor(state.colors.normal_text, 0);
-    ShowValue(console, i + 2, kValueCol, 15, kValuePattern,
-              ConvertedValue(1, factors[1], factors[i], false), state.format_mode);
-    console.SetColor(state.colors.unit_text, 0);
-    console.SetCursor(i + 2, kNameCol);
-    console.WriteText(PanelItemName(state.catalog.names[category][i]));
+    console.SetColor(colors.normal_text, 0);
+    ShowValue(console, ItemRow(i), kValueCol, ValueCell::kUnit,
+              ConvertedValue(1, category.units[0].factor, category.units[i - 1].factor, false),
+              view.settings.format);
+    console.SetColor(colors.unit_text, 0);
+    console.SetCursor(ItemRow(i), kNameCol);
+    console.WriteText(PanelItemName(category.units[i - 1].name));
   }
 }
 
-void FileKind::RedrawValues(Console& console, AppState& state) {
-  const int category = state.current_category;
-  const int count = state.catalog.ItemCount(category);
+void FileKind::RedrawValues(Console& console, const CategoryView& view, ConversionState& state) {
+  const int count = ItemCount(view);
   if (count == 0) return;
-  const auto& factors = state.catalog.factors[category];
+  const ColorScheme& colors = view.settings.colors;
   const int s = state.selected_item;
+  const double from = view.catalog.UnitOf(view.category, s).factor;
   // The text was read when it was typed (AfterInput), so this reading cannot fail.
   const double t = ReadNumber(state.input_text);
-  console.SetColor(state.colors.normal_text, 0);
+  console.SetColor(colors.normal_text, 0);
   for (int i = 1; i <= count; ++i) {
-    ShowValue(console, i + 2, kValueCol, 15, kValuePattern,
-              ConvertedValue(t, factors[s], factors[i], state.inverse_display), state.format_mode);
+    ShowValue(console, ItemRow(i), kValueCol, ValueCell::kUnit,
+              ConvertedValue(t, from, view.catalog.UnitOf(view.category, i).factor,
+                             state.inverse_display),
+              view.settings.format);
   }
-  console.SetColor(state.colors.highlight_text,
-                   state.inverse_display ? 7 : state.colors.highlight_background);
-  ShowValue(console, s + 2, kValueCol, 14, kSelectedValuePattern, t, state.format_mode);
+  console.SetColor(colors.highlight_text,
+                   state.inverse_display ? kInverseBackground : colors.highlight_background);
+  ShowValue(console, ItemRow(s), kValueCol, ValueCell::kSelectedUnit, t, view.settings.format);
 }
 
-bool FileKind::IsStartKey(const AppState&, int16_t code) const {
-  return code == 13 || code == 32 || (code >= 42 && code <= 57) || code == 94;
+bool FileKind::IsStartKey(int16_t code) const {
+  // Enter, Space, a digit, ".", "," or an operator.
+  return code == kKeyEnter || code == kKeySpace || (code >= '*' && code <= '9') || code == '^';
 }
 
-CellRequest FileKind::InputRequest(Console&, const AppState& state, int16_t key) const {
-  return CellRequest{state.selected_item + 2, kValueCol, 14, kValueCol + 1, key,
-                     state.current_category,  {}};
+CellRequest FileKind::InputRequest(Console&, const ConversionState& state, int16_t key) const {
+  return CellRequest{ItemRow(state.selected_item),
+                     kValueCol,
+                     kCellWidth,
+                     kValueCol + 1,
+                     key,
+                     kValueCharacters,
+                     [] { return std::string(kEmptyValue); },
+                     /*operations=*/true};
 }
 
-bool FileKind::AcceptsInput(const AppState& state) const {
-  const int category = state.current_category;
-  return state.catalog.ItemCount(category) > 0 &&
-         state.catalog.factors[category][state.selected_item] != 0;
+bool FileKind::AcceptsInput(const CategoryView& view, const ConversionState& state) const {
+  return ItemCount(view) > 0 && view.catalog.UnitOf(view.category, state.selected_item).factor != 0;
 }
 
-void FileKind::AfterInput(Console& console, AppState& state) {
+void FileKind::AfterInput(Console& console, const CategoryView& view, ConversionState& state) {
   // A long text may have run over the selected item's name.
-  if (state.input_text.size() > 14) {
-    console.SetColor(state.colors.unit_text, 0);
-    console.SetCursor(state.selected_item + 2, kNameCol);
-    console.WriteText(
-        PanelItemName(state.catalog.names[state.current_category][state.selected_item]));
+  if (state.input_text.size() > static_cast<size_t>(kCellWidth)) {
+    console.SetColor(view.settings.colors.unit_text, 0);
+    console.SetCursor(ItemRow(state.selected_item), kNameCol);
+    console.WriteText(PanelItemName(view.catalog.UnitOf(view.category, state.selected_item).name));
   }
   // A typed value (or an operation's result) that a single cannot hold is refused here;
   // what it converts to is only drawn, and a cell that cannot show that stays blank.

@@ -1,21 +1,22 @@
 // The categories of the unit file: items are units with conversion factors.
 #pragma once
 
+#include <string>
+
 #include "convert/category_kind.h"
 
 namespace varko {
 
-extern const char kValuePattern[];          // "##.######^^^^  ", 15 columns
-extern const char kSelectedValuePattern[];  // "##.######^^^^ ", 14 columns
-
 class FileKind : public CategoryKind {
  public:
-  void DrawPreview(Console& console, AppState& state) override;
-  void RedrawValues(Console& console, AppState& state) override;
-  bool IsStartKey(const AppState& state, int16_t code) const override;
-  CellRequest InputRequest(Console& console, const AppState& state, int16_t key) const override;
-  void AfterInput(Console& console, AppState& state) override;
-  bool AcceptsInput(const AppState& state) const override;
+  int ItemCount(const CategoryView& view) const override;
+  void DrawPreview(Console& console, const CategoryView& view) override;
+  void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
+  bool IsStartKey(int16_t code) const override;
+  CellRequest InputRequest(Console& console, const ConversionState& state,
+                           int16_t key) const override;
+  void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
+  bool AcceptsInput(const CategoryView& view, const ConversionState& state) const override;
 };
 
 // t of the unit whose factor is from_factor, in the unit whose factor is to_factor:

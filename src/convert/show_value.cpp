@@ -9,9 +9,26 @@ namespace varko {
 namespace {
 
 constexpr size_t kLongestShortForm = 9;
-constexpr int kTemperatureWidth = 3;
 constexpr size_t kTemperatureField = 16;
 constexpr std::string_view kTemperatureIndent = "    ";
+
+struct CellLayout {
+  int width;                 // the blanks written before the short form
+  std::string_view pattern;  // literal blanks, the field, literal blanks
+};
+
+CellLayout LayoutOf(ValueCell cell) {
+  switch (cell) {
+    case ValueCell::kUnit:
+      return {15, "##.######^^^^  "};
+    case ValueCell::kSelectedUnit:
+      return {14, "##.######^^^^ "};
+    case ValueCell::kTemperature:
+      break;
+  }
+  // The short form then overwrites these blanks with the indent and its own 20 columns.
+  return {3, "    ##.####^^^^     "};
+}
 
 // A comma before the last 3 characters and, once the text has grown to 9, another one
 // before the last 7 (the sign position is one of the characters counted).
@@ -34,28 +51,29 @@ std::string CommaForm(const std::string& s) {
 
 }  // namespace
 
-void ShowValue(Console& console, int row, int col, int width, std::string_view pattern,
-               double value, int format_mode) {
+void ShowValue(Console& console, int row, int col, ValueCell cell, double value,
+               DisplayFormat format) {
+  const CellLayout layout = LayoutOf(cell);
   console.SetCursor(row, col);
   if (!FitsSingle(value)) {
     // Nothing that cannot be shown is an error: the cell stays blank.
-    console.WriteText(std::string(pattern.size(), ' '));
+    console.WriteText(std::string(layout.pattern.size(), ' '));
     return;
   }
   const float single = static_cast<float>(value);
   std::string s = FormatShort(single);
-  if (s.size() > kLongestShortForm || format_mode == 2) {
-    console.WriteText(FormatPattern(pattern, single));
+  if (s.size() > kLongestShortForm || format == DisplayFormat::kScientific) {
+    console.WriteText(FormatPattern(layout.pattern, single));
     return;
   }
-  console.WriteText(std::string(width, ' '));
+  console.WriteText(std::string(layout.width, ' '));
   console.SetCursor(row, col);
-  if (width == kTemperatureWidth) {
+  if (cell == ValueCell::kTemperature) {
     s.resize(kTemperatureField, ' ');
     console.WriteText(std::string(kTemperatureIndent) + s);
     return;
   }
-  if (format_mode == 1) s = CommaForm(s);
+  if (format == DisplayFormat::kCommas) s = CommaForm(s);
   console.WriteText(s);
 }
 

@@ -5,19 +5,19 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "shared/settings.h"
 
 namespace varko {
 
-// The pattern texts of the three cells.
-constexpr std::string_view kItemPattern = "##.######^^^^  ";              // width 15
-constexpr std::string_view kSelectedItemPattern = "##.######^^^^ ";       // width 14
-constexpr std::string_view kTemperaturePattern = "    ##.####^^^^     ";  // width 3
+// The cells a value is drawn into, each with its pattern: a unit's value (15 columns),
+// the selected unit's (14, the 15th keeps its colour), and a temperature, which stands
+// four columns in, is padded to 20 and never takes commas.
+enum class ValueCell { kUnit, kSelectedUnit, kTemperature };
 
 // Draws the value, rounded to a single, at (row, col) in the current colours and leaves
-// the cursor after it. format_mode 0 short, 1 short with commas, 2 always the pattern.
-// Width 3 is the temperature layout (20 columns, no commas). A value that a single cannot
-// hold (FitsSingle), or no number, leaves the whole cell blank: drawing raises no error.
-void ShowValue(Console& console, int row, int col, int width, std::string_view pattern,
-               double value, int format_mode);
+// the cursor after it. A value that a single cannot hold (FitsSingle), or no number,
+// leaves the whole cell blank: drawing raises no error.
+void ShowValue(Console& console, int row, int col, ValueCell cell, double value,
+               DisplayFormat format);
 
 }  // namespace varko

@@ -1,10 +1,10 @@
 #include "convert/unit_report.h"
 
-#include "app/data_files.h"
 #include "console/run_error.h"
 #include "convert/file_kind.h"
 #include "input/blanks.h"
 #include "input/number_text.h"
+#include "shared/tones.h"
 
 namespace varko {
 
@@ -18,19 +18,18 @@ std::string Fit(std::string text, size_t width) {
 }  // namespace
 
 std::vector<std::string> UnitReportLines(const UnitCatalog& catalog, int category) {
-  const int count = catalog.ItemCount(category);
-  const auto& names = catalog.names[category];
-  const auto& factors = catalog.factors[category];
+  const std::vector<Unit>& units = catalog.categories[category].units;
 
-  std::string header = Fit("<< " + TrimBlanks(names[0]) + " >>", 33);
-  for (int j = 1; j <= count; ++j) header += Fit(TrimLeftBlanks(names[j]), 14) + " ";
+  std::string header = Fit("<< " + TrimBlanks(catalog.CategoryName(category)) + " >>", 33);
+  for (const Unit& unit : units) header += Fit(TrimLeftBlanks(unit.name), 14) + " ";
 
   std::vector<std::string> lines{"", header, std::string(header.size(), '-')};
-  for (int i = 1; i <= count; ++i) {
-    std::string line = Fit(TrimLeftBlanks(names[i]), 27) + "  |";
-    for (int j = 1; j <= count; ++j) {
-      // How many of item i make one of item j; blank where a single cannot hold it.
-      const double ratio = ConvertedValue(1, factors[j], factors[i], false);
+  for (const Unit& row : units) {
+    std::string line = Fit(TrimLeftBlanks(row.name), 27) + "  |";
+    for (const Unit& column : units) {
+      // How many of the row's unit make one of the column's; blank where a single cannot
+      // hold it.
+      const double ratio = ConvertedValue(1, column.factor, row.factor, false);
       std::string value;
       if (FitsSingle(ratio)) value = FormatShort(static_cast<float>(ratio)).substr(0, 13);
       line += "  " + Fit(value, 13);
@@ -41,12 +40,13 @@ std::vector<std::string> UnitReportLines(const UnitCatalog& catalog, int categor
   return lines;
 }
 
-void WriteUnitReport(Console& console, const AppState& state) {
-  std::vector<std::string> lines = UnitReportLines(state.catalog, state.current_category);
+void WriteUnitReport(Console& console, const std::string& report_file, const UnitCatalog& catalog,
+                     int category) {
+  const std::vector<std::string> lines = UnitReportLines(catalog, category);
   try {
-    console.AppendToFile(ReportFilePath(state), lines);
+    console.AppendToFile(report_file, lines);
   } catch (const RunError&) {
-    console.PlayTone(200, 5);
+    PlayErrorTone(console);
   }
 }
 

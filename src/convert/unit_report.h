@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
+#include "catalog/unit_catalog.h"
 #include "console/console.h"
 
 namespace varko {
@@ -14,8 +14,9 @@ namespace varko {
 // single cannot hold, is blank.
 std::vector<std::string> UnitReportLines(const UnitCatalog& catalog, int category);
 
-// Appends the report of the current category; when the file cannot be written the error
-// tone sounds and the program goes on.
-void WriteUnitReport(Console& console, const AppState& state);
+// Appends the report of the category to the report file; when the file cannot be
+// written the error tone sounds and the program goes on.
+void WriteUnitReport(Console& console, const std::string& report_file, const UnitCatalog& catalog,
+                     int category);
 
 }  // namespace varko

@@ -1,225 +1,269 @@
 #include "grid/category_grid.h"
 
-#include <cctype>
+#include <optional>
 #include <string>
 
 #include "console/cp437.h"
 #include "console/run_error.h"
 #include "convert/category_panel.h"
 #include "convert/conversion_screen.h"
+#include "convert/unit_report.h"
+#include "input/characters.h"
 #include "input/keys.h"
 #include "input/number_text.h"
-#include "input/upper_case.h"
+#include "input/speed_search.h"
+#include "input/wait_for_key.h"
+#include "shared/screen_layout.h"
+#include "shared/tones.h"
 
 namespace varko {
 
 namespace {
 
-int CellRow(int category) { return (category - 1) % 23 + 3; }
-int CellCol(int category) { return (category / 24) * 18 + 1; }
+// The first column holds categories 1..23, the second 24..46.
+constexpr int kLastOfFirstColumn = kGridCellsPerColumn;
+constexpr int kFirstOfSecondColumn = kGridCellsPerColumn + 1;
 
-void DrawCell(Console& console, const AppState& state, int category, bool highlighted) {
-  const ColorScheme& colors = state.colors;
-  if (highlighted) {
-    console.SetColor(colors.highlight_text, colors.highlight_background);
-  } else if (category < kFirstFileCategory) {
-    console.SetColor(colors.normal_text, 0);
-  } else {
-    console.SetColor(colors.file_category_text, 0);
-  }
-  console.SetCursor(CellRow(category), CellCol(category));
-  console.WriteText(state.catalog.CategoryName(category));
-}
+int CellRow(int category) { return (category - 1) % kGridCellsPerColumn + kFirstPaneRow; }
+int CellCol(int category) { return (category - 1) / kGridCellsPerColumn * kGridColumnPitch + 1; }
+
+// The keys the speed search takes, the digits, ":" to "@" and the letters, upper-cased.
+bool IsSearchKey(int16_t code) { return code >= '0' && code <= 'Z'; }
 
 bool IsBlankName(const std::string& name) { return name == std::string(kCategoryNameWidth, ' '); }
 
-// Applies a key that moves the highlight.
-void MoveHighlight(AppState& state, int16_t code) {
-  int& current = state.current_category;
-  const int last = state.last_category;
-  switch (code) {
-    case 1: {
-      if (state.mouse.col <= 35 && state.mouse.row >= 3 && state.mouse.row <= 25) {
-        int cell = CategoryAtCell(state.mouse.col, state.mouse.row);
-        if (cell <= last) current = cell;
-      }
-      break;
-    }
-    case kKeyHome:
-      current = 1;
-      break;
-    case kKeyEnd:
-      current = last < 23 ? last : 23;
-      break;
-    case kKeyPgUp:
-      current = last < 24 ? 1 : 24;
-      break;
-    case kKeyPgDn:
-      current = last;
-      break;
-    case kKeyUp:
-      current = current == 1 ? last : current - 1;
-      break;
-    case kKeyDown:
-      current = current >= last ? 1 : current + 1;
-      break;
-    case kKeyLeft:
-    case kKeyRight: {
-      int other = current > 23 ? current - 23 : current + 23;
-      if (other <= last) current = other;
-      break;
-    }
-    default:
-      if (code >= 48 && code <= 90)
-        current = SpeedSearch(state.catalog, current, static_cast<char>(code));
-      break;
-  }
-}
-
-// Waits for a key or a click; a click is made into a key. Returns false when the click
-// was on the "View Tables" cell, which opens the viewer at once.
-bool WaitForKey(Console& console, AppState& state, std::string& key) {
-  key.clear();
-  while (key.empty()) {
-    key = UpperCase(console.ReadKey());
-    console.ShowPointer();
-    console.PollMouse(state.mouse);
-    const MouseState& mouse = state.mouse;
-    if (mouse.wheel != 0) key = KeyStringOf(WheelKey(mouse.wheel));
-    if (mouse.buttons != 1) continue;
-    if (mouse.col < 36 && mouse.row > 2) key = "\x01";
-    int items = state.catalog.ItemCount(state.current_category);
-    if (mouse.row > 2 && mouse.row < items + 3 && mouse.col > 36) key = "\r";
-    if (mouse.col < 19 && mouse.row == 3) {
-      console.SetColor(15, 0);
-      return false;
-    }
-  }
-  return true;
-}
-
-// The cells, then the preview of a pre-selected category.
-void DrawCategoryGrid(Console& console, AppState& state) {
-  for (int category = 1; category <= kLastCategoryRow; ++category)
-    DrawCell(console, state, category, false);
-  if (state.current_category != 1) {
-    state.key_code = 48;  // asks for neither a report nor input
-    DrawCategoryPanel(console, state);
-  }
-}
-
 enum class PassResult { kNext, kOpen, kQuit, kOpenViewer };
 
-PassResult RunGridPass(Console& console, AppState& state) {
-  DrawCell(console, state, state.current_category, true);
-  std::string key;
-  if (!WaitForKey(console, state, key)) {
-    console.HidePointer();
-    return PassResult::kOpenViewer;
+class Grid {
+ public:
+  Grid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
+       const DataFiles& files, Settings& settings, Selection& selection,
+       ConversionState& conversion)
+      : console_(console),
+        catalog_(catalog),
+        kinds_(kinds),
+        files_(files),
+        settings_(settings),
+        selection_(selection),
+        conversion_(conversion) {}
+
+  GridExit Run() {
+    // A press on the viewer's first entry brought us here: held on, it must not open the
+    // viewer again from the "View Tables" cell under it.
+    console_.IgnoreHeldButtons();
+    bool first = true;
+    for (;;) {
+      try {
+        if (first) {
+          first = false;
+          DrawCategoryGrid();
+        }
+        switch (RunPass()) {
+          case PassResult::kNext:
+            break;
+          case PassResult::kQuit:
+            return GridExit::kQuit;
+          case PassResult::kOpenViewer:
+            return GridExit::kOpenViewer;
+          case PassResult::kOpen:
+            if (current() == kViewTablesRow) return GridExit::kOpenViewer;
+            Open();
+            break;
+        }
+      } catch (const RunError&) {
+        // The arithmetic-error trap of the grid. Drawing a preview or writing a report
+        // raises none (a value that cannot be shown is a blank cell) and the conversion
+        // screen takes its own, so nothing was typed here that input mode could retry: a
+        // tone, and the grid goes on.
+        PlayErrorTone(console_);
+        if (current() == kViewTablesRow) return GridExit::kEndSilently;
+      }
+    }
   }
-  console.HidePointer();
-  int16_t code = KeyCodeOf(key);
-  state.key_code = code;
-  bool preview = false;
-  if (code == 1 || (code >= 48 && code <= 90) || code == kKeyAltP ||
-      (code >= kKeyHome && code <= kKeyPgDn)) {
-    DrawCell(console, state, state.current_category, false);
-    preview = true;
-  } else if (code == kKeyAltF) {
-    state.format_mode = (state.format_mode + 1) % 3;
-    preview = true;
+
+ private:
+  int& current() { return selection_.current_category; }
+  CategoryView View() const { return {catalog_, selection_.current_category, settings_}; }
+
+  void DrawCell(int category, bool highlighted) {
+    const ColorScheme& colors = settings_.colors;
+    if (highlighted) {
+      console_.SetColor(colors.highlight_text, colors.highlight_background);
+    } else if (category < kFirstFileCategory) {
+      console_.SetColor(colors.normal_text, 0);
+    } else {
+      console_.SetColor(colors.file_category_text, 0);
+    }
+    console_.SetCursor(CellRow(category), CellCol(category));
+    console_.WriteText(catalog_.CategoryName(category));
   }
-  if (code == kKeyEsc) return PassResult::kQuit;
-  if ((code == kKeyEnter || code == kKeySpace) &&
-      IsBlankName(state.catalog.CategoryName(state.current_category))) {
-    code = 0;
-    state.key_code = 0;
+
+  void DrawPreview() { DrawCategoryPanel(console_, kinds_.Of(current()), View()); }
+
+  // The cells, then the preview of a pre-selected category.
+  void DrawCategoryGrid() {
+    for (int category = 1; category <= kLastCategoryRow; ++category) DrawCell(category, false);
+    if (current() != kViewTablesRow) DrawPreview();
   }
-  MoveHighlight(state, code);
-  console.SetColor(state.colors.normal_text, 0);
-  if (preview) DrawCategoryPanel(console, state);
-  if (code == kKeyEnter || code == kKeySpace) return PassResult::kOpen;
-  return PassResult::kNext;
-}
+
+  int ItemCount() const {
+    const CategoryKind* kind = kinds_.Of(selection_.current_category);
+    return kind == nullptr ? 0 : kind->ItemCount(View());
+  }
+
+  // Waits for a key or a click, upper-cased: a click on a cell is made into the click
+  // key, one on an item of the panel into Enter. Nothing when the click was on the "View
+  // Tables" cell, which opens the viewer at once.
+  std::optional<std::string> WaitForKeyOrClick() {
+    std::optional<std::string> key =
+        WaitForKey(console_, selection_.mouse, [this](const MouseState& mouse) {
+          std::optional<std::string> made = WheelKeyOf(mouse);
+          if (mouse.buttons != kLeftButton) return made;
+          if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow) made = KeyStringOf(kKeyClick);
+          if (mouse.row >= kFirstPaneRow && ItemAtRow(mouse.row) <= ItemCount() &&
+              mouse.col > kDividerCol) {
+            made = KeyStringOf(kKeyEnter);
+          }
+          if (OnViewTablesCell(mouse.col, mouse.row)) {
+            console_.SetColor(15, 0);
+            made.reset();
+          }
+          return made;
+        });
+    if (key) key = UpperCase(*key);
+    return key;
+  }
+
+  // Applies a key that moves the highlight.
+  void MoveHighlight(int16_t code) {
+    int& c = current();
+    const int last = catalog_.last_category;
+    const MouseState& mouse = selection_.mouse;
+    switch (code) {
+      case kKeyClick: {
+        if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow && mouse.row <= kRows) {
+          int cell = CategoryAtCell(mouse.col, mouse.row);
+          if (cell <= last) c = cell;
+        }
+        break;
+      }
+      case kKeyHome:
+        c = kViewTablesRow;
+        break;
+      case kKeyEnd:
+        c = last < kLastOfFirstColumn ? last : kLastOfFirstColumn;
+        break;
+      case kKeyPgUp:
+        c = last < kFirstOfSecondColumn ? kViewTablesRow : kFirstOfSecondColumn;
+        break;
+      case kKeyPgDn:
+        c = last;
+        break;
+      case kKeyUp:
+        c = c == kViewTablesRow ? last : c - 1;
+        break;
+      case kKeyDown:
+        c = c >= last ? kViewTablesRow : c + 1;
+        break;
+      case kKeyLeft:
+      case kKeyRight: {
+        int other = c > kLastOfFirstColumn ? c - kGridCellsPerColumn : c + kGridCellsPerColumn;
+        if (other <= last) c = other;
+        break;
+      }
+      default:
+        if (IsSearchKey(code)) c = SpeedSearch(catalog_, c, static_cast<char>(code));
+        break;
+    }
+  }
+
+  PassResult RunPass() {
+    DrawCell(current(), true);
+    const std::optional<std::string> key = WaitForKeyOrClick();
+    if (!key) return PassResult::kOpenViewer;
+    int16_t code = KeyCodeOf(*key);
+    bool preview = false;
+    // Home through PgDn holds the arrow keys too.
+    if (code == kKeyClick || IsSearchKey(code) || code == kKeyAltP ||
+        (code >= kKeyHome && code <= kKeyPgDn)) {
+      DrawCell(current(), false);
+      preview = true;
+    } else if (code == kKeyAltF) {
+      settings_.format = NextFormat(settings_.format);
+      preview = true;
+    }
+    if (code == kKeyEsc) return PassResult::kQuit;
+    if ((code == kKeyEnter || code == kKeySpace) && IsBlankName(catalog_.CategoryName(current())))
+      code = 0;
+    MoveHighlight(code);
+    console_.SetColor(settings_.colors.normal_text, 0);
+    if (preview) {
+      DrawPreview();
+      if (code == kKeyAltP && current() >= kFirstFileCategory)
+        WriteUnitReport(console_, files_.ReportFile(), catalog_, current());
+    }
+    if (code == kKeyEnter || code == kKeySpace) return PassResult::kOpen;
+    return PassResult::kNext;
+  }
+
+  void Open() {
+    CategoryKind* kind = kinds_.Of(current());
+    if (kind == nullptr) return;
+    if (RunConversionScreen(console_, *kind, catalog_, settings_, selection_, conversion_) ==
+        ConversionExit::kToViewTablesCell) {
+      // The open category's cell loses its highlight and "View Tables" becomes current.
+      DrawCell(current(), false);
+      current() = kViewTablesRow;
+    }
+  }
+
+  Console& console_;
+  const UnitCatalog& catalog_;
+  const CategoryKinds& kinds_;
+  const DataFiles& files_;
+  Settings& settings_;
+  Selection& selection_;
+  ConversionState& conversion_;
+};
 
 }  // namespace
 
-void PreselectCategory(AppState& state, std::string_view command_tail) {
-  state.current_category = 1;
-  if (command_tail.empty()) return;
+int PreselectCategory(const UnitCatalog& catalog, std::string_view command_tail) {
+  if (command_tail.empty()) return kViewTablesRow;
   const std::string word = UpperCase(command_tail);
-  for (int row = 2; row <= kLastCategoryRow; ++row) {
-    if (UpperCase(state.catalog.CategoryName(row).substr(0, word.size())) == word) {
-      state.current_category = row;
-      return;
-    }
+  // "View Tables" is never pre-selected.
+  for (int row = kViewTablesRow + 1; row <= kLastCategoryRow; ++row) {
+    if (UpperCase(catalog.CategoryName(row).substr(0, word.size())) == word) return row;
   }
-  for (int row = 2; row <= kLastCategoryRow; ++row) {
-    if (UpperCase(state.catalog.CategoryName(row)).find(word) != std::string::npos) {
-      state.current_category = row;
-      return;
-    }
+  for (int row = kViewTablesRow + 1; row <= kLastCategoryRow; ++row) {
+    if (UpperCase(catalog.CategoryName(row)).find(word) != std::string::npos) return row;
   }
+  return kViewTablesRow;
 }
 
-int CategoryAtCell(int col, int row) { return col <= 17 ? row - 2 : 23 + row - 2; }
+int CategoryAtCell(int col, int row) {
+  const int cell = row - kFirstPaneRow + 1;
+  return col < kGridColumnPitch ? cell : kGridCellsPerColumn + cell;
+}
 
 int SpeedSearch(const UnitCatalog& catalog, int current, char key) {
-  const std::string slash_key = std::string("/") + key;
-  auto matches = [&](int row) {
-    std::string name = UpperCase(catalog.CategoryName(row));
-    return (!name.empty() && name[0] == key) || name.find(slash_key) != std::string::npos;
-  };
-  for (int row = current + 1; row <= kLastCategoryRow; ++row)
-    if (matches(row)) return row;
-  if (current != 1) {
-    for (int row = 1; row < current; ++row)
-      if (matches(row)) return row;
-  }
-  return current;
+  return SpeedSearch(current, kLastCategoryRow, key,
+                     [&catalog](int row) { return std::string_view(catalog.CategoryName(row)); });
 }
 
-GridExit RunCategoryGrid(Console& console, AppState& state) {
-  // A press on the viewer's first entry brought us here: held on, it must not open the
-  // viewer again from the "View Tables" cell under it.
-  console.IgnoreHeldButtons();
-  bool first = true;
-  for (;;) {
-    try {
-      if (first) {
-        first = false;
-        DrawCategoryGrid(console, state);
-      }
-      switch (RunGridPass(console, state)) {
-        case PassResult::kNext:
-          break;
-        case PassResult::kQuit:
-          return GridExit::kQuit;
-        case PassResult::kOpenViewer:
-          return GridExit::kOpenViewer;
-        case PassResult::kOpen:
-          if (state.current_category == 1) return GridExit::kOpenViewer;
-          RunConversionScreen(console, state);
-          break;
-      }
-    } catch (const RunError&) {
-      // The arithmetic-error trap of the grid. Drawing a preview or writing a report
-      // raises none (a value that cannot be shown is a blank cell) and the conversion
-      // screen takes its own, so nothing was typed here that input mode could retry: a
-      // tone, and the grid goes on.
-      console.PlayTone(200, 5);
-      if (state.current_category == 1) return GridExit::kEndSilently;
-    }
-  }
+GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
+                         const DataFiles& files, Settings& settings, Selection& selection,
+                         ConversionState& conversion) {
+  return Grid(console, catalog, kinds, files, settings, selection, conversion).Run();
 }
 
 void DrawClosingLine(Console& console) {
   std::string path = console.ProgramPath();
   if (IsValidUtf8(path)) path = Utf8ToCp437(path);
-  console.SetTextViewport(2, 25);
+  console.SetTextViewport(kTitleRow + 1, kRows);
   console.SetColor(7, 0);
   console.ClearTextViewport();
-  console.SetCursor(3, 1);
+  console.SetCursor(kFirstPaneRow, 1);
   console.WriteLine(" ** " + path + " Terminate !! **");
 }
 

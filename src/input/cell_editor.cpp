@@ -1,60 +1,29 @@
 #include "input/cell_editor.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
-#include "catalog/unit_catalog.h"
 #include "input/calculator.h"
+#include "input/characters.h"
 #include "input/keys.h"
 #include "input/number_text.h"
+#include "shared/frame.h"
+#include "shared/screen_layout.h"
+#include "shared/tones.h"
 
 namespace varko {
 
 namespace {
 
-constexpr char kBinaryDigits[] = "01";
-constexpr char kOctalDigits[] = "01234567";
-constexpr char kDecimalExpression[] = "0123456789E+-*/^,";
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-constexpr char kValueExpression[] = ".0123456789E+-*/^,";
-constexpr char kTimeCharacters[] = "0123456789:";
 constexpr char kOperators[] = "*+-/^";
 
-// The right end of the title line: the maker field, or the indicator while an
-// expression is typed in a file category.
-constexpr int kTitleRow = 1;
-constexpr int kTitleFieldCol = 70;
-constexpr char kMakerField[] = "- KELDRAN  ";
+// Shown over the maker's field while an operation is typed.
 constexpr char kCalculateIndicator[] = "<CALCULATE>";
 constexpr int kOperatorBackground = 7;
-constexpr int kBlink = 16;
-
-constexpr int kNumberBaseCategory = 2;
-constexpr int kTemperatureCategory = 3;
-constexpr int kWorldTimeCategory = 4;
-constexpr int kBinaryRow = 3;
-constexpr int kOctalRow = 4;
-constexpr int kDecimalRow = 5;
-
-constexpr int kRefusedHertz = 200;
-constexpr int kRefusedTicks = 1;
-
-std::string_view AllowedCharacters(int category, int row) {
-  if (category == kNumberBaseCategory) {
-    if (row == kBinaryRow) return kBinaryDigits;
-    if (row == kOctalRow) return kOctalDigits;
-    if (row == kDecimalRow) return kDecimalExpression;
-    return kHexDigits;
-  }
-  if (category == kWorldTimeCategory) return kTimeCharacters;
-  return kValueExpression;
-}
 
 bool IsAllowed(std::string_view allowed, uint8_t ch) {
-  return std::any_of(allowed.begin(), allowed.end(), [ch](char a) {
-    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(ch);
-  });
+  return std::any_of(allowed.begin(), allowed.end(),
+                     [ch](char a) { return UpperCase(a) == UpperCase(static_cast<char>(ch)); });
 }
 
 bool IsOperator(char ch) { return std::string_view(kOperators).find(ch) != std::string_view::npos; }
@@ -109,10 +78,10 @@ int16_t WaitForKey(Console& console) {
 int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allowed, int i,
              bool& insert) {
   int n = field.length();
-  if (key >= 32 && key <= 255) {
+  if (key >= kKeySpace && key <= 255) {
     uint8_t ch = static_cast<uint8_t>(key);
     if (!IsAllowed(allowed, ch)) {
-      console.PlayTone(kRefusedHertz, kRefusedTicks);
+      PlayRefusedKeyTone(console);
       return i;
     }
     if (!insert) {
@@ -205,8 +174,7 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
   console.SetCursor(row, request.cell_col);
   console.WriteText(std::string(width, ' '));
   console.SetCursor(row, request.typing_col);
-  std::string_view allowed = AllowedCharacters(request.category, row);
-  const bool file_category = request.category >= kFirstFileCategory;
+  const std::string_view allowed = request.allowed;
 
   std::string base = value_text;
   LineEnd line;
@@ -219,20 +187,12 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
       (request.reopened && !IsAllowed(allowed, static_cast<uint8_t>(key)))) {
     base = "0";
     line = RunLine(console, row, request.typing_col, length, "", allowed);
-    if (line.text.empty()) {
-      if (request.category == kTemperatureCategory) {
-        line.text = "0";
-      } else if (request.category == kWorldTimeCategory) {
-        line.text = request.clock_hh_mm();
-      } else {
-        line.text = "1";
-      }
-    }
+    if (line.text.empty()) line.text = request.empty_value();
   } else if (IsOperator(static_cast<char>(key))) {
     const char op = static_cast<char>(key);
-    if (file_category) {
+    if (request.operations) {
       console.SetColor(colors.highlight_text + kBlink, kOperatorBackground);
-      console.SetCursor(kTitleRow, kTitleFieldCol);
+      console.SetCursor(kTitleRow, kMakerFieldCol);
       console.WriteText(kCalculateIndicator);
     }
     console.SetColor(colors.highlight_text, kOperatorBackground);
@@ -242,9 +202,7 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
     console.WriteText(std::string(1, op));
     line = RunLine(console, row, request.typing_col + 1, length - 1, "", allowed);
     line.text.insert(0, 1, op);
-    console.SetColor(colors.highlight_text, colors.title_background);
-    console.SetCursor(kTitleRow, kTitleFieldCol);
-    console.WriteText(kMakerField);
+    DrawMakerField(console, colors, kMakerFieldCol);
   } else {
     line = RunLine(console, row, request.typing_col, length, std::string(1, static_cast<char>(key)),
                    allowed);
@@ -253,7 +211,7 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
 
   std::string typed = std::move(line.text);
   typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
-  const bool append = file_category && (typed.empty() || IsOperator(typed[0]));
+  const bool append = request.operations && (typed.empty() || IsOperator(typed[0]));
   std::string text = append ? base + typed : typed;
   // Evaluated on a copy: after an error the value stays what it was, so the reopened
   // input does not append to an expression that fails again.

@@ -8,20 +8,25 @@
 #include <string>
 #include <string_view>
 
-#include "console/color_scheme.h"
 #include "console/console.h"
+#include "shared/color_scheme.h"
 
 namespace varko {
 
+// What the kind of the open category asks of the cell editor.
 struct CellRequest {
-  int row;         // the item's screen row
-  int cell_col;    // first column of the cell
-  int width;       // the cell's width
-  int typing_col;  // where input starts, right of cell_col
-  int16_t key;     // the key that opened input mode
-  int category;    // CurrentCategory: picks the allowed characters and the defaults
-  // What an empty world-time input becomes: the clock's hh:mm, asked when the edit ends.
-  std::function<std::string()> clock_hh_mm;
+  int row;                   // the item's screen row
+  int cell_col;              // first column of the cell
+  int width;                 // the cell's width
+  int typing_col;            // where input starts, right of cell_col
+  int16_t key;               // the key that opened input mode
+  std::string_view allowed;  // the characters the field takes, without regard to case
+  // What a field left empty after Enter or Space becomes, asked when the edit ends (the
+  // clock's time is the time of that moment).
+  std::function<std::string()> empty_value;
+  // An operator key starts an operation on the value ("*3" on 12 gives 36), shown by the
+  // indicator on the title line; elsewhere the typed text replaces the value.
+  bool operations = false;
   // Input mode opened again after the value typed was refused: it starts as Enter does
   // unless the key is a character the field takes, and Esc or Ctrl+C take nothing.
   bool reopened = false;

@@ -3,13 +3,13 @@
 #include <charconv>
 
 #include "console/run_error.h"
+#include "input/characters.h"
 
 namespace varko {
 
 namespace {
 
 bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
-bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool IsSign(char ch) { return ch == '+' || ch == '-'; }
 bool IsExponentLetter(char ch) { return ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd'; }
 

@@ -5,6 +5,9 @@
 
 namespace varko {
 
+// Ctrl+A; a click on the grid, a panel's item or the viewer's menu is made into this key,
+// and typed it clicks where the pointer is.
+constexpr int16_t kKeyClick = 1;
 constexpr int16_t kKeyCtrlC = 3;
 constexpr int16_t kKeyBackspace = 8;
 constexpr int16_t kKeyEnter = 13;

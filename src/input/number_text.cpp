@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/run_error.h"
+#include "input/characters.h"
 #include "input/decimal_number.h"
 
 namespace varko {
@@ -120,10 +121,7 @@ double ReadPrefixed(std::string_view text) {
   }
   uint64_t value = 0;
   for (char ch : text) {
-    int digit = 99;
-    if (ch >= '0' && ch <= '9') digit = ch - '0';
-    if (ch >= 'A' && ch <= 'F') digit = ch - 'A' + 10;
-    if (ch >= 'a' && ch <= 'f') digit = ch - 'a' + 10;
+    const int digit = DigitValue(ch);
     if (digit >= base) break;
     value = value * base + digit;
     if (value > 0xFFFFFFFFu) throw RunError(kOverflow);

@@ -1,9 +1,16 @@
 #include "tables/calendar.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "input/keys.h"
 #include "input/number_text.h"
+#include "input/wait_for_key.h"
+#include "shared/frame.h"
+#include "shared/screen_layout.h"
+#include "shared/tones.h"
+#include "tables/table_catalog.h"
 
 namespace varko {
 
@@ -23,12 +30,10 @@ constexpr MonthInfo kMonths[12] = {
 constexpr char kSunday[] = "  S";
 constexpr char kWeekdays[] = "  M  T  W  T  F  ";
 constexpr char kSaturday[] = "S";
-constexpr char kTitleEnd[] = "- KELDRAN  ";
 constexpr int kWeekLineWidth = 21;
 constexpr int kDayWidth = 3;
 constexpr int kYearRow = 4;
 constexpr int kYearColumn = 50;
-constexpr int kDateColumn = 70;
 constexpr int kDateBackground = 7;
 constexpr double kMouseRepeatPause = 0.15;
 constexpr double kLeavePause = 0.2;
@@ -43,31 +48,33 @@ void WriteAt(Console& console, int row, int col, const std::string& text) {
   console.WriteText(text);
 }
 
-void Redraw(Console& console, AppState& state) {
-  console.ScrollWindow(3, 26, 25, 80, 0, true);
-  console.HidePointer();
-  DrawCalendar(console, state.colors, state.calendar_year, state.calendar_first_month);
+void Redraw(Console& console, const ColorScheme& colors, const CalendarMonths& months) {
+  ClearPage(console);
+  DrawCalendar(console, colors, months.year, months.first_month);
 }
 
-// A key string, or a made key when a button is held over the page; empty when nothing.
-std::string ReadCalendarEvent(Console& console, AppState& state, bool& leave_viewer) {
-  std::string key = console.ReadKey();
-  console.ShowPointer();
-  console.PollMouse(state.mouse);
-  const MouseState& mouse = state.mouse;
-  if (mouse.buttons == 0 || mouse.row <= 2) return key;
-  if (mouse.col < 24) {
-    if (mouse.row == 3) {
-      console.Delay(kLeavePause);
-      leave_viewer = true;
+// A key, or the key a button held down stands for: on the menu Esc (on its first entry
+// the viewer is left at once), on the page the left button Up and the right one Down.
+std::optional<std::string> WaitForCalendarKey(Console& console, MouseState& mouse) {
+  return WaitForKey(console, mouse, [&console](const MouseState& mouse) {
+    std::optional<std::string> key = "";
+    if (mouse.buttons == 0 || mouse.row < kPageTopRow) return key;
+    if (mouse.col < kMenuDividerCol) {
+      if (mouse.row == EntryRow(kBackEntry)) {
+        console.Delay(kLeavePause);
+        key.reset();
+      } else {
+        key = KeyStringOf(kKeyEsc);
+      }
+      return key;
     }
-    return std::string(1, static_cast<char>(kKeyEsc));
-  }
-  if (mouse.col > 25 && (mouse.buttons == 1 || mouse.buttons == 2)) {
-    key = KeyStringOf(mouse.buttons == 1 ? kKeyUp : kKeyDown);
-    console.Delay(kMouseRepeatPause);
-  }
-  return key;
+    if (mouse.col >= kPageLeftCol &&
+        (mouse.buttons == kLeftButton || mouse.buttons == kRightButton)) {
+      key = KeyStringOf(mouse.buttons == kLeftButton ? kKeyUp : kKeyDown);
+      console.Delay(kMouseRepeatPause);
+    }
+    return key;
+  });
 }
 
 }  // namespace
@@ -148,64 +155,61 @@ void DrawCalendar(Console& console, const ColorScheme& colors, int year, int fir
   DrawMonth(console, colors, 17, 55, year, first_month + 3);
 }
 
-void DrawCalendarToday(Console& console, AppState& state) {
+void DrawCalendarToday(Console& console, const ColorScheme& colors, CalendarMonths& months) {
   std::string date = console.DateText();  // mm-dd-yyyy
-  state.calendar_year = RoundToInt(ReadNumber(date.substr(date.size() - 4)));
-  state.calendar_first_month = FirstMonthOfGroup(RoundToInt(ReadNumber(date.substr(0, 2))));
-  DrawCalendar(console, state.colors, state.calendar_year, state.calendar_first_month);
+  months.year = RoundToInt(ReadNumber(date.substr(date.size() - 4)));
+  months.first_month = FirstMonthOfGroup(RoundToInt(ReadNumber(date.substr(0, 2))));
+  DrawCalendar(console, colors, months.year, months.first_month);
 }
 
-PageExit RunCalendar(Console& console, AppState& state) {
+PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mouse,
+                     CalendarMonths& months) {
   console.IgnoreHeldButtons();  // the click that opened the page does not page it too
-  console.SetColor(state.colors.highlight_text + 16, kDateBackground);
-  WriteAt(console, 1, kDateColumn, " " + console.DateText());
+  // Today's date over the maker's field while the calendar is open.
+  console.SetColor(colors.highlight_text + kBlink, kDateBackground);
+  WriteAt(console, kTitleRow, kMakerFieldCol, " " + console.DateText());
   int16_t key = 0;
   while (key != kKeyEsc && key != kKeyLeft) {
-    std::string key_text;
-    bool leave_viewer = false;
-    do {
-      key_text = ReadCalendarEvent(console, state, leave_viewer);
-      if (leave_viewer) return PageExit::kLeaveViewer;
-    } while (key_text.empty());
-    key = KeyCodeOf(key_text);
+    const std::optional<std::string> key_text = WaitForCalendarKey(console, mouse);
+    if (!key_text) return PageExit::kLeaveViewer;
+    key = KeyCodeOf(*key_text);
     console.FlushKeyboard();
 
     bool moved = true;
     switch (key) {
       case kKeyUp:
-        if (state.calendar_first_month == 1) {
-          state.calendar_first_month = 9;
-          --state.calendar_year;
+        if (months.first_month == 1) {
+          months.first_month = 9;
+          --months.year;
         } else {
-          state.calendar_first_month -= 4;
+          months.first_month -= 4;
         }
         break;
       case kKeyDown:
-        if (state.calendar_first_month == 9) {
-          state.calendar_first_month = 1;
-          ++state.calendar_year;
+        if (months.first_month == 9) {
+          months.first_month = 1;
+          ++months.year;
         } else {
-          state.calendar_first_month += 4;
+          months.first_month += 4;
         }
         break;
       case kKeyPgUp:
-        --state.calendar_year;
+        --months.year;
         break;
       case kKeyPgDn:
-        ++state.calendar_year;
+        ++months.year;
         break;
       default:
         moved = false;
         break;
     }
-    if (state.calendar_year == 0) {
-      console.PlayTone(200, 1);
-      state.calendar_year = 1;
+    if (months.year == 0) {
+      PlayRefusedKeyTone(console);
+      months.year = 1;
     }
-    if (moved) Redraw(console, state);
+    if (moved) Redraw(console, colors, months);
   }
-  console.SetColor(state.colors.highlight_text, state.colors.title_background);
-  WriteAt(console, 1, kDateColumn, kTitleEnd);
+  DrawMakerField(console, colors, kMakerFieldCol);
   return PageExit::kToMenu;
 }
 

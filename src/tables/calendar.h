@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "app/app_state.h"
-#include "console/color_scheme.h"
 #include "console/console.h"
-#include "tables/viewer_keys.h"
+#include "shared/color_scheme.h"
+#include "tables/viewer_page.h"
+#include "tables/viewer_state.h"
 
 namespace varko {
 
@@ -29,10 +29,11 @@ int FirstMonthOfGroup(int month);
 void DrawMonth(Console& console, const ColorScheme& colors, int top_row, int left_col, int year,
                int month);
 void DrawCalendar(Console& console, const ColorScheme& colors, int year, int first_month);
-// Sets state.calendar_year and calendar_first_month from today's date and draws them.
-void DrawCalendarToday(Console& console, AppState& state);
+// Sets the months to today's group of four and draws them.
+void DrawCalendarToday(Console& console, const ColorScheme& colors, CalendarMonths& months);
 
 // The opened calendar: pages by the cursor keys and the mouse until Esc or Left.
-PageExit RunCalendar(Console& console, AppState& state);
+PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mouse,
+                     CalendarMonths& months);
 
 }  // namespace varko

@@ -17,7 +17,7 @@ void DrawColorCodeTable(Console& console) {
   for (int r = 0; r < 16; ++r) {
     for (int c = 0; c < 16; ++c) {
       // Rows 8..15 carry the blink bit; a blank row parts the two halves.
-      console.SetColor(c + 16 * (r / 8), r % 8);
+      console.SetColor(c + kBlink * (r / 8), r % 8);
       console.SetCursor(kTableTop + r + r / 8, kTableLeft + kCellWidth * c);
       std::string number = " " + FormatShort(static_cast<int16_t>(16 * r + c));
       console.WriteText(number.substr(number.size() - kCellWidth));

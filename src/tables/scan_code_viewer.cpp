@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "builtin/digits_in_base.h"
+#include "input/characters.h"
+#include "input/digits_in_base.h"
+#include "input/keys.h"
 #include "input/number_text.h"
-#include "input/upper_case.h"
 
 namespace varko {
 
@@ -98,12 +99,12 @@ void DrawScanCodeLabels(Console& console, const ColorScheme& colors) {
 void RunScanCodeViewer(Console& console, const ColorScheme& colors) {
   console.SetColor(colors.highlight_text, kLabelBackground);
   WriteAt(console, kHeadingRow, kHeadingColumn, kPrompt);
-  console.SetColor(colors.highlight_text + 16, kLabelBackground);
+  console.SetColor(colors.highlight_text + kBlink, kLabelBackground);
   console.WriteText(kPromptDots);
 
   CtrlZAsKey ctrl_z_as_key(console);
   int first = 0;
-  while (first != 27) {
+  while (first != kKeyEsc) {
     std::string key = WaitForKeyShowingFlags(console, colors);
     console.SetColor(colors.normal_text, 0);
     first = static_cast<uint8_t>(key.front());

@@ -1,8 +1,8 @@
 // The scan code viewer: the codes of every key pressed and the keyboard status bytes.
 #pragma once
 
-#include "console/color_scheme.h"
 #include "console/console.h"
+#include "shared/color_scheme.h"
 
 namespace varko {
 

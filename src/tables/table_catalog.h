@@ -7,6 +7,11 @@
 namespace varko {
 
 constexpr int kEntryRows = 24;
+// The built-in entries: back to the grid ("Varkoconverter"), and three pages of their own.
+constexpr int kBackEntry = 1;
+constexpr int kColorTableEntry = 2;
+constexpr int kScanCodeEntry = 3;
+constexpr int kCalendarEntry = 4;
 constexpr int kFirstFileEntry = 5;
 constexpr int kLastEntryRow = 23;
 constexpr int kEntryLabelWidth = 23;
@@ -21,6 +26,7 @@ struct TableEntry {
 
 struct TableCatalog {
   std::array<TableEntry, kEntryRows> entries;
+  int last_entry = kFirstFileEntry - 1;  // the last entry in use
 };
 
 }  // namespace varko

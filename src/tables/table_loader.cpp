@@ -46,8 +46,8 @@ std::string EntryLabel(const std::string& header) {
 
 }  // namespace
 
-int LoadTableFile(TextReader& file, TableCatalog& catalog,
-                  const std::function<void(int entry)>& progress) {
+void LoadTableFile(TextReader& file, TableCatalog& catalog,
+                   const std::function<void(int entry)>& progress) {
   for (int entry = kFirstFileEntry; entry <= kLastEntryRow; ++entry) {
     catalog.entries[entry] = TableEntry{std::string(kEntryLabelWidth, ' '), "", ""};
   }
@@ -80,7 +80,7 @@ int LoadTableFile(TextReader& file, TableCatalog& catalog,
     progress(entry);
     ++entry;
   }
-  return entry - 1;
+  catalog.last_entry = entry - 1;
 }
 
 }  // namespace varko

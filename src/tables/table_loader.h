@@ -8,10 +8,10 @@
 
 namespace varko {
 
-// Fills the file entries (labels of 5..23 are blanked first); calls progress(entry)
-// after each table. Returns the last entry in use (4 when the file holds no table).
-// Raises a RunError for a malformed file.
-int LoadTableFile(TextReader& file, TableCatalog& catalog,
-                  const std::function<void(int entry)>& progress);
+// Fills the file entries (labels of 5..23 are blanked first) and the last entry in use
+// (4 when the file holds no table); calls progress(entry) after each table. Raises a
+// RunError for a malformed file.
+void LoadTableFile(TextReader& file, TableCatalog& catalog,
+                   const std::function<void(int entry)>& progress);
 
 }  // namespace varko

@@ -1,18 +1,17 @@
 #include "tables/table_page.h"
 
+#include <optional>
 #include <string>
 
+#include "input/keys.h"
 #include "input/number_text.h"
+#include "input/wait_for_key.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
 
 namespace {
 
-constexpr int kTopLine = 3;
-constexpr int kBottomLine = 25;
-constexpr int kLeftColumn = 26;
-constexpr int kRightColumn = 80;
-constexpr int kPositionColumn = 72;
 constexpr int kPositionWidth = 9;
 constexpr double kLeavePause = 0.2;
 constexpr int kWheelLines = 3;  // a notch of the wheel scrolls this many lines
@@ -24,8 +23,8 @@ struct MouseScrollBand {
   double pause;
 };
 constexpr MouseScrollBand kMouseScrollBands[] = {
-    {3, kKeyUp, 0},       {10, kKeyUp, 0.01},   {13, kKeyUp, 0.12},
-    {17, kKeyDown, 0.12}, {24, kKeyDown, 0.01}, {25, kKeyDown, 0},
+    {kPageTopRow, kKeyUp, 0}, {10, kKeyUp, 0.01},   {13, kKeyUp, 0.12},
+    {17, kKeyDown, 0.12},     {24, kKeyDown, 0.01}, {kPageBottomRow, kKeyDown, 0},
 };
 
 std::string PositionText(int top_row, int row_count) {
@@ -35,7 +34,7 @@ std::string PositionText(int top_row, int row_count) {
 }
 
 void WriteAt(Console& console, int row, const std::string& text) {
-  console.SetCursor(row, kLeftColumn);
+  console.SetCursor(row, kPageLeftCol);
   console.WriteText(text);
 }
 
@@ -50,17 +49,17 @@ std::string MouseScrollKey(Console& console, int row) {
 }
 
 void LineUp(Console& console, const TableEntry& entry, int& top_row) {
-  WriteAt(console, kTopLine, TableRow(entry, top_row));
-  console.ScrollWindow(kTopLine, kLeftColumn, kBottomLine, kRightColumn, 1, false);
+  WriteAt(console, kPageTopRow, TableRow(entry, top_row));
+  console.ScrollWindow(kPageTopRow, kPageLeftCol, kPageBottomRow, kPageRightCol, 1, false);
   --top_row;
-  WriteAt(console, kTopLine, TableRow(entry, top_row));
+  WriteAt(console, kPageTopRow, TableRow(entry, top_row));
 }
 
 void LineDown(Console& console, const TableEntry& entry, int& top_row) {
-  console.ScrollWindow(kTopLine, kLeftColumn, kBottomLine, kRightColumn, 1, true);
+  console.ScrollWindow(kPageTopRow, kPageLeftCol, kPageBottomRow, kPageRightCol, 1, true);
   ++top_row;
-  WriteAt(console, kBottomLine, std::string(kTableRowWidth, ' '));
-  WriteAt(console, kBottomLine, TableRow(entry, top_row + kPageRows - 1));
+  WriteAt(console, kPageBottomRow, std::string(kTableRowWidth, ' '));
+  WriteAt(console, kPageBottomRow, TableRow(entry, top_row + kPageRows - 1));
 }
 
 }  // namespace
@@ -76,47 +75,47 @@ int RowCount(const TableEntry& entry) { return RoundToInt(ReadNumber(entry.row_c
 void DrawTablePage(Console& console, const TableEntry& entry, int top_row) {
   int last_row = RowCount(entry);
   for (int i = 0; i < kPageRows && top_row + i <= last_row; ++i) {
-    WriteAt(console, kTopLine + i, TableRow(entry, top_row + i));
+    WriteAt(console, kPageTopRow + i, TableRow(entry, top_row + i));
   }
 }
 
-PageExit RunTablePage(Console& console, AppState& state) {
-  const TableEntry& entry = state.tables.entries[state.selected_entry];
-  const ColorScheme& colors = state.colors;
+PageExit RunTablePage(Console& console, const ColorScheme& colors, MouseState& mouse_state,
+                      const TableEntry& entry, int& top_row) {
   console.IgnoreHeldButtons();  // the click that opened the page does not scroll it too
   for (;;) {
     console.SetColor(colors.highlight_text, colors.title_background);
-    console.SetCursor(1, kPositionColumn);
-    console.WriteText(PositionText(state.top_row, RowCount(entry)));
+    console.SetCursor(kTitleRow, kMakerNameCol);
+    console.WriteText(PositionText(top_row, RowCount(entry)));
     console.SetColor(colors.highlight_text, colors.highlight_background);
-    WriteAt(console, kTopLine, TableRow(entry, state.top_row));
+    WriteAt(console, kPageTopRow, TableRow(entry, top_row));
     console.SetColor(colors.normal_text, 0);
 
-    std::string key;
+    // The left button on the menu is Esc (on its first entry the viewer is left at once);
+    // held on the page it scrolls.
     int times = 1;
-    do {
-      key = console.ReadKey();
-      console.ShowPointer();
-      console.PollMouse(state.mouse);
-      const MouseState& mouse = state.mouse;
-      if (mouse.buttons == 1 && mouse.row > 2) {
-        if (mouse.col < 24) {
-          key = std::string(1, static_cast<char>(kKeyEsc));
-          if (mouse.row == kTopLine) {
-            console.Delay(kLeavePause);
-            return PageExit::kLeaveViewer;
+    const std::optional<std::string> key =
+        WaitForKey(console, mouse_state, [&](const MouseState& mouse) {
+          std::optional<std::string> made = "";
+          if (mouse.buttons == kLeftButton && mouse.row >= kPageTopRow) {
+            if (mouse.col < kMenuDividerCol) {
+              made = KeyStringOf(kKeyEsc);
+              if (mouse.row == EntryRow(kBackEntry)) {
+                console.Delay(kLeavePause);
+                made.reset();
+              }
+            } else if (mouse.col >= kPageLeftCol) {
+              made = MouseScrollKey(console, mouse.row);
+            }
+          } else if (mouse.wheel != 0) {
+            made = WheelKeyOf(mouse);
+            times = kWheelLines;
           }
-        } else if (mouse.col > 25) {
-          key = MouseScrollKey(console, mouse.row);
-        }
-      } else if (mouse.wheel != 0) {
-        key = KeyStringOf(WheelKey(mouse.wheel));
-        times = kWheelLines;
-      }
-    } while (key.empty());
+          return made;
+        });
+    if (!key) return PageExit::kLeaveViewer;
 
-    int16_t code = KeyCodeOf(key);
-    for (int i = 0; i < times; ++i) ScrollTablePage(console, entry, colors, code, state.top_row);
+    int16_t code = KeyCodeOf(*key);
+    for (int i = 0; i < times; ++i) ScrollTablePage(console, entry, colors, code, top_row);
     if (code == kKeyEsc || code == kKeyLeft) return PageExit::kToMenu;
   }
 }
@@ -124,7 +123,6 @@ PageExit RunTablePage(Console& console, AppState& state) {
 void ScrollTablePage(Console& console, const TableEntry& entry, const ColorScheme& colors,
                      int16_t key, int& top_row) {
   int n = RowCount(entry);
-  console.HidePointer();
   console.SetColor(colors.normal_text, 0);
   bool redraw = false;
   switch (key) {
@@ -160,10 +158,9 @@ void ScrollTablePage(Console& console, const TableEntry& entry, const ColorSchem
       break;
   }
   if (redraw) {
-    console.ScrollWindow(kTopLine, kLeftColumn, kBottomLine, kRightColumn, 0, true);
+    ClearPage(console);
     DrawTablePage(console, entry, top_row);
   }
-  console.ShowPointer();
 }
 
 }  // namespace varko

@@ -4,15 +4,14 @@
 #include <cstdint>
 #include <string>
 
-#include "app/app_state.h"
-#include "console/color_scheme.h"
 #include "console/console.h"
+#include "shared/color_scheme.h"
 #include "tables/table_catalog.h"
-#include "tables/viewer_keys.h"
+#include "tables/viewer_page.h"
 
 namespace varko {
 
-constexpr int kPageRows = 23;
+constexpr int kPageRows = kPageBottomRow - kPageTopRow + 1;  // 23
 
 // Row r (from 1) of a table: its 55 stored characters, or empty beyond the body.
 std::string TableRow(const TableEntry& entry, int row);
@@ -22,8 +21,9 @@ int RowCount(const TableEntry& entry);
 // Writes the rows top_row.. into the cleared page, stopping after the last row.
 void DrawTablePage(Console& console, const TableEntry& entry, int top_row);
 
-// The opened page's key loop over the selected entry; moves state.top_row.
-PageExit RunTablePage(Console& console, AppState& state);
+// The opened page's key loop over the entry; moves top_row.
+PageExit RunTablePage(Console& console, const ColorScheme& colors, MouseState& mouse,
+                      const TableEntry& entry, int& top_row);
 
 // Applies one key to the page: a line move scrolls the window and writes one line, a
 // page move redraws; moves that would leave the table are not made.

@@ -1,8 +1,8 @@
 #include "tables/viewer_report.h"
 
-#include "app/data_files.h"
 #include "console/run_error.h"
 #include "input/blanks.h"
+#include "shared/tones.h"
 #include "tables/table_page.h"
 
 namespace varko {
@@ -22,13 +22,12 @@ std::vector<std::string> TableReportLines(const TableEntry& entry) {
   return lines;
 }
 
-void WriteTableReport(Console& console, const AppState& state) {
+void WriteTableReport(Console& console, const std::string& report_file, const TableEntry& entry) {
   try {
-    console.AppendToFile(ReportFilePath(state),
-                         TableReportLines(state.tables.entries[state.selected_entry]));
+    console.AppendToFile(report_file, TableReportLines(entry));
   } catch (const RunError&) {
     // A report that cannot be written must not end the viewer: the user hears it failed.
-    console.PlayTone(200, 5);
+    PlayErrorTone(console);
   }
 }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "console/console.h"
 #include "tables/table_catalog.h"
 
@@ -14,8 +13,8 @@ namespace varko {
 // their padding, a blank line.
 std::vector<std::string> TableReportLines(const TableEntry& entry);
 
-// Appends the selected entry's table; when the file cannot be written the error tone
-// sounds and the viewer goes on.
-void WriteTableReport(Console& console, const AppState& state);
+// Appends the entry's table to the report file; when the file cannot be written the
+// error tone sounds and the viewer goes on.
+void WriteTableReport(Console& console, const std::string& report_file, const TableEntry& entry);
 
 }  // namespace varko

@@ -1,4 +1,4 @@
-#include "builtin/digits_in_base.h"
+#include "input/digits_in_base.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "app/data_files.h"
+#include "shared/data_files.h"
 
 #include <dirent.h>
 #include <strings.h>
@@ -46,15 +46,15 @@ std::string BaseName(const std::string& base) {
 
 }  // namespace
 
-std::string DataFilePath(const AppState& state, std::string_view extension) {
+std::string DataFiles::DefinitionFile(std::string_view extension) const {
   std::string dir = UserConfigDir();
   if (!dir.empty()) {
-    std::string name = BaseName(state.program_base) + std::string(extension);
+    std::string name = BaseName(program_base_) + std::string(extension);
     if (HasFileAnyCase(dir, name)) return dir + name;
   }
-  return state.program_base + std::string(extension);
+  return program_base_ + std::string(extension);
 }
 
-std::string ReportFilePath(const AppState& state) { return BaseName(state.program_base) + "OUT"; }
+std::string DataFiles::ReportFile() const { return BaseName(program_base_) + "OUT"; }
 
 }  // namespace varko

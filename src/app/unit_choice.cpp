@@ -1,7 +1,7 @@
-#include "cli/unit_choice.h"
+#include "app/unit_choice.h"
 
 #include "input/blanks.h"
-#include "input/upper_case.h"
+#include "input/characters.h"
 
 namespace varko {
 

@@ -1,0 +1,28 @@
+// What one run of the program keeps, part by part; each screen is given the parts it uses.
+#pragma once
+
+#include "app/kinds.h"
+#include "catalog/unit_catalog.h"
+#include "convert/category_kind.h"
+#include "convert/selection.h"
+#include "shared/data_files.h"
+#include "shared/screen_switch.h"
+#include "shared/settings.h"
+#include "tables/table_catalog.h"
+#include "tables/viewer_state.h"
+
+namespace varko {
+
+struct AppParts {
+  Settings settings;
+  DataFiles files;
+  ScreenSwitch screen_switch;
+  UnitCatalog units;
+  Selection selection;
+  ConversionState conversion;
+  Kinds kinds;
+  TableCatalog tables;
+  ViewerState viewer;
+};
+
+}  // namespace varko

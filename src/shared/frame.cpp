@@ -1,0 +1,32 @@
+#include "shared/frame.h"
+
+#include <string>
+
+#include "shared/screen_layout.h"
+
+namespace varko {
+
+void DrawFrame(Console& console, const ColorScheme& colors, std::string_view title_line,
+               int divider_col) {
+  console.SetColor(7, 0);
+  console.ClearScreen();
+  console.SetColor(colors.highlight_text, colors.title_background);
+  console.SetCursor(kTitleRow, 1);
+  console.WriteText(title_line);
+  console.SetColor(7, 0);
+  console.SetCursor(kTitleRow + 1, 1);
+  console.WriteText(std::string(divider_col - 1, '\xC4') + '\xD2' +
+                    std::string(kCols - divider_col, '\xC4'));
+  for (int row = kFirstPaneRow; row <= kRows; ++row) {
+    console.SetCursor(row, divider_col);
+    console.WriteText("\xBA");
+  }
+}
+
+void DrawMakerField(Console& console, const ColorScheme& colors, int from_col) {
+  console.SetColor(colors.highlight_text, colors.title_background);
+  console.SetCursor(kTitleRow, from_col);
+  console.WriteText(kMakerField.substr(from_col - kMakerFieldCol));
+}
+
+}  // namespace varko
