@@ -5,6 +5,8 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/printing.h"
+#include "console/headless_console.h"
 #include "console/terminal_console.h"
 
 int main(int argc, char** argv) {
@@ -22,9 +24,14 @@ int main(int argc, char** argv) {
       return 2;
     case varko::CommandAction::kConvert:
     case varko::CommandAction::kList:
-    case varko::CommandAction::kReport:
-      std::fputs("varko: printing without the screen is not available yet\n", stderr);
-      return 2;
+    case varko::CommandAction::kReport: {
+      // Printed, with no terminal touched.
+      varko::HeadlessConsole console;
+      const varko::Printout printout = varko::RunPrinting(console, line);
+      std::fwrite(printout.output.data(), 1, printout.output.size(), stdout);
+      if (!printout.error.empty()) std::fprintf(stderr, "varko: %s\n", printout.error.c_str());
+      return printout.status;
+    }
     case varko::CommandAction::kRun:
       break;
   }

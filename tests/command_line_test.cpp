@@ -101,24 +101,27 @@ TEST(CommandLineTest, OptionsAndWords) {
 }
 
 TEST(CommandLineTest, FormatAndRaw) {
+  using F = DisplayFormat;
   struct Case {
     Words args;
-    int format_mode;
+    DisplayFormat format;
     bool raw;
   };
   const Case cases[] = {
-      {{"LEN", "12"}, 0, false},
-      {{"--format", "short", "LEN", "12"}, 0, false},
-      {{"--format", "commas", "LEN", "12"}, 1, false},
-      {{"LEN", "12", "--format=sci"}, 2, false},
-      {{"--form=commas", "LEN", "12"}, 1, false},                       // cut short with its value
-      {{"--format=commas", "--format", "sci", "LEN", "12"}, 2, false},  // the last wins
-      {{"--raw", "LEN", "12"}, 0, true},
+      {{"LEN", "12"}, F::kShort, false},
+      {{"--format", "short", "LEN", "12"}, F::kShort, false},
+      {{"--format", "commas", "LEN", "12"}, F::kCommas, false},
+      {{"LEN", "12", "--format=sci"}, F::kScientific, false},
+      {{"--form=commas", "LEN", "12"}, F::kCommas, false},  // cut short with its value
+      {{"--format=commas", "--format", "sci", "LEN", "12"},
+       F::kScientific,
+       false},  // the last wins
+      {{"--raw", "LEN", "12"}, F::kShort, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
     CommandLine line = ParseCommandLine(c.args);
-    EXPECT_EQ(line.format_mode, c.format_mode);
+    EXPECT_EQ(line.format, c.format);
     EXPECT_EQ(line.raw, c.raw);
   }
 }

@@ -74,6 +74,17 @@ TEST(UnitChoiceTest, WholeWordFirstThenAUniquePart) {
   }
 }
 
+// The case decides between two units whose words differ in case alone.
+TEST(UnitChoiceTest, TheCaseDecidesWhereItCan) {
+  const std::vector<UnitNames> time = {Unit("s (second)"), Unit("ms (millisecond)"),
+                                       Unit("Ms (megasecond)")};
+  EXPECT_EQ(ChooseUnit("ms", time).item, 2);
+  EXPECT_EQ(ChooseUnit("Ms", time).item, 3);
+  EXPECT_EQ(ChooseUnit("MS", time).candidates, (std::vector<int>{2, 3}));
+  EXPECT_EQ(ChooseUnit("S", time).item, 1);
+  EXPECT_EQ(ChooseUnit("mega", time).item, 3);
+}
+
 TEST(UnitChoiceTest, TwoUnitsWithTheSameWordAreBothCandidates) {
   const std::vector<UnitNames> units = {Unit("gal (US gallon)"), Unit("gal (imperial gallon)")};
   const UnitChoice choice = ChooseUnit("GAL", units);

@@ -20,7 +20,13 @@ constexpr LongOption kLongOptions[] = {{"help", Option::kHelp},     {"version", 
                                        {"format", Option::kFormat}, {"raw", Option::kRaw},
                                        {"list", Option::kList},     {"report", Option::kReport}};
 
-constexpr std::string_view kFormatNames[] = {"short", "commas", "sci"};
+struct FormatName {
+  std::string_view name;
+  DisplayFormat format;
+};
+constexpr FormatName kFormatNames[] = {{"short", DisplayFormat::kShort},
+                                       {"commas", DisplayFormat::kCommas},
+                                       {"sci", DisplayFormat::kScientific}};
 constexpr char kFormatChoice[] = "short, commas or sci";
 
 // The options that "--name" begins, all of them, or the one it names exactly.
@@ -103,9 +109,9 @@ class Reader {
         line_.action = CommandAction::kVersion;
         return false;
       case Option::kFormat:
-        for (int mode = 0; mode < 3; ++mode) {
-          if (kFormatNames[mode] == value) {
-            line_.format_mode = mode;
+        for (const FormatName& format : kFormatNames) {
+          if (format.name == value) {
+            line_.format = format.format;
             format_ = true;
             return true;
           }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/settings.h"
+
 namespace varko {
 
 // The version is set here alone: the Debian package takes its own from --version.
@@ -24,8 +26,9 @@ inline constexpr char kUsageText[] =
     "Words are taken by their place alone: the first is the category, matched as\n"
     "WORD is; the second the value, any expression a cell takes (2*3+4, -40); the\n"
     "third the unit: its abbreviation (the name before \" (\") or a part of its name\n"
-    "no other unit has, in any case. A world time is hh:mm, its unit the zone's row\n"
-    "(1 to 20); 'time' with a value hh:mm is world time, else the Time category.\n"
+    "no other unit has, in any case where the case does not decide (ms, Ms). A world\n"
+    "time is hh:mm, its unit the zone's row (1 to 20, varko --list world); 'time'\n"
+    "with a value hh:mm is world time, else the Time category.\n"
     "  varko LEN 12 ft       varko temp 100 C  (K, C, R, F)     varko time 12:00 11\n"
     "  varko LEN 2*3+4       varko base FF hex (bin, oct, dec, hex)\n"
     "  --format FORMAT  short (the default), commas or sci: the formats of Alt+F\n"
@@ -57,8 +60,8 @@ enum class CommandAction {
 
 struct CommandLine {
   CommandAction action = CommandAction::kRun;
-  std::vector<std::string> words;  // the arguments that are not options, in order
-  int format_mode = 0;             // --format: 0 short, 1 commas, 2 sci
+  std::vector<std::string> words;                // the arguments that are not options, in order
+  DisplayFormat format = DisplayFormat::kShort;  // --format
   bool raw = false;
   std::string error;  // for "varko: <error>"
 };

@@ -1,5 +1,7 @@
 #include "app/unit_choice.h"
 
+#include <algorithm>
+
 #include "input/blanks.h"
 #include "input/characters.h"
 
@@ -25,21 +27,23 @@ std::string Abbreviation(std::string_view name) {
 }
 
 UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units) {
+  if (word.empty()) return {};
   const std::string upper = UpperCase(word);
-  if (upper.empty()) return {};
+  std::vector<int> exact;
   std::vector<int> whole;
   std::vector<int> part;
   for (size_t i = 0; i < units.size(); ++i) {
     const int item = static_cast<int>(i) + 1;
-    for (const std::string& unit_word : units[i].words) {
-      if (UpperCase(unit_word) == upper) {
-        whole.push_back(item);
-        break;
-      }
-    }
+    const std::vector<std::string>& words = units[i].words;
+    if (std::find(words.begin(), words.end(), word) != words.end()) exact.push_back(item);
+    if (std::any_of(words.begin(), words.end(),
+                    [&upper](const std::string& w) { return UpperCase(w) == upper; }))
+      whole.push_back(item);
     if (UpperCase(units[i].name).find(upper) != std::string::npos) part.push_back(item);
   }
-  return OneOf(whole.empty() ? part : whole);
+  // ms and Ms are the millisecond and the megasecond: the case decides where it can.
+  if (exact.size() == 1) return OneOf(exact);
+  return OneOf(!whole.empty() ? whole : part);
 }
 
 }  // namespace varko

@@ -21,9 +21,10 @@ struct UnitChoice {
 // "sh tn (US short ton)", the whole name when it has no " (".
 std::string Abbreviation(std::string_view name);
 
-// Without regard to case: the unit that has the word as one of its words, else the one
-// unit whose name holds it. Where several units have it as a word, or none does and
-// several names hold it, those are the candidates.
+// The unit that has the word as one of its words, in the same case or, where that names
+// none or several, in any case; else the one unit whose name holds it, in any case. Where
+// several units have it as a word, or none does and several names hold it, those are the
+// candidates.
 UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units);
 
 }  // namespace varko

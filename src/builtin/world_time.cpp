@@ -1,6 +1,7 @@
 #include "builtin/world_time.h"
 
 #include <iterator>
+#include <string>
 
 #include "console/run_error.h"
 #include "input/characters.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kValueCol = 40;
 constexpr int kCellWidth = 7;
+constexpr int kZoneTimeWidth = 6;  // the day marker, hh:mm
 constexpr int kNameCol = 49;
 constexpr size_t kNameWidth = 32;
 constexpr int kZoneOneFromUtc = 9;
@@ -174,5 +176,14 @@ void WorldTimeKind::AfterInput(Console& console, const CategoryView& view, Conve
   console.WriteText("  ");
   time_input_ = TimeInputText(ReadTimeInput(state.input_text));
 }
+
+ValueColumns WorldTimeKind::ValueCells() const { return {kValueCol, kZoneTimeWidth}; }
+
+std::string WorldTimeKind::ItemName(const CategoryView&, int item) const {
+  return kZones[item - 1].name;
+}
+
+// A zone is named by its row's number: its name holds no word to go by.
+std::vector<std::string> WorldTimeKind::ItemWords(int item) const { return {std::to_string(item)}; }
 
 }  // namespace varko

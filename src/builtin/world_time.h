@@ -43,6 +43,9 @@ class WorldTimeKind : public CategoryKind {
                            int16_t key) const override;
   void BeforeInput(ConversionState& state) override;
   void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
+  ValueColumns ValueCells() const override;
+  std::string ItemName(const CategoryView& view, int item) const override;
+  std::vector<std::string> ItemWords(int item) const override;
 
  private:
   // The time of the selected zone as last taken (hh:mm): the cell editor works on a

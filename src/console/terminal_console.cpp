@@ -17,6 +17,7 @@
 
 #include "console/clipboard.h"
 #include "console/cp437.h"
+#include "console/host.h"
 #include "console/key_decoder.h"
 #include "console/terminal_env.h"
 #include "console/terminal_signals.h"
@@ -63,21 +64,6 @@ timespec Now(clockid_t clock) {
   timespec t;
   clock_gettime(clock, &t);
   return t;
-}
-
-std::string TwoDigits(int n) {
-  return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
-}
-
-std::string TimeOfDay(const tm& t) {
-  return TwoDigits(t.tm_hour) + ":" + TwoDigits(t.tm_min) + ":" + TwoDigits(t.tm_sec);
-}
-
-tm LocalNow() {
-  time_t now = time(nullptr);
-  tm local;
-  localtime_r(&now, &local);
-  return local;
 }
 
 bool IsBlank(uint8_t ch) { return ch == ' ' || ch == 0; }
@@ -415,18 +401,9 @@ void TerminalConsole::PlayTone(int, int) {
   Send(kBell);
 }
 
-std::string TerminalConsole::DateText() {
-  tm t = LocalNow();
-  return TwoDigits(t.tm_mon + 1) + "-" + TwoDigits(t.tm_mday) + "-" +
-         std::to_string(t.tm_year + 1900);
-}
+std::string TerminalConsole::DateText() { return HostDateText(); }
 
-std::string TerminalConsole::UtcTimeText() {
-  time_t now = time(nullptr);
-  tm utc;
-  gmtime_r(&now, &utc);
-  return TimeOfDay(utc);
-}
+std::string TerminalConsole::UtcTimeText() { return HostUtcTimeText(); }
 
 void TerminalConsole::Delay(double seconds) {
   SendScreen();
@@ -445,11 +422,6 @@ void TerminalConsole::Delay(double seconds) {
   }
 }
 
-std::string TerminalConsole::ProgramPath() {
-  char path[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return {};
-  return std::string(path, static_cast<size_t>(length));
-}
+std::string TerminalConsole::ProgramPath() { return HostProgramPath(); }
 
 }  // namespace varko

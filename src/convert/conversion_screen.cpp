@@ -215,6 +215,16 @@ int FirstItem(const MouseState& mouse, int count) {
 
 }  // namespace
 
+std::string ShownValue(const Console& console, const CategoryKind& kind, int item) {
+  const ValueColumns cells = kind.ValueCells();
+  std::string text;
+  for (int col = cells.col; col < cells.col + cells.width; ++col) {
+    const uint8_t ch = console.ReadCell(ItemRow(item), col);
+    text += ch == 0 ? ' ' : static_cast<char>(ch);
+  }
+  return text;
+}
+
 ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
                                    Settings& settings, Selection& selection,
                                    ConversionState& state) {
