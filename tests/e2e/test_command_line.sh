@@ -10,11 +10,11 @@ cp "$E2E_HERE/../../data/VARKO.UNT" "$E2E_HERE/../../data/VARKO.TBL" "$E2E_DIR/"
 
 # cli ARGS...: runs the program as a script would, without a terminal, from the test's
 # folder; its standard output goes to "out", its error output to "err", its exit status
-# to "status".
+# to "status". E2E_PREFIX, when set, is put before the program as e2e_start puts it.
 cli() {
   local status=0
-  (cd "$E2E_DIR" && env -u TERM XDG_CONFIG_HOME="$E2E_DIR/config" ./varko "$@" \
-    </dev/null >out 2>err) || status=$?
+  (cd "$E2E_DIR" && eval "env -u TERM XDG_CONFIG_HOME=$(printf %q "$E2E_DIR/config") \
+    ${E2E_PREFIX:-} ./varko$(printf ' %q' "$@")" </dev/null >out 2>err) || status=$?
   echo "$status" >"$E2E_DIR/status"
 }
 
@@ -157,6 +157,23 @@ a0 (Bohr radius)" "--list LEN"
 e2e_expect_eq "$(printed --list world | sed -n '1p;11p;20p')" " 1  Korea, Japan
 11  (G.M.T.) Spain, Morocco
 20  Australia, Guam, Papua" "--list world: the zones with their numbers"
+
+# --- World time on a clock that stands still: 12:00 in zone 11 ("time" with a time of
+# day), every zone's time as its row shows it after typing 12:00 there.
+E2E_PREFIX="$(e2e_fake_clock '2026-07-01 10:30:00')"
+e2e_start world
+e2e_wait_for "Korea, Japan"
+e2e_keys Enter
+e2e_type k12:00
+e2e_keys Enter
+e2e_wait_for "K   12:00"
+e2e_expect_eq "$(values time 12:00 11)" "$(for row in $(seq 3 22); do cols "$row" 40 45 | trimmed; echo; done)" \
+  "world time against the screen"
+e2e_expect_eq "$(printed time 12:00 11 | sed -n 11p)" "*  12:00         (G.M.T.) Spain, Morocco" \
+  "the zone given"
+e2e_keys Escape Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status of the world time screen"
+unset E2E_PREFIX
 
 # --- The user's own unit file comes first.
 mkdir -p "$E2E_DIR/config/varko"
