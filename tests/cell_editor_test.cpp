@@ -149,14 +149,15 @@ TEST(EditLineTest, CursorShownWhileEditing) {
 }
 
 // The cell of a category's item row as its kind asks for it (7: a file category); the
-// world-time clock reads 09:45 in every zone row used here (zone 5, UTC + 5 hours).
+// world-time clock reads 10:15 in every zone row used here (zone 5, Sri Lanka, UTC + 5:30;
+// no time zone database, so the standard offset).
 CellRequest RequestFor(int category, int row, int16_t key) {
   static ScriptConsole clock;
-  clock.set_utc_time("04:45:00");
+  clock.set_clock("2026-01-01 04:45:00");
   static FileKind file;
   static NumberBaseKind number_base;
   static TemperatureKind temperature;
-  static WorldTimeKind world_time;
+  static WorldTimeKind world_time{nullptr};
   CategoryKind* kinds[] = {nullptr, nullptr, &number_base, &temperature, &world_time};
   CategoryKind& kind = category >= kFirstFileCategory ? file : *kinds[category];
   ConversionState state;
@@ -213,8 +214,8 @@ TEST(EditCellTest, BranchesDefaultsAndAppendRule) {
       {"space, esc: one", 7, 3, 32, "12.5", {kEsc}, "1"},
       {"enter in number base", 2, 5, 13, "12", {kEnter}, "1"},
       {"enter in temperature", 3, 4, 13, "12", {kEnter}, "0"},
-      {"enter in world time", 4, 7, 13, "10:30", {kEnter}, "09:45"},
-      {"esc in world time", 4, 7, 32, "10:30", {kEsc}, "09:45"},
+      {"enter in world time", 4, 7, 13, "10:30", {kEnter}, "10:15"},
+      {"esc in world time", 4, 7, 32, "10:30", {kEsc}, "10:15"},
       {"enter then a value", 7, 3, 13, "12.5", {"42", kEnter}, "42"},
       {"enter then an operator starts from 0", 7, 3, 13, "12", {"*3", kEnter}, " 0"},
       {"operator appends", 7, 3, '*', "12.5", {"2", kEnter}, " 25"},

@@ -242,7 +242,7 @@ TEST(CopyValue, AltCCopiesTheSelectedValueAsShown) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testing::BuiltinScreen screen(c.grid_key, c.keys);
-    screen.console.set_utc_time("14:15:00");  // 23:15 in zone 1
+    screen.console.set_clock("2026-01-01 14:15:00");  // 23:15 in zone 1
     screen.RunToEnd();
     EXPECT_EQ(screen.console.copied(), c.copied);
     EXPECT_EQ(screen.ErrorTones(), c.copied.empty() ? 1 : 0);

@@ -35,6 +35,9 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// The clock of the screen and of the command line alike.
+constexpr char kClock[] = "2026-07-01 03:00:00";
+
 // The program in a folder of its own with the shipped unit file beside it.
 struct ShippedApp : AppFixture {
   ShippedApp() {
@@ -46,7 +49,7 @@ struct ShippedApp : AppFixture {
   Printout Print(const std::vector<std::string>& args) {
     ScriptConsole printing;
     printing.set_program_path(dir.File("varko"));
-    printing.set_utc_time(console.UtcTimeText());
+    printing.set_clock(kClock);
     return RunPrinting(printing, ParseCommandLine(args));
   }
 };
@@ -65,7 +68,7 @@ class AgreesWithTheScreen : public ::testing::TestWithParam<ScreenCase> {};
 TEST_P(AgreesWithTheScreen, ValueForValue) {
   const ScreenCase& c = GetParam();
   ShippedApp app;
-  app.console.set_utc_time("03:00:00");
+  app.console.set_clock(kClock);
   const std::vector<std::string>& words = ParseCommandLine(c.args).words;
   app.console.set_command_tail(CommandTailOf(words[0] == "time" ? "world" : words[0]));
   QueueKeys(app.console, c.keys);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <thread>
 
 #include "app/command_line.h"
@@ -171,6 +172,15 @@ TEST_F(PipeConsoleTest, TenThousandKeysAllInOrder) {
   Type(typed);
   EXPECT_EQ(Keys(expected.size()), expected);
   EXPECT_EQ(console_->ReadKey(), "");
+}
+
+// A wait that has a wake-up time ends empty when nothing came, and a key already typed is
+// read even when that time has passed.
+TEST_F(PipeConsoleTest, WakeUpTimeEndsTheWaitButKeepsTheKeys) {
+  EXPECT_EQ(console_->ReadKeyUntil(console_->Now() + std::chrono::milliseconds(20)), "");
+  Type("q");
+  EXPECT_EQ(console_->ReadKeyUntil(console_->Now() - std::chrono::seconds(1)), "q");
+  EXPECT_EQ(console_->ReadKeyUntil(console_->Now() - std::chrono::seconds(1)), "");
 }
 
 TEST_F(PipeConsoleTest, LoneEscAndKeyboardFlags) {

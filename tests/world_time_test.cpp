@@ -9,24 +9,13 @@
 #include "builtin_screen.h"
 #include "case_name.h"
 #include "console/run_error.h"
+#include "console/script_console.h"
 
 namespace varko {
 namespace {
 
 using testing::BuiltinScreen;
-
-TEST(ZoneTimeText, DayMarkerTwoDigitHourAndMinutes) {
-  struct Case {
-    float hours;
-    const char* minutes;
-    const char* text;
-  } cases[] = {
-      {10, ":30", " 10:30"}, {9, ":30", " 09:30"},  {0, ":00", " 00:00"},
-      {23, ":59", " 23:59"}, {-2, ":30", "-22:30"}, {-14, ":00", "-10:00"},
-      {26, ":15", "+02:15"}, {24, ":15", "+00:15"}, {48, ":00", "+24:00"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(ZoneTimeText(c.hours, c.minutes), c.text) << c.hours;
-}
+using testing::kDown;
 
 TEST(ReadTimeInput, HoursBeforeTheColonTwoDigitMinutesAfter) {
   struct Case {
@@ -55,14 +44,6 @@ TEST(ReadTimeInput, HoursBeforeTheColonTwoDigitMinutesAfter) {
   }
 }
 
-TEST(ZoneOneTime, NineHoursAfterUtc) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"01:30:00", "10:30"}, {"14:15:59", "23:15"}, {"20:00:00", "05:00"}, {"15:00:00", "00:00"}};
-  for (const auto& [utc, zone_one] : cases) {
-    EXPECT_EQ(TimeInputText(ZoneOneTime(utc)), zone_one) << utc;
-  }
-}
-
 // Zone i's time text, columns 40..46 of row i + 2.
 std::string ZoneText(const BuiltinScreen& app, int zone) {
   return app.console.Text(zone + 2, 40, 46);
@@ -76,12 +57,12 @@ struct ClockCase {
 
 class WorldTimeClock : public ::testing::TestWithParam<ClockCase> {};
 
-// The UTC clock alone decides what the zones show.
+// Each zone's place as `TZ=<place> date` shows the instant: the UTC clock alone decides.
 TEST_P(WorldTimeClock, PreviewAndEnteredScreenShowEveryZonesTime) {
   const ClockCase& c = GetParam();
   for (bool open : {false, true}) {
     BuiltinScreen app("w", {}, open);
-    app.console.set_utc_time(c.utc);
+    app.console.set_clock(c.utc);
     app.RunToEnd();
     for (const auto& [zone, text] : c.zones) {
       EXPECT_EQ(ZoneText(app, zone), text + " ") << c.utc << " zone " << zone << " open " << open;
@@ -94,21 +75,108 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WorldTimeClock,
     ::testing::Values(
         ClockCase{"UTC 01:30",
-                  "01:30:00",
-                  {{1, " 10:30"}, {2, " 09:30"}, {11, " 01:30"}, {12, "-22:30"}, {19, " 13:30"}}},
-        ClockCase{"UTC 14:15", "14:15:00", {{19, "+02:15"}, {20, "+00:15"}}},
-        ClockCase{"UTC 20:00", "20:00:00", {{1, " 05:00"}, {18, "-10:00"}}}),
+                  "2026-01-01 01:30:00",
+                  {{1, " 10:30"},
+                   {2, " 09:30"},
+                   {4, " 08:00"},
+                   {11, " 01:30"},
+                   {12, "-22:30"},
+                   {19, " 14:30"}}},
+        ClockCase{
+            "UTC 14:15", "2026-01-01 14:15:00", {{5, " 19:45"}, {19, "+03:15"}, {20, "+01:15"}}},
+        ClockCase{
+            "UTC 20:00", "2026-01-01 20:00:00", {{1, " 05:00"}, {6, " 00:30"}, {18, "-11:00"}}},
+        // Summer time in the north, winter in the south.
+        ClockCase{"UTC 20:00 in July",
+                  "2026-07-01 20:00:00",
+                  {{8, "-23:00"}, {10, "-21:00"}, {14, "-16:00"}, {19, " 08:00"}, {20, " 06:00"}}}),
     testing::CaseName());
 
 TEST(WorldTimeScreen, ClickOnAZoneOpensWithThatZonesTime) {
   BuiltinScreen app("w", {}, /*open=*/false);
-  app.console.set_utc_time("01:30:00");
+  app.console.set_clock("2026-01-01 01:30:00");
   app.console.Mouse(0, 60, 13);
   app.console.Mouse(1, 60, 13);  // zone 11 of the preview
   app.RunToEnd();
   EXPECT_EQ(app.parts.conversion.selected_item, 11);
   EXPECT_EQ(ZoneText(app, 11), " 01:30 ");
   EXPECT_EQ(ZoneText(app, 1), " 10:30 ");
+}
+
+struct TickCase {
+  const char* name;
+  bool open;
+  std::vector<std::string> keys;  // after opening, before the clock moves on
+  const char* from;
+  const char* to;
+  std::vector<std::pair<int, std::string>> zones;  // zone, its 6-character time text
+};
+
+class WorldTimeTick : public ::testing::TestWithParam<TickCase> {};
+
+// The preview, and the screen while it shows the clock's time, follow the clock with no
+// key pressed; a time typed, or the clock's time read in another zone, stays.
+TEST_P(WorldTimeTick, TheClockMovesOnWithoutAKey) {
+  const TickCase& c = GetParam();
+  BuiltinScreen app("w", c.keys, c.open);
+  app.console.set_clock(c.from);
+  app.console.QueueClock(c.to);
+  app.RunToEnd();
+  for (const auto& [zone, text] : c.zones) {
+    EXPECT_EQ(ZoneText(app, zone).substr(0, 6), text) << c.to << " zone " << zone;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WorldTimeTick,
+    ::testing::Values(TickCase{"preview",
+                               false,
+                               {},
+                               "2026-01-01 12:00:30",
+                               "2026-01-01 12:01:00",
+                               {{11, " 12:01"}, {5, " 17:31"}, {19, "+01:01"}}},
+                      // Seoul's midnight: the day markers move with it.
+                      TickCase{"preview at midnight in Seoul",
+                               false,
+                               {},
+                               "2026-01-01 14:59:30",
+                               "2026-01-01 15:00:00",
+                               {{1, " 00:00"}, {11, "-15:00"}, {19, " 04:00"}}},
+                      TickCase{"screen",
+                               true,
+                               {},
+                               "2026-01-01 12:00:30",
+                               "2026-01-01 12:01:00",
+                               {{1, " 21:01"}, {11, " 12:01"}}},
+                      TickCase{"time typed",
+                               true,
+                               {"k", "12:00\r"},
+                               "2026-01-01 03:00:30",
+                               "2026-01-01 03:01:00",
+                               {{11, " 12:00"}, {1, " 21:00"}}},
+                      // Down: zone 1's 21:00 is read as Shanghai's.
+                      TickCase{"another zone selected",
+                               true,
+                               {kDown},
+                               "2026-01-01 12:00:30",
+                               "2026-01-01 12:01:00",
+                               {{2, " 21:00"}, {1, " 22:00"}}}),
+    testing::CaseName());
+
+// Without a time zone database every zone keeps its standard offset, in July too: the
+// board still runs.
+TEST(WorldTimeKind, StandardOffsetsWithoutADatabase) {
+  ScriptConsole console;
+  console.set_clock("2026-07-01 12:06:00");
+  const UnitCatalog catalog;
+  const Settings settings;
+  WorldTimeKind kind(nullptr);
+  kind.DrawPreview(console, CategoryView{catalog, kWorldTimeRow, settings});
+  const std::pair<int, const char*> zones[] = {
+      {1, " 21:06"}, {4, " 18:36"}, {10, " 12:06"}, {14, " 07:06"}, {19, "+00:06"}};
+  for (const auto& [zone, text] : zones) {
+    EXPECT_EQ(console.Text(zone + 2, 40, 45), text) << zone;
+  }
 }
 
 TEST(WorldTimeScreen, ZoneNamesCutTo32) {
@@ -144,14 +212,20 @@ TEST_P(WorldTimeTyped, EveryZoneFollowsTheTypedTime) {
 INSTANTIATE_TEST_SUITE_P(
     Table, WorldTimeTyped,
     ::testing::Values(
-        // Zone 11 (G.M.T.) is 9 hours behind zone 1.
+        // A time typed for a zone is its time today; the others show that instant.
         TypedCase{"zone 11 at 12:00",
                   {"k", "12:00\r"},
                   11,
-                  {{11, " 12:00 "}, {1, " 21:00 "}, {19, "+00:00 "}, {18, " 02:00 "}}},
+                  {{11, " 12:00 "}, {1, " 21:00 "}, {19, "+01:00 "}, {18, " 03:00 "}}},
+        // Sri Lanka is half an hour off the hour.
+        TypedCase{
+            "zone 5 at 12:00",
+            {"e", "12:00\r"},
+            5,
+            {{5, " 12:00 "}, {1, " 15:30 "}, {11, " 06:30 "}, {18, "-21:30 "}, {19, " 19:30 "}}},
         TypedCase{
             "zone 1 at 7:30", {"7:30\r"}, 1, {{1, " 07:30 "}, {2, " 06:30 "}, {12, "-19:30 "}}},
-        TypedCase{"zone 1 at 7", {"7\r"}, 1, {{1, " 07:00 "}, {20, " 08:00 "}}},
+        TypedCase{"zone 1 at 7", {"7\r"}, 1, {{1, " 07:00 "}, {20, " 09:00 "}}},
         // Moving the selection keeps the time, now read as the new zone's.
         TypedCase{"selection keeps the time", {"7:30\r", "b"}, 2, {{2, " 07:30 "}, {1, " 08:30 "}}},
         // Enter twice: the clock's time of the selected zone (UTC 01:30).
@@ -159,7 +233,11 @@ INSTANTIATE_TEST_SUITE_P(
             "Enter twice gives the clock", {"3\r", "\r\r"}, 1, {{1, " 10:30 "}, {2, " 09:30 "}}},
         TypedCase{
             "Enter twice in zone 11", {"k", "3\r", "\r\r"}, 11, {{11, " 01:30 "}, {1, " 10:30 "}}},
-        TypedCase{"Enter twice in zone 12", {"l", "\r\r"}, 12, {{12, " 22:30 "}, {1, "+10:30 "}}}),
+        // Buenos Aires is still in the old year: its day is the one the others are marked against.
+        TypedCase{"Enter twice in zone 12",
+                  {"l", "\r\r"},
+                  12,
+                  {{12, " 22:30 "}, {1, "+10:30 "}, {13, " 21:30 "}}}),
     testing::CaseName());
 
 struct BadCase {
@@ -217,8 +295,8 @@ TEST(WorldTimeScreen, EscAfterARefusedTimeGivesBackTheLastGoodTime) {
 // An empty Enter gives the clock's time when it is pressed, not when the cell opened.
 TEST(WorldTimeScreen, EmptyEnterTakesTheClockAtThatMoment) {
   BuiltinScreen app("w", {"\r"});
-  app.console.set_utc_time("01:30:00");
-  app.console.QueueUtcTime("02:45:00");
+  app.console.set_clock("2026-01-01 01:30:00");
+  app.console.QueueClock("2026-01-01 02:45:00");
   app.console.Key("\r");
   app.RunToEnd();
   EXPECT_EQ(ZoneText(app, 1), " 11:45 ");

@@ -5,6 +5,7 @@
 #include "builtin/number_base.h"
 #include "builtin/temperature.h"
 #include "builtin/world_time.h"
+#include "builtin/zone_database.h"
 #include "catalog/unit_catalog.h"
 #include "convert/category_kind.h"
 #include "convert/file_kind.h"
@@ -23,7 +24,9 @@ class Kinds {
   FileKind file_;
   NumberBaseKind number_base_;
   TemperatureKind temperature_;
-  WorldTimeKind world_time_;
+  // Read when world time is first shown.
+  TimeZoneDatabase zones_;
+  WorldTimeKind world_time_{&zones_};
   CategoryKinds table_;
 };
 

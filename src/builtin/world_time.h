@@ -1,9 +1,11 @@
-// World time: the time of day in twenty groups of time zones, against the system clock.
+// World time: the time of day in twenty places of the time zone database, against the
+// system clock, summer time included; the clock ticks while the screen shows it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "builtin/zone_times.h"
 #include "convert/category_kind.h"
 
 namespace varko {
@@ -22,18 +24,12 @@ TimeOfDay ReadTimeInput(std::string_view text);
 // The time as hh:mm.
 std::string TimeInputText(TimeOfDay time);
 
-// The time of zone 1 (Korea, Japan: UTC + 9 hours) from the UTC clock text hh:mm:ss.
-TimeOfDay ZoneOneTime(std::string_view utc_text);
-
-// The time of day `offset` whole hours away from `time`.
-TimeOfDay ShiftedTime(TimeOfDay time, int offset);
-
-// A day marker (" " same day, "+" next, "-" previous), the hour as two digits, then the
-// minutes part as it stands: [ 09:30], [+00:15], [-22:30].
-std::string ZoneTimeText(float hours, std::string_view minutes);
-
 class WorldTimeKind : public CategoryKind {
  public:
+  // The zones' offsets come from `zones`; without it (null) each zone keeps its standard
+  // offset.
+  explicit WorldTimeKind(ZoneSource* zones) : zones_(zones) {}
+
   int ItemCount(const CategoryView& view) const override;
   void DrawPreview(Console& console, const CategoryView& view) override;
   void Enter(Console& console, int first_item) override;
@@ -46,11 +42,20 @@ class WorldTimeKind : public CategoryKind {
   ValueColumns ValueCells() const override;
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;
+  std::optional<ClockTime> PreviewChangesAt(ClockTime now) const override;
+  std::optional<ClockTime> ValuesChangeAt(ClockTime now) const override;
 
  private:
+  // The zone's time of day at the instant.
+  TimeOfDay ZoneTimeAt(UtcInstant instant, int zone) const;
+
+  ZoneSource* zones_;
   // The time of the selected zone as last taken (hh:mm): the cell editor works on a
   // copy, so that a time that cannot be read leaves the last good one.
   std::string time_input_;
+  // The zone whose clock time the screen shows, following the clock: the one selected on
+  // entering, until a time is taken or another zone selected; 0 after that.
+  int clock_zone_ = 0;
 };
 
 }  // namespace varko

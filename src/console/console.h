@@ -3,6 +3,7 @@
 // ends feed and show it: TerminalConsole (a real terminal) and ScriptConsole (tests).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ namespace varko {
 // notch this poll took, -1 up (away from the user), 1 down, 0 none.
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
+
+// The time of the clock (UTC): world time shows it, and a wait can end at such a time.
+using ClockTime = std::chrono::system_clock::time_point;
 
 struct MouseState {
   int buttons = 0;
@@ -59,6 +63,9 @@ class Console {
   // --- Keyboard ---------------------------------------------------------
   // Never waits for long: an empty text, one character, or character 0 and a scan code.
   virtual std::string ReadKey() = 0;
+  // The same, but a wait for input ends at wake_at at the latest: a screen whose values
+  // follow the clock redraws them on time.
+  virtual std::string ReadKeyUntil(ClockTime wake_at) = 0;
   virtual KeyboardFlags ReadKeyboardFlags() = 0;
   virtual void ClearNumLock() = 0;
   virtual void FlushKeyboard() = 0;
@@ -89,8 +96,7 @@ class Console {
   // --- Tone and clock ---------------------------------------------------
   virtual void PlayTone(int hertz, int ticks) = 0;
   virtual std::string DateText() = 0;  // mm-dd-yyyy
-  // The UTC time of day as hh:mm:ss, for world time.
-  virtual std::string UtcTimeText() = 0;
+  virtual ClockTime Now() = 0;
   virtual void Delay(double seconds) = 0;
 
   // --- Command line and files ------------------------------------------

@@ -6,8 +6,6 @@ namespace varko {
 
 std::string HeadlessConsole::DateText() { return HostDateText(); }
 
-std::string HeadlessConsole::UtcTimeText() { return HostUtcTimeText(); }
-
 std::string HeadlessConsole::ProgramPath() { return HostProgramPath(); }
 
 }  // namespace varko

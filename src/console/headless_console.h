@@ -19,6 +19,7 @@ class HeadlessConsole : public Console {
  public:
   bool IsColorDisplay() const override { return false; }
   std::string ReadKey() override { throw NoKeyboard(); }
+  std::string ReadKeyUntil(ClockTime) override { throw NoKeyboard(); }
   KeyboardFlags ReadKeyboardFlags() override { return {}; }
   void ClearNumLock() override {}
   void FlushKeyboard() override {}
@@ -33,7 +34,7 @@ class HeadlessConsole : public Console {
   void CopyToClipboard(std::string_view) override {}
   void PlayTone(int, int) override {}
   std::string DateText() override;
-  std::string UtcTimeText() override;
+  ClockTime Now() override { return std::chrono::system_clock::now(); }
   void Delay(double) override {}
   std::string CommandTail() override { return {}; }
   std::string ProgramPath() override;

@@ -23,13 +23,6 @@ std::string HostDateText() {
          std::to_string(t.tm_year + 1900);
 }
 
-std::string HostUtcTimeText() {
-  const time_t now = time(nullptr);
-  tm t;
-  gmtime_r(&now, &t);
-  return TwoDigits(t.tm_hour) + ":" + TwoDigits(t.tm_min) + ":" + TwoDigits(t.tm_sec);
-}
-
 std::string HostProgramPath() {
   char path[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);

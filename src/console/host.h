@@ -1,5 +1,5 @@
-// What the system tells every back end alike: the date and the UTC time of day from its
-// clock, and the program's own path.
+// What the system tells every back end alike: the date from its clock, and the program's
+// own path.
 #pragma once
 
 #include <string>
@@ -8,8 +8,6 @@ namespace varko {
 
 // The local date as mm-dd-yyyy.
 std::string HostDateText();
-// The UTC time of day as hh:mm:ss.
-std::string HostUtcTimeText();
 // The program's real path (links followed), "" when the system does not tell.
 std::string HostProgramPath();
 

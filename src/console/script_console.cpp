@@ -1,5 +1,7 @@
 #include "console/script_console.h"
 
+#include <time.h>
+
 namespace varko {
 
 ScriptConsole::ScriptConsole() = default;
@@ -18,13 +20,23 @@ void ScriptConsole::Wheel(int notch, int col, int row) {
   events_.push_back({true, {}, MouseState{0, col, row, notch}, {}});
 }
 
-void ScriptConsole::QueueUtcTime(const std::string& hh_mm_ss) {
-  events_.push_back({false, {}, {}, hh_mm_ss});
+ClockTime ScriptConsole::ClockAt(const std::string& utc) {
+  tm t{};
+  if (strptime(utc.c_str(), "%Y-%m-%d %H:%M:%S", &t) == nullptr) {
+    throw std::invalid_argument("not a time: " + utc);
+  }
+  return std::chrono::system_clock::from_time_t(timegm(&t));
 }
 
-void ScriptConsole::TakeClockChanges() {
-  while (!events_.empty() && !events_.front().utc_time.empty()) {
-    utc_time_ = events_.front().utc_time;
+void ScriptConsole::QueueClock(const std::string& utc) {
+  events_.push_back({false, {}, {}, ClockAt(utc)});
+}
+
+void ScriptConsole::StartRead() {
+  if (offered_) events_.pop_front();  // no poll took it: the screen reads no mouse
+  offered_ = false;
+  while (!events_.empty() && events_.front().clock) {
+    now_ = *events_.front().clock;
     events_.pop_front();
   }
 }
@@ -33,10 +45,14 @@ std::string ScriptConsole::Text(int row, int first, int last) const {
   return screen_.RowText(row).substr(first - 1, last - first + 1);
 }
 
+std::string ScriptConsole::ReadKeyUntil(ClockTime wake_at) {
+  StartRead();
+  if (now_ >= wake_at) return {};
+  return ReadKey();
+}
+
 std::string ScriptConsole::ReadKey() {
-  if (offered_) events_.pop_front();  // no poll took it: the screen reads no mouse
-  offered_ = false;
-  TakeClockChanges();
+  StartRead();
   if (events_.empty()) throw ScriptEnd();
   if (events_.front().is_mouse) {
     offered_ = true;

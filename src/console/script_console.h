@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -32,19 +33,22 @@ class ScriptConsole : public Console {
   void Key(const std::string& key);
   // Every character of a text as its own key.
   void Type(const std::string& text);
+  // The time "yyyy-mm-dd hh:mm:ss" (UTC).
+  static ClockTime ClockAt(const std::string& utc);
   // The mouse state that one poll reports (buttons, 1-based column and row): the poll of
   // the pass that reaches it, which reads no key. A button held over several polls is
   // several calls in a row; polls between them read no button. A screen that does not
   // poll drops the event at its next key read.
   void Mouse(int buttons, int col, int row);
-  // The UTC clock moves to this time when the key queued after it is read.
-  void QueueUtcTime(const std::string& hh_mm_ss);
+  // The clock moves to this time ("yyyy-mm-dd hh:mm:ss", UTC) before the event queued
+  // after it comes; a wait that ends by then ends first.
+  void QueueClock(const std::string& utc);
   // One notch of the wheel (-1 up, 1 down) over a cell, taken like Mouse.
   void Wheel(int notch, int col, int row);
 
   // --- Settings -------------------------------------------------------
   void set_color_display(bool color) { color_ = color; }
-  void set_utc_time(const std::string& hh_mm_ss) { utc_time_ = hh_mm_ss; }
+  void set_clock(const std::string& utc) { now_ = ClockAt(utc); }
   void set_date(const std::string& mm_dd_yyyy) { date_ = mm_dd_yyyy; }
   void set_command_tail(const std::string& tail) { command_tail_ = tail; }
   void set_program_path(const std::string& path) { program_path_ = path; }
@@ -69,6 +73,7 @@ class ScriptConsole : public Console {
   // --- Console --------------------------------------------------------
   bool IsColorDisplay() const override { return color_; }
   std::string ReadKey() override;
+  std::string ReadKeyUntil(ClockTime wake_at) override;
   KeyboardFlags ReadKeyboardFlags() override { return flags_; }
   void ClearNumLock() override { flags_.flags1 &= ~0x20; }
   void FlushKeyboard() override;
@@ -80,7 +85,7 @@ class ScriptConsole : public Console {
   void CopyToClipboard(std::string_view text) override { copied_.emplace_back(text); }
   void PlayTone(int hertz, int ticks) override { tones_.push_back({hertz, ticks}); }
   std::string DateText() override { return date_; }
-  std::string UtcTimeText() override { return utc_time_; }
+  ClockTime Now() override { return now_; }
   void Delay(double seconds) override { delayed_ += seconds; }
   std::string CommandTail() override { return command_tail_; }
   std::string ProgramPath() override { return program_path_; }
@@ -90,16 +95,17 @@ class ScriptConsole : public Console {
     bool is_mouse;
     std::string key;
     MouseState mouse;
-    std::string utc_time;  // a clock change, when not empty
+    std::optional<ClockTime> clock;  // a clock change
   };
-  // Applies the clock changes at the front of the queue.
-  void TakeClockChanges();
+  // Drops a mouse event that no poll took, then applies the clock changes at the front
+  // of the queue.
+  void StartRead();
   std::deque<Event> events_;
   bool offered_ = false;  // the front event is a mouse event this pass's poll may take
   int held_ = 0;          // the buttons the last poll read
   int ignored_ = 0;       // held, but not to count until a poll reads them let go
   bool color_ = true;
-  std::string utc_time_ = "01:30:00";
+  ClockTime now_ = ClockAt("2026-01-01 01:30:00");
   std::string date_ = "01-01-1995";
   std::string command_tail_;
   std::string program_path_ = "/tmp/VARKO";

@@ -60,7 +60,7 @@ constexpr double kLongestDelaySeconds = 86400;
 
 double Seconds(const timespec& t) { return t.tv_sec + t.tv_nsec / 1e9; }
 
-timespec Now(clockid_t clock) {
+timespec Current(clockid_t clock) {
   timespec t;
   clock_gettime(clock, &t);
   return t;
@@ -80,7 +80,7 @@ timespec After(timespec t, int ms) {
 
 // Milliseconds from now until t, 0 when it has passed.
 int MsUntil(const timespec& t) {
-  double left = Seconds(t) - Seconds(Now(CLOCK_MONOTONIC));
+  double left = Seconds(t) - Seconds(Current(CLOCK_MONOTONIC));
   return left > 0 ? static_cast<int>(left * 1000) + 1 : 0;
 }
 
@@ -140,7 +140,7 @@ void TerminalConsole::Start() {
   started_ = true;
   Send(std::string(kScreenOn) + kAltSave + kAltOn + kQuestions);
   answers_due_ = true;
-  answers_deadline_ = After(Now(CLOCK_MONOTONIC), kAnswerWaitMs);
+  answers_deadline_ = After(Current(CLOCK_MONOTONIC), kAnswerWaitMs);
   CheckSize();
 }
 
@@ -345,11 +345,19 @@ void TerminalConsole::Resume() {
   CheckSize();  // the size may have changed meanwhile; everything is drawn again
 }
 
-std::string TerminalConsole::ReadKey() {
+std::string TerminalConsole::ReadKey() { return NextKey(kIdleWaitMs); }
+
+std::string TerminalConsole::ReadKeyUntil(ClockTime wake_at) {
+  using std::chrono::milliseconds;
+  const auto left = std::chrono::ceil<milliseconds>(wake_at - Now()).count();
+  return NextKey(static_cast<int>(std::clamp<decltype(left)>(left, 0, kIdleWaitMs)));
+}
+
+std::string TerminalConsole::NextKey(int idle_wait_ms) {
   if (input_.empty()) {
     if (input_closed_) throw TerminalLost();
     SendScreen();
-    WaitForInput(input_.any_held() ? kHeldWaitMs : kIdleWaitMs);
+    WaitForInput(input_.any_held() ? std::min(kHeldWaitMs, idle_wait_ms) : idle_wait_ms);
   }
   std::optional<InputQueue::Key> key = input_.Next();
   if (!key) {
@@ -394,7 +402,7 @@ void TerminalConsole::CopyToClipboard(std::string_view text) {
 
 void TerminalConsole::PlayTone(int, int) {
   // The terminal has a bell, not a speaker: ring it, but not in a stream.
-  timespec now = Now(CLOCK_MONOTONIC);
+  timespec now = Current(CLOCK_MONOTONIC);
   if (bell_rung_ && Seconds(now) - Seconds(last_bell_) < kBellGapSeconds) return;
   bell_rung_ = true;
   last_bell_ = now;
@@ -403,14 +411,12 @@ void TerminalConsole::PlayTone(int, int) {
 
 std::string TerminalConsole::DateText() { return HostDateText(); }
 
-std::string TerminalConsole::UtcTimeText() { return HostUtcTimeText(); }
-
 void TerminalConsole::Delay(double seconds) {
   SendScreen();
   if (!(seconds > 0)) return;
   if (seconds > kLongestDelaySeconds) seconds = kLongestDelaySeconds;
   // The monotonic clock: a pause ends however the time of day jumps (midnight too).
-  timespec until = Now(CLOCK_MONOTONIC);
+  timespec until = Current(CLOCK_MONOTONIC);
   double whole = static_cast<double>(static_cast<long>(seconds));
   until.tv_sec += static_cast<time_t>(whole);
   until.tv_nsec += static_cast<long>((seconds - whole) * 1e9);

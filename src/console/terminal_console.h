@@ -50,6 +50,7 @@ class TerminalConsole : public Console {
 
   bool IsColorDisplay() const override { return color_; }
   std::string ReadKey() override;
+  std::string ReadKeyUntil(ClockTime wake_at) override;
   KeyboardFlags ReadKeyboardFlags() override;
   void ClearNumLock() override { num_lock_ = false; }
   void FlushKeyboard() override;
@@ -60,7 +61,7 @@ class TerminalConsole : public Console {
   void CopyToClipboard(std::string_view text) override;
   void PlayTone(int hertz, int ticks) override;
   std::string DateText() override;
-  std::string UtcTimeText() override;
+  ClockTime Now() override { return std::chrono::system_clock::now(); }
   void Delay(double seconds) override;
   std::string CommandTail() override { return command_tail_; }
   std::string ProgramPath() override;
@@ -69,6 +70,8 @@ class TerminalConsole : public Console {
  private:
   void Send(std::string_view bytes);
   void SendScreen();
+  // ReadKey, its wait for input idle_wait_ms at the longest.
+  std::string NextKey(int idle_wait_ms);
   void CheckSize();
   // Waits up to timeout_ms for input, a resize or a continue, and takes what came.
   void WaitForInput(int timeout_ms);

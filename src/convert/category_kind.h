@@ -87,6 +87,13 @@ class CategoryKind {
                                            int /*item*/) const {
     return std::nullopt;
   }
+  // When the preview, or the values the open screen shows, next change by themselves (a
+  // clock they follow): the screen draws them again then, without a key. None: only keys
+  // change them.
+  virtual std::optional<ClockTime> PreviewChangesAt(ClockTime /*now*/) const {
+    return std::nullopt;
+  }
+  virtual std::optional<ClockTime> ValuesChangeAt(ClockTime /*now*/) const { return std::nullopt; }
 };
 
 // The kind of each category row, made by the top loop; row 1, which opens the table

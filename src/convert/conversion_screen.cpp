@@ -132,10 +132,19 @@ class ConversionScreen {
   }
 
   // Waits for a key or a click, upper-cased: a click on the grid is Esc, one on an item
-  // selects it with the value 1.
+  // selects it with the value 1. Values that change by themselves are drawn again
+  // meanwhile.
   std::string WaitForKeyOrClick(int count) {
-    const std::optional<std::string> key =
-        WaitForKey(console_, mouse_, [this, count](const MouseState& mouse) {
+    std::string key;
+    while ((key = WaitUntilValuesChange(count)).empty())
+      kind_.RedrawValues(console_, view_, state_);
+    return UpperCase(key);
+  }
+
+  std::string WaitUntilValuesChange(int count) {
+    const std::optional<std::string> key = WaitForKey(
+        console_, mouse_,
+        [this, count](const MouseState& mouse) {
           std::string made = WheelKeyOf(mouse);
           if (mouse.buttons != kLeftButton) return made;
           if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow) {
@@ -148,8 +157,9 @@ class ConversionScreen {
             SelectItem(ItemAtRow(mouse.row));
           }
           return made;
-        });
-    return UpperCase(*key);
+        },
+        kind_.ValuesChangeAt(console_.Now()));
+    return *key;
   }
 
   void ApplySelectionKey(int16_t code) {

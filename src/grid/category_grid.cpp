@@ -111,12 +111,28 @@ class Grid {
     return kind == nullptr ? 0 : kind->ItemCount(View());
   }
 
+  // When the preview changes by itself (world time's clock).
+  std::optional<ClockTime> PreviewChangesAt() {
+    const CategoryKind* kind = kinds_.Of(selection_.current_category);
+    if (kind == nullptr) return std::nullopt;
+    return kind->PreviewChangesAt(console_.Now());
+  }
+
   // Waits for a key or a click, upper-cased: a click on a cell is made into the click
   // key, one on an item of the panel into Enter. Nothing when the click was on the "View
-  // Tables" cell, which opens the viewer at once.
+  // Tables" cell, which opens the viewer at once. A preview that changes by itself is
+  // drawn again meanwhile.
   std::optional<std::string> WaitForKeyOrClick() {
-    std::optional<std::string> key =
-        WaitForKey(console_, selection_.mouse, [this](const MouseState& mouse) {
+    std::optional<std::string> key;
+    while ((key = WaitUntilPreviewChanges()) && key->empty()) DrawPreview();
+    if (key) key = UpperCase(*key);
+    return key;
+  }
+
+  std::optional<std::string> WaitUntilPreviewChanges() {
+    return WaitForKey(
+        console_, selection_.mouse,
+        [this](const MouseState& mouse) {
           std::optional<std::string> made = WheelKeyOf(mouse);
           if (mouse.buttons != kLeftButton) return made;
           if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow) made = KeyStringOf(kKeyClick);
@@ -129,9 +145,8 @@ class Grid {
             made.reset();
           }
           return made;
-        });
-    if (key) key = UpperCase(*key);
-    return key;
+        },
+        PreviewChangesAt());
   }
 
   // Applies a key that moves the highlight.

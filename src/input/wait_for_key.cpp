@@ -6,13 +6,14 @@
 namespace varko {
 
 std::optional<std::string> WaitForKey(Console& console, MouseState& mouse,
-                                      const MouseKey& mouse_key) {
+                                      const MouseKey& mouse_key, std::optional<ClockTime> wake_at) {
   for (;;) {
-    std::string key = console.ReadKey();
+    std::string key = wake_at ? console.ReadKeyUntil(*wake_at) : console.ReadKey();
     console.PollMouse(mouse);
     if (!key.empty()) return key;
     std::optional<std::string> made = mouse_key(mouse);
     if (!made || !made->empty()) return made;
+    if (wake_at && console.Now() >= *wake_at) return std::string();
   }
 }
 

@@ -16,9 +16,12 @@ namespace varko {
 // end the wait at once, as when a click leaves the screen.
 using MouseKey = std::function<std::optional<std::string>(const MouseState& mouse)>;
 
-// The key read, or the one the mouse stood for; nullopt when mouse_key ended the wait.
+// The key read, or the one the mouse stood for; nullopt when mouse_key ended the wait. With
+// wake_at, an empty key when that time came first: what the screen shows has changed by
+// itself (a clock), and the screen redraws it before it waits again.
 std::optional<std::string> WaitForKey(Console& console, MouseState& mouse,
-                                      const MouseKey& mouse_key);
+                                      const MouseKey& mouse_key,
+                                      std::optional<ClockTime> wake_at = std::nullopt);
 
 // The key a notch of the wheel stands for: Up for a notch up, Down for a notch down, none
 // without a notch.

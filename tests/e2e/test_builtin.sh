@@ -92,13 +92,13 @@ for tz in Asia/Seoul UTC; do
   e2e_expect_eq "$(cols 4 40 46)" " 09:30 " "$tz zone 2"
   e2e_expect_eq "$(cols 13 40 46)" " 01:30 " "$tz G.M.T."
   e2e_expect_eq "$(cols 14 40 46)" "-22:30 " "$tz zone 12"
-  e2e_expect_eq "$(cols 21 40 46)" " 13:30 " "$tz zone 19"
+  e2e_expect_eq "$(cols 21 40 46)" " 14:30 " "$tz zone 19, New Zealand's summer time"
   e2e_expect_eq "$(cols 13 49 71)" "(G.M.T.) Spain, Morocco" "$tz zone name"
   e2e_type k
   e2e_type 12:00
   e2e_keys Enter
   wait_cols 3 40 46 " 21:00 "
-  e2e_expect_eq "$(cols 21 40 46)" "+00:00 " "$tz zone 19 after 12:00 GMT"
+  e2e_expect_eq "$(cols 21 40 46)" "+01:00 " "$tz zone 19 after 12:00 GMT"
   e2e_type a
   e2e_type 7:30
   e2e_keys Enter

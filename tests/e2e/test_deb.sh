@@ -72,6 +72,9 @@ while read -r path; do
   [[ "$depends" == *", $owner "* || "$depends" == *", $owner,"* ]] ||
     e2e_fail "Depends [${depends:2:-1}] lacks $owner, which holds $path"
 done < <(ldd "$program" | awk '$2 == "=>" { print $3 }')
+# World time reads the zone files, which no library dependency brings.
+[[ "$depends" == *", tzdata,"* || "$depends" == *", tzdata "* ]] ||
+  e2e_fail "Depends [${depends:2:-1}] lacks tzdata"
 
 lintian --fail-on error,warning "$deb" >"$E2E_DIR/lintian.log" 2>&1 ||
   { cat "$E2E_DIR/lintian.log" >&2; e2e_fail "lintian found errors or warnings (above)"; }

@@ -4,9 +4,9 @@
 # grid on a tour (moves, speed search, a value typed and calculated), scroll a table
 # page by line and by page (xterm has left and right margins, so the page scrolls by
 # them there; tmux scrolls whole rows), show arrows, F-keys and modified keys in the
-# scan code viewer, click and turn the wheel, and use Alt+F, Alt+I, Alt+P and Alt with
-# other keys as xterm sends them by default, and Alt+C, whose clipboard sequence xterm
-# refuses by default.
+# scan code viewer, click and turn the wheel, use Alt+F, Alt+I, Alt+P and Alt with
+# other keys as xterm sends them by default, Alt+C, whose clipboard sequence xterm
+# refuses by default, and show world time.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/xterm.sh"
 e2e_setup "$1"
@@ -324,6 +324,24 @@ wait  0 : 14
 snap
 keys Escape
 wait =  27
+keys Escape
+keys Escape
+end 0
+SCRIPT
+
+# World time: the preview, its screen, a time typed in a half-hour zone (Sri Lanka), and
+# another zone selected, with the clock standing.
+both world_time WORLD <<'SCRIPT'
+wait Korea, Japan
+snap
+keys Enter
+type e
+type 12:00
+keys Enter
+wait  12:00
+snap
+keys Down
+snap
 keys Escape
 keys Escape
 end 0

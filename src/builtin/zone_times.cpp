@@ -1,0 +1,103 @@
+#include "builtin/zone_times.h"
+
+namespace varko {
+
+namespace {
+
+using std::chrono::hours;
+using std::chrono::minutes;
+
+constexpr long kMinutesPerDay = 24 * 60;
+constexpr std::chrono::seconds kSecondsPerDay{24 * 60 * 60};
+
+// Seconds since 1970-01-01 00:00 of a wall clock, as if it were UTC.
+std::chrono::seconds WallSeconds(LocalTime time) {
+  return time.day * kSecondsPerDay + minutes(time.minute);
+}
+
+char Digit(int n) { return static_cast<char>('0' + n); }
+
+}  // namespace
+
+// Each row follows the zone its text names, else the first place it names.
+const std::array<Zone, kZoneCount> kZones = {{
+    {"Korea, Japan", "Asia/Seoul", hours(9)},
+    {"China, Hongkong, Philippiness", "Asia/Shanghai", hours(8)},
+    {"Thailand, Indonesia, Malysia", "Asia/Bangkok", hours(7)},
+    {"Burma", "Asia/Yangon", hours(6) + minutes(30)},
+    {"Srilanka, India, Nepal", "Asia/Colombo", hours(5) + minutes(30)},
+    {"Afganistan", "Asia/Kabul", hours(4) + minutes(30)},
+    {"Iraq, Kenya, Iran, Kuwait", "Asia/Baghdad", hours(3)},
+    {"Finland, Eqypt, Turkey, Israel", "Europe/Helsinki", hours(2)},
+    {"France, Germany, Itary, Sweden", "Europe/Paris", hours(1)},
+    {"U.K., Switzerland, Denmark", "Europe/London", hours(0)},
+    {"(G.M.T.) Spain, Morocco", "UTC", hours(0)},
+    {"Argentina, Brazil", "America/Argentina/Buenos_Aires", hours(-3)},
+    {"(A.S.T.) Puerto-Rico, Uruguay", "America/Puerto_Rico", hours(-4)},
+    {"(E.S.T.) Washington, N.Y.", "America/New_York", hours(-5)},
+    {"(C.S.T.) Chicago, Mexico", "America/Chicago", hours(-6)},
+    {"(M.S.T.) Denver, Wester-Mexico", "America/Denver", hours(-7)},
+    {"(P.S.T.) SanFran.,Vancouver,L.A.", "America/Los_Angeles", hours(-8)},
+    {"Alaska, Hawaii", "America/Anchorage", hours(-9)},
+    {"New Zealand", "Pacific/Auckland", hours(12)},
+    {"Australia, Guam, Papua", "Australia/Sydney", hours(10)},
+}};
+
+minutes ZoneOffset(ZoneSource* source, int zone, UtcInstant instant) {
+  const Zone& row = kZones[zone - 1];
+  if (source != nullptr) {
+    if (std::optional<minutes> offset = source->OffsetAt(row.place, instant)) return *offset;
+  }
+  return row.standard_offset;
+}
+
+LocalTime LocalTimeAt(UtcInstant instant, minutes offset) {
+  const long wall = std::chrono::floor<minutes>(instant.time_since_epoch() + offset).count();
+  long day = wall / kMinutesPerDay;
+  long minute = wall % kMinutesPerDay;
+  if (minute < 0) {
+    minute += kMinutesPerDay;
+    --day;
+  }
+  return LocalTime{day, static_cast<int>(minute)};
+}
+
+UtcInstant InstantOfZoneTime(ZoneSource* source, int zone, int minute_of_day, UtcInstant now) {
+  const long day = LocalTimeAt(now, ZoneOffset(source, zone, now)).day;
+  const UtcInstant wall{WallSeconds(LocalTime{day, minute_of_day})};
+  // The offsets a day either side: a reading is that wall time less an offset that is in
+  // force at the instant it gives.
+  const minutes before = ZoneOffset(source, zone, wall - kSecondsPerDay);
+  const minutes after = ZoneOffset(source, zone, wall + kSecondsPerDay);
+  const UtcInstant by_before = wall - before;
+  const UtcInstant by_after = wall - after;
+  const bool before_holds = ZoneOffset(source, zone, by_before) == before;
+  const bool after_holds = ZoneOffset(source, zone, by_after) == after;
+  if (before_holds && after_holds) return std::min(by_before, by_after);
+  if (after_holds) return by_after;
+  return by_before;
+}
+
+std::string ZoneTimeText(LocalTime time, long reference_day) {
+  const char marker = time.day > reference_day ? '+' : time.day < reference_day ? '-' : ' ';
+  const int h = time.minute / 60;
+  const int m = time.minute % 60;
+  const char text[] = {marker, Digit(h / 10), Digit(h % 10), ':', Digit(m / 10), Digit(m % 10)};
+  return std::string(text, sizeof text);
+}
+
+ZoneTexts ZoneTextsAt(ZoneSource* source, UtcInstant instant, int reference_zone) {
+  const long reference_day = LocalTimeAt(instant, ZoneOffset(source, reference_zone, instant)).day;
+  ZoneTexts texts;
+  for (int zone = 1; zone <= kZoneCount; ++zone) {
+    texts[zone - 1] =
+        ZoneTimeText(LocalTimeAt(instant, ZoneOffset(source, zone, instant)), reference_day);
+  }
+  return texts;
+}
+
+ZoneTexts TypedZoneTexts(ZoneSource* source, int zone, int minute_of_day, UtcInstant now) {
+  return ZoneTextsAt(source, InstantOfZoneTime(source, zone, minute_of_day, now), zone);
+}
+
+}  // namespace varko

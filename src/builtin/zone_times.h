@@ -1,0 +1,71 @@
+// The local times of the world time rows' places at an instant: each row is one place of
+// the time zone database, and its offset from UTC is the one in force at that instant
+// (summer time, half and quarter hours). Where no database knows the place, the row
+// keeps the place's standard offset all year.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace varko {
+
+using UtcInstant = std::chrono::time_point<std::chrono::system_clock, std::chrono::seconds>;
+
+constexpr int kZoneCount = 20;
+
+// A row: its text, its place's name in the time zone database and the place's standard
+// offset from UTC.
+struct Zone {
+  const char* text;
+  const char* place;
+  std::chrono::minutes standard_offset;
+};
+
+// Row 1 first.
+extern const std::array<Zone, kZoneCount> kZones;
+
+// Where the offsets in force come from.
+class ZoneSource {
+ public:
+  virtual ~ZoneSource() = default;
+  // The offset from UTC in force in the place at the instant; none when the place is
+  // unknown or its data cannot be read.
+  virtual std::optional<std::chrono::minutes> OffsetAt(std::string_view place,
+                                                       UtcInstant instant) = 0;
+};
+
+// A wall-clock reading: the day (counted from 1970-01-01) and the minute of that day.
+struct LocalTime {
+  long day = 0;
+  int minute = 0;  // 0..1439
+};
+
+// The offset of row `zone` (1-based) at the instant: the source's, else the standard one.
+// `source` may be null: no database.
+std::chrono::minutes ZoneOffset(ZoneSource* source, int zone, UtcInstant instant);
+
+LocalTime LocalTimeAt(UtcInstant instant, std::chrono::minutes offset);
+
+// The instant at which row `zone` reads `minute_of_day` on the date it has at `now`. A
+// reading that comes twice (clocks put back) is the first; one that a change of the clocks
+// skips is read with the offset in force before the change.
+UtcInstant InstantOfZoneTime(ZoneSource* source, int zone, int minute_of_day, UtcInstant now);
+
+// A day marker (" " on `reference_day`, "+" after it, "-" before it) and hh:mm:
+// [ 09:30], [+00:15], [-22:45].
+std::string ZoneTimeText(LocalTime time, long reference_day);
+
+// Row i's text is element i - 1.
+using ZoneTexts = std::array<std::string, kZoneCount>;
+
+// Every row's time at the instant, its day against row `reference_zone`'s.
+ZoneTexts ZoneTextsAt(ZoneSource* source, UtcInstant instant, int reference_zone);
+
+// Every row's time at the instant row `zone` reads `minute_of_day` today (its date at
+// `now`), its day against row `zone`'s.
+ZoneTexts TypedZoneTexts(ZoneSource* source, int zone, int minute_of_day, UtcInstant now);
+
+}  // namespace varko

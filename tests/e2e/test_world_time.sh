@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# World time in a real terminal at fixed instants: every row's time and day marker as
+# `TZ=<place> date` shows that instant, whatever the machine's own TZ; a time typed in a
+# half-hour row; the clock ticking with no key pressed; and the standard offsets when the
+# program finds no time zone database.
+source "$(dirname "$0")/lib.sh"
+export LC_ALL=C.UTF-8  # row slices below count characters, not bytes
+
+PROGRAM="$1"
+
+# Each row's place, row 1 first, and its standard offset from UTC in minutes.
+PLACES=(Asia/Seoul Asia/Shanghai Asia/Bangkok Asia/Yangon Asia/Colombo Asia/Kabul
+  Asia/Baghdad Europe/Helsinki Europe/Paris Europe/London UTC America/Argentina/Buenos_Aires
+  America/Puerto_Rico America/New_York America/Chicago America/Denver America/Los_Angeles
+  America/Anchorage Pacific/Auckland Australia/Sydney)
+STANDARD=(540 480 420 390 330 270 180 120 60 0 0 -180 -240 -300 -360 -420 -480 -540 720 600)
+
+# cols ROW FIRST LAST: columns FIRST..LAST of a pane row.
+cols() {
+  local line
+  line="$(e2e_row "$1")"
+  line="$(printf '%-80s' "$line")"
+  printf '%s' "${line:$(($2 - 1)):$(($3 - $2 + 1))}"
+}
+cols_are() { [ "$(cols "$1" "$2" "$3")" = "$4" ]; }
+wait_cols() { e2e_wait_until "row $1 columns $2..$3 showing [$4]" cols_are "$@"; }
+
+# marked DAY REFERENCE TIME: the day marker of DAY against REFERENCE, then TIME.
+marked() {
+  if [[ "$1" > "$2" ]]; then
+    printf '+%s' "$3"
+  elif [[ "$1" < "$2" ]]; then
+    printf -- '-%s' "$3"
+  else
+    printf ' %s' "$3"
+  fi
+}
+
+# expected EPOCH REFERENCE_ROW: the 20 rows' texts at the instant, one a line, each day
+# against the reference row's, as the system's own zone data has them.
+expected() {
+  local reference i
+  reference="$(TZ="${PLACES[$(($2 - 1))]}" date -d "@$1" +%F)"
+  for i in "${!PLACES[@]}"; do
+    marked "$(TZ="${PLACES[$i]}" date -d "@$1" +%F)" "$reference" \
+      "$(TZ="${PLACES[$i]}" date -d "@$1" +%H:%M)"
+    echo
+  done
+}
+
+# expected_standard EPOCH: the rows' texts with the standard offsets, against row 1's day.
+expected_standard() {
+  local reference i at
+  reference="$(date -u -d "@$(($1 + STANDARD[0] * 60))" +%F)"
+  for i in "${!PLACES[@]}"; do
+    at=$(($1 + STANDARD[i] * 60))
+    marked "$(date -u -d "@$at" +%F)" "$reference" "$(date -u -d "@$at" +%H:%M)"
+    echo
+  done
+}
+
+# shown FIRST LAST: columns FIRST..LAST of rows 3..22, one a line.
+shown() {
+  local row
+  for row in $(seq 3 22); do
+    cols "$row" "$1" "$2"
+    echo
+  done
+}
+
+# expect_rows WHAT EXPECTED: the 20 rows' texts (columns 40..45) are EXPECTED (one a line).
+expect_rows() {
+  local got wrong
+  got="$(shown 40 45)"
+  [ "$got" = "$2" ] && return
+  wrong="$(paste -d '|' <(echo "$2") <(echo "$got") |
+    awk -F '|' -v places="${PLACES[*]}" 'BEGIN { split(places, p, " ") }
+      $1 != $2 { printf "  row %d (%s): expected [%s], shown [%s]\n", NR, p[NR], $1, $2 }')"
+  e2e_fail "$1:
+$wrong"
+}
+
+# start_at WHEN [TZ [WRAPPER]]: the program on a one-category unit file, its clock standing
+# at WHEN (a UTC time) or, for "@WHEN", running from there; faketime reads WHEN in the
+# program's local time, TZ (UTC when not given). WRAPPER, a command line, runs it.
+start_at() {
+  local when="$1" tz="${2:-UTC}" running=""
+  [[ "$when" == @* ]] && running="@"
+  e2e_setup "$PROGRAM"
+  printf '*  Length\r\n1 m (metre)\r\n1000 mm\r\n*\r\n' >"$E2E_DIR/VARKO.UNT"
+  E2E_PREFIX="TZ=$tz $(e2e_fake_clock \
+    "$running$(TZ="$tz" date -d "${when#@} UTC" '+%Y-%m-%d %H:%M:%S')") ${3:-}"
+  e2e_start
+  e2e_wait_for "Number Base"
+}
+
+leave() {
+  e2e_keys Escape
+  e2e_keys Escape
+  e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status"
+  e2e_cleanup
+}
+
+# --- The preview at fixed instants: a December and a July day, both sides of Europe's and
+# of the US's change of the clocks, and a minute before midnight UTC. The machine's own
+# zone is one with half hours and none: it changes nothing.
+instants=("2026-12-23 12:06:00" "2026-07-15 12:06:00"
+  "2026-03-29 00:59:00" "2026-03-29 01:00:00" "2026-10-25 00:59:00" "2026-10-25 01:00:00"
+  "2026-03-08 06:59:00" "2026-03-08 07:00:00" "2026-11-01 05:59:00" "2026-11-01 06:00:00"
+  "2026-12-23 23:59:00" "2026-07-15 23:59:00")
+machine_zones=(UTC Asia/Kolkata America/Sao_Paulo)
+n=0
+for when in "${instants[@]}"; do
+  tz="${machine_zones[$((n % ${#machine_zones[@]}))]}"
+  n=$((n + 1))
+  start_at "$when" "$tz"
+  e2e_type w
+  epoch="$(date -u -d "$when UTC" +%s)"
+  want="$(expected "$epoch" 1)"
+  wait_cols 3 40 45 "$(echo "$want" | sed -n 1p)"
+  expect_rows "preview at $when UTC (TZ=$tz)" "$want"
+  leave
+done
+
+# --- A time typed in a half-hour row (E, Colombo) is Colombo's time today; the other rows
+# show that instant, their days against Colombo's. Then the same text in row K (UTC).
+start_at "2026-12-23 12:06:00" Asia/Kolkata
+e2e_type w
+e2e_keys Enter
+e2e_type e
+e2e_type 12:00
+e2e_keys Enter
+want="$(expected "$(date -d 'TZ="Asia/Colombo" 2026-12-23 12:00' +%s)" 5)"
+wait_cols 7 40 46 " 12:00 "
+expect_rows "12:00 typed in Colombo" "$want"
+e2e_type k
+want="$(expected "$(date -u -d '2026-12-23 12:00 UTC' +%s)" 11)"
+wait_cols 13 40 46 " 12:00 "
+expect_rows "12:00 read in UTC" "$want"
+leave
+
+# --- The clock ticks: with no key pressed, the preview and then the screen showing the
+# clock's time follow it from 12:00 to 12:01 (the clock runs from its start).
+start_at "@2026-07-15 12:00:57"
+e2e_type w
+wait_cols 13 40 45 " 12:00"
+e2e_expect_eq "$(cols 4 40 45)" " 20:00" "Shanghai at 12:00 UTC"
+wait_cols 13 40 45 " 12:01"
+e2e_expect_eq "$(cols 4 40 45)" " 20:01" "Shanghai at 12:01 UTC"
+e2e_expect_eq "$(cols 7 40 45)" " 17:31" "Colombo at 12:01 UTC"
+leave
+start_at "@2026-07-15 12:00:57"
+e2e_type w
+e2e_keys Enter
+wait_cols 13 40 46 " 12:00 "
+wait_cols 13 40 46 " 12:01 "
+e2e_expect_eq "$(cols 3 40 46)" " 21:01 " "Seoul at 12:01 UTC"
+leave
+
+# --- No time zone database: the zoneinfo folder hidden by an empty one in a mount
+# namespace of the program's own. Every row keeps its standard offset, in July too.
+if unshare -m true 2>/dev/null; then
+  hide=(unshare -m)
+elif unshare -rm true 2>/dev/null; then
+  hide=(unshare -rm)
+else
+  hide=()
+  echo "world time: no mount namespace here (unshare), the run without a database is skipped"
+fi
+if [ ${#hide[@]} -gt 0 ]; then
+  when="2026-07-15 12:06:00"
+  start_at "$when" UTC \
+    "${hide[*]} sh -c 'mount -t tmpfs none /usr/share/zoneinfo && exec \"\$@\"' sh"
+  e2e_type w
+  want="$(expected_standard "$(date -u -d "$when UTC" +%s)")"
+  wait_cols 13 40 45 " 12:06"
+  expect_rows "standard offsets without a database" "$want"
+  e2e_expect_eq "$(cols 12 40 45)" " 12:06" "London without a database"
+  leave
+fi
+echo "world time: ok"
