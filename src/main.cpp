@@ -1,5 +1,7 @@
 // varko: a full-screen unit converter for an 80 x 25 text screen.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,11 @@ int main(int argc, char** argv) {
       varko::HeadlessConsole console;
       const varko::Printout printout = varko::RunPrinting(console, line);
       std::fwrite(printout.output.data(), 1, printout.output.size(), stdout);
+      // Output that did not all get written (a full disk) is no success.
+      if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "varko: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
+      }
       if (!printout.error.empty()) std::fprintf(stderr, "varko: %s\n", printout.error.c_str());
       return printout.status;
     }

@@ -42,10 +42,10 @@ inline constexpr char kUsageText[] =
     "The data files are VARKO.UNT and VARKO.TBL in ~/.config/varko/ when there, else\n"
     "beside the program.\n"
     "Exit status: 0 on success (the screen: after Esc); 1 when a data file is\n"
-    "missing or malformed, or the terminal cannot show the program; 2 for a command\n"
-    "line it cannot use (an unknown option, category or unit, a unit word that more\n"
-    "than one name holds, a value that does not read or that a single cannot hold),\n"
-    "with nothing on standard output.\n";
+    "missing or malformed, the terminal cannot show the program or the output cannot\n"
+    "be written; 2 for a command line it cannot use (an unknown option, category or\n"
+    "unit, a unit word that more than one name holds, a value that does not read or\n"
+    "that a single cannot hold), with nothing on standard output.\n";
 inline constexpr char kUsageHint[] = "Try 'varko --help' for more information.\n";
 
 enum class CommandAction {

@@ -200,6 +200,15 @@ refused 2 "varko: Temperature has no unit table: --report is for the categories 
   --report temp
 refused 2 "varko: too many words: a conversion is CATEGORY VALUE [UNIT]" LEN 1 m km
 
+# Output that cannot be written (a full disk) is no success: status 1.
+if [ -w /dev/full ]; then
+  status=0
+  (cd "$E2E_DIR" && env -u TERM ./varko --list </dev/null >/dev/full 2>err) || status=$?
+  e2e_expect_eq "$status" 1 "--list to a full disk: exit status"
+  e2e_expect_eq "$(cat "$E2E_DIR/err")" "varko: cannot write the output: No space left on device" \
+    "--list to a full disk: message"
+fi
+
 # A data file that is missing or malformed: status 1.
 mkdir "$E2E_DIR/alone"
 mv "$E2E_DIR/VARKO.UNT" "$E2E_DIR/VARKO.TBL" "$E2E_DIR/alone/"
