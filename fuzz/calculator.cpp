@@ -4,7 +4,8 @@
 //   it held no operator or the arithmetic raised one of the calculator's three errors.
 // - On a simple expression made from the bytes (small numbers, signs, blanks, all five
 //   operators): its result agrees with an evaluation of our own, done another way (one
-//   pass per level of binding, in long double), and a division by zero is refused.
+//   pass per level of binding, in long double), a division by zero is refused, and the
+//   expression is taken whole (ExpressionLength is its length).
 #include "input/calculator.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -93,6 +94,8 @@ void CheckSimple(const Simple& simple) {
   long double expected = 0;
   long double scale = 0;
   const bool defined = Evaluate(simple, expected, scale);
+  Require(ExpressionLength(simple.text) == simple.text.size(),
+          "a simple expression is taken whole");
   std::string text = simple.text;
   try {
     EvaluateExpression(text);
@@ -116,6 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckSimple(MakeSimple(provider));
 
   const std::string before(BytesOf(data, size));
+  Require(ExpressionLength(before) <= before.size(), "an expression lies within its text");
   std::string text = before;
   try {
     EvaluateExpression(text);

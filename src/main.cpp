@@ -1,10 +1,14 @@
 // varko: a full-screen unit converter for an 80 x 25 text screen.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "app/printing.h"
+#include "console/headless_console.h"
 #include "console/terminal_console.h"
 
 int main(int argc, char** argv) {
@@ -17,14 +21,29 @@ int main(int argc, char** argv) {
     case varko::CommandAction::kVersion:
       std::fputs(varko::kVersionText, stdout);
       return 0;
-    case varko::CommandAction::kUnknownOption:
-      std::fprintf(stderr, "varko: unknown option '%s'\n%s", line.option.c_str(),
-                   varko::kUsageHint);
+    case varko::CommandAction::kUsageError:
+      std::fprintf(stderr, "varko: %s\n%s", line.error.c_str(), varko::kUsageHint);
       return 2;
+    case varko::CommandAction::kConvert:
+    case varko::CommandAction::kList:
+    case varko::CommandAction::kReport: {
+      // Printed, with no terminal touched.
+      varko::HeadlessConsole console;
+      const varko::Printout printout = varko::RunPrinting(console, line);
+      std::fwrite(printout.output.data(), 1, printout.output.size(), stdout);
+      // Output that did not all get written (a full disk) is no success.
+      if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "varko: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
+      }
+      if (!printout.error.empty()) std::fprintf(stderr, "varko: %s\n", printout.error.c_str());
+      return printout.status;
+    }
     case varko::CommandAction::kRun:
       break;
   }
-  varko::TerminalConsole console(varko::CommandTailOf(line.words));
+  varko::TerminalConsole console(
+      varko::CommandTailOf(line.words.empty() ? std::string() : line.words[0]));
   // Nothing is sent to a terminal that cannot show the screen, or to what is no terminal.
   const std::string unusable = console.Unusable();
   if (!unusable.empty()) {

@@ -97,5 +97,19 @@ TEST(CalculatorTest, ErrorsLeaveTheTextAsItWas) {
   }
 }
 
+// How much of a text the expression takes: the whole of it only when nothing but the
+// expression is there.
+TEST(CalculatorTest, ExpressionLength) {
+  struct Case {
+    const char* text;
+    size_t length;
+  };
+  const Case cases[] = {
+      {"12", 2},  {"2*3+4", 5}, {"-40", 3},   {"1.5E3", 5}, {"5--3", 4}, {"2^-1", 4}, {"12*", 2},
+      {"12x", 2}, {"1.2.3", 3}, {"12:00", 2}, {"*3", 0},    {"", 0},     {"FF", 0},   {"1+2*", 3},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ExpressionLength(c.text), c.length) << c.text;
+}
+
 }  // namespace
 }  // namespace varko

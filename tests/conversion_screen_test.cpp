@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "builtin_screen.h"
 #include "convert/file_kind.h"
 #include "input/number_text.h"
 #include "key_strings.h"
@@ -17,6 +18,7 @@
 namespace varko {
 namespace {
 
+using testing::kAltC;
 using testing::kAltF;
 using testing::kAltI;
 using testing::kAltP;
@@ -208,6 +210,56 @@ TEST_F(Conversion, AnyKeyAfterAltIRestoresTheTitle) {
   EXPECT_EQ(c.Text(1, 72, 80), "KELDRAN  ");
   EXPECT_EQ(c.AttrAt(1, 72), 0x1E);
   EXPECT_EQ(Value(c, 1), Cell(" .01"));
+}
+
+// Alt+C puts the selected row's value, as the cell shows it and without blanks, into the
+// clipboard; "<COPIED> " stands where "<INVERSE>" does until the next key, and the rows
+// keep what they show. Where the row shows no value, nothing is copied and the tone sounds.
+TEST(CopyValue, AltCCopiesTheSelectedValueAsShown) {
+  struct Case {
+    const char* name;
+    std::string grid_key;  // the category the grid opens
+    std::vector<std::string> keys;
+    std::vector<std::string> copied;
+    int row;                // a row that shows the same after Alt+C as before
+    std::string row_shows;  // its columns 37..62
+  };
+  const Case cases[] = {
+      {"typed", "l", {"12\r", kAltC}, {"12"}, 3, "A  12            m (metre"},
+      {"read in the unit selected, with commas",
+       "l",
+       {kAltF, "1234567\r", kDown, kAltC},
+       {"1,234,567"},
+       3,
+       "A  1,234.567     m (metre"},
+      {"scientific", "l", {kAltF, kAltF, kAltC}, {"1.000000E+00"}, 3, "A  1.000000E+00  m (metre"},
+      {"number base digits", "n", {"DFF\r", kAltC}, {"FF"}, 6, "D                      FF"},
+      {"number base before a value", "n", {kAltC}, {}, 3, "A                        "},
+      {"temperature", "t", {"B-40\r", kAltC}, {"-40"}, 3, "A       233.15           "},
+      {"temperature formulas", "t", {kAltC}, {}, 3, "A           K            "},
+      {"world time", "w", {"S", kAltC}, {"23:15"}, 21, "S   23:15   New Zealand  "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::BuiltinScreen screen(c.grid_key, c.keys);
+    screen.console.set_clock("2026-01-01 14:15:00");  // 23:15 in zone 1
+    screen.RunToEnd();
+    EXPECT_EQ(screen.console.copied(), c.copied);
+    EXPECT_EQ(screen.ErrorTones(), c.copied.empty() ? 1 : 0);
+    EXPECT_EQ(screen.console.Text(1, 72, 80), c.copied.empty() ? "KELDRAN  " : "<COPIED> ");
+    if (!c.copied.empty()) {
+      EXPECT_EQ(screen.console.AttrAt(1, 72), 0x80 | 0x70 | 14);  // blinking 14 on 7
+    }
+    EXPECT_EQ(screen.console.Text(c.row, 37, 61), c.row_shows);
+  }
+}
+
+TEST(CopyValue, TheNextKeyRestoresTheTitle) {
+  testing::BuiltinScreen screen("l", {"12\r", kAltC, kDown});
+  screen.RunToEnd();
+  EXPECT_EQ(screen.console.copied(), std::vector<std::string>{"12"});
+  EXPECT_EQ(screen.console.Text(1, 72, 80), "KELDRAN  ");
+  EXPECT_EQ(screen.console.AttrAt(1, 72), 0x1E);
 }
 
 TEST_F(Conversion, TypedValueBeyondASingleBeepsAndReopensInput) {

@@ -36,6 +36,7 @@ inline const std::string kCtrlHome = Extended(0x77);
 inline const std::string kCtrlPgUp = Extended(0x84);
 inline const std::string kAltI = Extended(0x17);
 inline const std::string kAltP = Extended(0x19);
+inline const std::string kAltC = Extended(0x2E);
 inline const std::string kAltF = Extended(0x21);
 
 // Queues the keys: an extended key as one key, any other text character by character.

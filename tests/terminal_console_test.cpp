@@ -226,6 +226,19 @@ TEST_F(PipeConsoleTest, MouseAndFlush) {
   EXPECT_EQ(state.col, 20);
 }
 
+// The clipboard's text goes at once, as its own sequence; the screen is not sent with it.
+// Once the terminal is given back nothing is sent.
+TEST_F(PipeConsoleTest, CopiesToTheClipboard) {
+  console_->SetCursor(3, 1);
+  console_->WriteText("drawn later");
+  console_->CopyToClipboard("-22:30");
+  EXPECT_EQ(Shown(), "\x1B]52;c;LTIyOjMw\x1B\\");
+  console_->Finish();
+  Shown();
+  console_->CopyToClipboard("12");
+  EXPECT_EQ(Shown(), "");
+}
+
 TEST_F(PipeConsoleTest, SendsTheScreenAndLeavesItReadable) {
   console_->SetColor(14, 1);
   console_->SetCursor(3, 1);

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <cctype>
 #include <string_view>
 
 #include "input/blanks.h"
@@ -9,60 +10,168 @@ namespace varko {
 
 namespace {
 
+enum class Option { kHelp, kVersion, kFormat, kRaw, kList, kReport };
+
 struct LongOption {
   std::string_view name;
-  CommandAction action;
+  Option option;
 };
-constexpr LongOption kLongOptions[] = {{"help", CommandAction::kHelp},
-                                       {"version", CommandAction::kVersion}};
+constexpr LongOption kLongOptions[] = {{"help", Option::kHelp},     {"version", Option::kVersion},
+                                       {"format", Option::kFormat}, {"raw", Option::kRaw},
+                                       {"list", Option::kList},     {"report", Option::kReport}};
 
-CommandAction ShortOption(char letter) {
-  if (letter == 'h') return CommandAction::kHelp;
-  if (letter == 'V') return CommandAction::kVersion;
-  return CommandAction::kUnknownOption;
+struct FormatName {
+  std::string_view name;
+  DisplayFormat format;
+};
+constexpr FormatName kFormatNames[] = {{"short", DisplayFormat::kShort},
+                                       {"commas", DisplayFormat::kCommas},
+                                       {"sci", DisplayFormat::kScientific}};
+constexpr char kFormatChoice[] = "short, commas or sci";
+
+// The options that "--name" begins, all of them, or the one it names exactly.
+std::vector<LongOption> Matching(std::string_view name) {
+  std::vector<LongOption> found;
+  for (const LongOption& option : kLongOptions) {
+    if (option.name == name) return {option};
+    if (option.name.substr(0, name.size()) == name) found.push_back(option);
+  }
+  return found;
 }
 
-// The action of "--name", or kUnknownOption when name begins no option or more than one.
-CommandAction Long(std::string_view name) {
-  CommandAction found = CommandAction::kUnknownOption;
-  int matches = 0;
-  for (const LongOption& option : kLongOptions) {
-    if (option.name == name) return option.action;
-    if (option.name.substr(0, name.size()) == name) {
-      found = option.action;
-      ++matches;
+// "-" before a digit or a point is a negative value, not an option: no option is a digit.
+bool IsWord(const std::string& arg) {
+  return arg.size() < 2 || arg[0] != '-' || arg[1] == '.' ||
+         std::isdigit(static_cast<unsigned char>(arg[1]));
+}
+
+class Reader {
+ public:
+  explicit Reader(const std::vector<std::string>& args) : args_(args) {}
+
+  CommandLine Read() {
+    bool options_end = false;
+    for (next_ = 0; next_ < args_.size(); ++next_) {
+      const std::string& arg = args_[next_];
+      if (options_end || IsWord(arg)) {
+        line_.words.push_back(arg);
+      } else if (arg == "--") {
+        options_end = true;
+      } else if (arg[1] == '-' ? !TakeLong(arg) : !TakeShort(arg)) {
+        return line_;  // help, version or an error: nothing after it counts
+      }
+    }
+    Decide();
+    return line_;
+  }
+
+ private:
+  // Returns false when the option ends the reading.
+  bool TakeLong(const std::string& arg) {
+    std::string_view name = std::string_view(arg).substr(2);
+    std::string_view value;
+    const size_t equals = name.find('=');
+    // Only --format takes a value; "--help=x" names no option.
+    if (equals != std::string_view::npos &&
+        std::string_view("format").substr(0, equals) == name.substr(0, equals)) {
+      value = name.substr(equals + 1);
+      name = name.substr(0, equals);
+    }
+    const std::vector<LongOption> found = name.empty() ? std::vector<LongOption>{} : Matching(name);
+    if (found.empty()) return Fail("unknown option '" + arg + "'");
+    if (found.size() > 1) {
+      std::string names;
+      for (const LongOption& option : found)
+        names += std::string(names.empty() ? "" : ", ") + "--" + std::string(option.name);
+      return Fail("option '" + arg + "' is ambiguous (" + names + ")");
+    }
+    if (found[0].option == Option::kFormat && equals == std::string_view::npos) {
+      if (next_ + 1 == args_.size())
+        return Fail("option '--format' needs a format: " + std::string(kFormatChoice));
+      value = args_[++next_];
+    }
+    return Take(found[0].option, value);
+  }
+
+  // Joined short options: the first one decides.
+  bool TakeShort(const std::string& arg) {
+    if (arg[1] == 'h') return Take(Option::kHelp, {});
+    if (arg[1] == 'V') return Take(Option::kVersion, {});
+    return Fail("unknown option '" + arg.substr(0, 2) + "'");
+  }
+
+  bool Take(Option option, std::string_view value) {
+    switch (option) {
+      case Option::kHelp:
+        line_.action = CommandAction::kHelp;
+        return false;
+      case Option::kVersion:
+        line_.action = CommandAction::kVersion;
+        return false;
+      case Option::kFormat:
+        for (const FormatName& format : kFormatNames) {
+          if (format.name == value) {
+            line_.format = format.format;
+            format_ = true;
+            return true;
+          }
+        }
+        return Fail("unknown format '" + std::string(value) + "' (" + kFormatChoice + ")");
+      case Option::kRaw:
+        line_.raw = true;
+        return true;
+      case Option::kList:
+        list_ = true;
+        return true;
+      case Option::kReport:
+        report_ = true;
+        return true;
+    }
+    return true;
+  }
+
+  bool Fail(std::string error) {
+    line_.action = CommandAction::kUsageError;
+    line_.error = std::move(error);
+    return false;
+  }
+
+  // What the options and the number of words ask for, once all are read.
+  void Decide() {
+    const size_t words = line_.words.size();
+    if (list_ && report_) {
+      Fail("--list and --report cannot go together");
+    } else if (list_) {
+      line_.action = CommandAction::kList;
+      if (words > 1) Fail("--list takes one category at most");
+    } else if (report_) {
+      line_.action = CommandAction::kReport;
+      if (words != 1) Fail("--report takes one category");
+    } else if (words > 3) {
+      Fail("too many words: a conversion is CATEGORY VALUE [UNIT]");
+    } else if (words >= 2) {
+      line_.action = CommandAction::kConvert;
+    }
+    if (line_.action == CommandAction::kUsageError) return;
+    if (line_.raw && format_) {
+      Fail("--raw and --format cannot go together");
+    } else if ((line_.raw || format_) && line_.action != CommandAction::kConvert) {
+      Fail(std::string(line_.raw ? "--raw" : "--format") +
+           " goes with a conversion: CATEGORY VALUE [UNIT]");
     }
   }
-  return matches == 1 ? found : CommandAction::kUnknownOption;
-}
+
+  const std::vector<std::string>& args_;
+  size_t next_ = 0;
+  CommandLine line_;
+  bool format_ = false;
+  bool list_ = false;
+  bool report_ = false;
+};
 
 }  // namespace
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
-  CommandLine line;
-  bool options_end = false;
-  for (const std::string& arg : args) {
-    if (options_end || arg.size() < 2 || arg[0] != '-') {
-      if (!line.words.empty()) line.words += ' ';
-      line.words += arg;
-      continue;
-    }
-    if (arg == "--") {
-      options_end = true;
-      continue;
-    }
-    if (arg[1] == '-') {
-      line.action = Long(std::string_view(arg).substr(2));
-      if (line.action == CommandAction::kUnknownOption) line.option = arg;
-      return line;
-    }
-    // Joined short options: the first one decides.
-    line.action = ShortOption(arg[1]);
-    if (line.action == CommandAction::kUnknownOption) line.option = arg.substr(0, 2);
-    return line;
-  }
-  return line;
-}
+CommandLine ParseCommandLine(const std::vector<std::string>& args) { return Reader(args).Read(); }
 
 std::string CommandTailOf(std::string_view words) { return UpperCase(TrimLeftBlanks(words)); }
 

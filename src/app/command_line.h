@@ -1,38 +1,76 @@
-// The command line, read as GNU programs read theirs: options anywhere before "--",
-// the other arguments the words that pre-select a category.
+// The command line, read as GNU programs read theirs: options anywhere before "--", the
+// other arguments words. No word or one opens the screen (the word pre-selects a
+// category); two or three are a conversion, printed without the screen.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shared/settings.h"
+
 namespace varko {
 
 // The version is set here alone: the Debian package takes its own from --version.
 inline constexpr char kVersionText[] = "varko 2.4a\n";
 inline constexpr char kUsageText[] =
-    "Usage: varko [OPTION] [WORD]\n"
+    "Usage: varko [WORD]\n"
+    "  or:  varko [--format FORMAT | --raw] CATEGORY VALUE [UNIT]\n"
+    "  or:  varko --list [CATEGORY]\n"
+    "  or:  varko --report CATEGORY\n"
     "A full-screen unit converter for an 80 x 25 terminal.\n"
-    "WORD pre-selects the first category whose name begins with it, else one that\n"
-    "contains it (varko LEN, varko gt).\n"
-    "  -h, --help     show this text and exit\n"
-    "  -V, --version  show the version and exit\n"
-    "Exit status: 0 after Esc, 1 when a data file is missing or malformed or the\n"
-    "terminal cannot show the program, 2 for a command line it does not know.\n";
+    "WORD opens the screen on the first category whose name begins with it, else on\n"
+    "one whose name contains it (varko LEN, varko gt).\n"
+    "Two or three words print a conversion instead, with no terminal: every unit of\n"
+    "CATEGORY for VALUE in UNIT (the first unit when left out), UNIT marked \"*\".\n"
+    "Words are taken by their place alone: the first is the category, matched as\n"
+    "WORD is; the second the value, any expression a cell takes (2*3+4, -40); the\n"
+    "third the unit: its abbreviation (the name before \" (\") or a part of its name\n"
+    "no other unit has, in any case where the case does not decide (ms, Ms). A world\n"
+    "time is hh:mm, its unit the zone's row (1 to 20, varko --list world); 'time'\n"
+    "with a value hh:mm is world time, else the Time category.\n"
+    "  varko LEN 12 ft       varko temp 100 C  (K, C, R, F)     varko time 12:00 11\n"
+    "  varko LEN 2*3+4       varko base FF hex (bin, oct, dec, hex)\n"
+    "  --format FORMAT  short (the default), commas or sci: the formats of Alt+F\n"
+    "  --raw            value<TAB>unit lines, each value in full double precision,\n"
+    "                   the shortest text that reads back exactly\n"
+    "  --list           print the categories, or the units of CATEGORY\n"
+    "  --report         print the conversion table of CATEGORY, the bytes that Alt+P\n"
+    "                   appends to VARKO.OUT\n"
+    "  -h, --help       show this text and exit\n"
+    "  -V, --version    show the version and exit\n"
+    "The data files are VARKO.UNT and VARKO.TBL in ~/.config/varko/ when there, else\n"
+    "beside the program.\n"
+    "Exit status: 0 on success (the screen: after Esc); 1 when a data file is\n"
+    "missing or malformed, the terminal cannot show the program or the output cannot\n"
+    "be written; 2 for a command line it cannot use (an unknown option, category or\n"
+    "unit, a unit word that more than one name holds, a value that does not read or\n"
+    "that a single cannot hold), with nothing on standard output.\n";
 inline constexpr char kUsageHint[] = "Try 'varko --help' for more information.\n";
 
-enum class CommandAction { kRun, kHelp, kVersion, kUnknownOption };
+enum class CommandAction {
+  kRun,      // the screen; words holds the pre-selection word, if any
+  kConvert,  // words: category, value and unit (the unit may be missing)
+  kList,     // words: nothing, or the category
+  kReport,   // words: the category
+  kHelp,
+  kVersion,
+  kUsageError,  // error says what cannot be used
+};
 
 struct CommandLine {
   CommandAction action = CommandAction::kRun;
-  std::string words;   // the arguments that are not options, joined by blanks
-  std::string option;  // the unknown option, as given ("--bogus", "-x")
+  std::vector<std::string> words;                // the arguments that are not options, in order
+  DisplayFormat format = DisplayFormat::kShort;  // --format
+  bool raw = false;
+  std::string error;  // for "varko: <error>"
 };
 
-// The arguments after the program name. -h and --help, -V and --version (a long option
-// may be cut short while it names one option: --vers); short options may be joined
-// (-hV); "--" ends the options, and "-" alone is a word. The first option that decides
-// what to do wins, as it ends the reading.
+// The arguments after the program name. -h and --help, -V and --version, --format FORMAT
+// (or --format=FORMAT), --raw, --list, --report; a long option may be cut short while it
+// names one option (--vers), and short options may be joined (-hV). "--" ends the
+// options; "-" alone, and "-" before a digit or "." (a negative value), are words. Help,
+// version and an option it does not know end the reading: the first of them wins.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The command tail as the program reads it: the words with leading blanks removed and

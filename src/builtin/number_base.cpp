@@ -12,6 +12,8 @@ namespace varko {
 namespace {
 
 constexpr char kItemNames[][17] = {"binary (2)", "octal (8)", "decimal (10)", "hexadecimal (16)"};
+// Their short names on the command line (varko base FF hex).
+constexpr char kItemWords[][4] = {"bin", "oct", "dec", "hex"};
 constexpr int kValueCol = 40;
 constexpr int kValueWidth = 22;
 constexpr int kNameCol = 64;
@@ -138,6 +140,16 @@ void NumberBaseKind::OnNavigation(Console& console, const CategoryView& view,
     console.SetCursor(ItemRow(b), kValueCol);
     console.WriteText(std::string(kClearedWidth, ' '));
   }
+}
+
+ValueColumns NumberBaseKind::ValueCells() const { return {kValueCol, kValueWidth}; }
+
+std::string NumberBaseKind::ItemName(const CategoryView&, int item) const {
+  return kItemNames[item - 1];
+}
+
+std::vector<std::string> NumberBaseKind::ItemWords(int item) const {
+  return {kItemWords[item - 1]};
 }
 
 }  // namespace varko

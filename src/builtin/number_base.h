@@ -44,6 +44,10 @@ class NumberBaseKind : public CategoryKind {
   bool LettersSelect(const ConversionState& state) const override {
     return state.selected_item != kItems;
   }
+  ValueColumns ValueCells() const override;
+  bool ShowsValues(const ConversionState& state) const override { return state.value_entered; }
+  std::string ItemName(const CategoryView& view, int item) const override;
+  std::vector<std::string> ItemWords(int item) const override;
 
  private:
   static constexpr int kItems = 4;

@@ -2,6 +2,7 @@
 
 #include "console/run_error.h"
 #include "convert/show_value.h"
+#include "input/blanks.h"
 #include "input/keys.h"
 #include "input/number_text.h"
 #include "shared/screen_layout.h"
@@ -16,6 +17,8 @@ constexpr int kLabelCol = 63;
 constexpr int kTypingCol = 45;
 constexpr char kFieldGap[] = "   ";
 constexpr char kValueCharacters[] = ".0123456789E+-*/^,";
+// The scales' letters on the command line (varko temp 100 C): the labels give "\xF8" "C".
+constexpr char kScaleWords[][2] = {"K", "C", "R", "F"};
 // An empty field after Enter or Space is a temperature of 0.
 constexpr char kEmptyValue[] = "0";
 
@@ -172,6 +175,21 @@ void TemperatureKind::AfterInput(Console&, const CategoryView&, ConversionState&
 void TemperatureKind::OnNavigation(Console& console, const CategoryView& view,
                                    const ConversionState& state) {
   DrawFormulas(console, view.settings.colors, state.selected_item);
+}
+
+ValueColumns TemperatureKind::ValueCells() const { return {kValueCol, kFieldWidth}; }
+
+std::string TemperatureKind::ItemName(const CategoryView&, int item) const {
+  return TrimBlanks(kScaleRows[item - 1].label);
+}
+
+std::vector<std::string> TemperatureKind::ItemWords(int item) const {
+  return {kScaleWords[item - 1]};
+}
+
+std::optional<double> TemperatureKind::ExactValue(const CategoryView&, const ConversionState&,
+                                                  int item) const {
+  return temperatures_[item - 1];
 }
 
 }  // namespace varko

@@ -28,6 +28,12 @@ class TemperatureKind : public CategoryKind {
   void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
   void OnNavigation(Console& console, const CategoryView& view,
                     const ConversionState& state) override;
+  ValueColumns ValueCells() const override;
+  bool ShowsValues(const ConversionState& state) const override { return state.value_entered; }
+  std::string ItemName(const CategoryView& view, int item) const override;
+  std::vector<std::string> ItemWords(int item) const override;
+  std::optional<double> ExactValue(const CategoryView& view, const ConversionState& state,
+                                   int item) const override;
 
  private:
   // The temperatures of the last value taken.

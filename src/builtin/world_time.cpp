@@ -1,5 +1,7 @@
 #include "builtin/world_time.h"
 
+#include <string>
+
 #include "console/run_error.h"
 #include "input/characters.h"
 #include "input/keys.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int kValueCol = 40;
 constexpr int kCellWidth = 7;
+constexpr int kZoneTimeWidth = 6;  // the day marker, hh:mm
 constexpr int kNameCol = 49;
 constexpr size_t kNameWidth = 32;
 constexpr int kMinutesPerHour = 60;
@@ -140,5 +143,14 @@ std::optional<ClockTime> WorldTimeKind::ValuesChangeAt(ClockTime now) const {
   if (clock_zone_ == 0) return std::nullopt;
   return NextMinute(now);
 }
+
+ValueColumns WorldTimeKind::ValueCells() const { return {kValueCol, kZoneTimeWidth}; }
+
+std::string WorldTimeKind::ItemName(const CategoryView&, int item) const {
+  return kZones[item - 1].text;
+}
+
+// A zone is named by its row's number: its name holds no word to go by.
+std::vector<std::string> WorldTimeKind::ItemWords(int item) const { return {std::to_string(item)}; }
 
 }  // namespace varko

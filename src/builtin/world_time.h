@@ -39,6 +39,9 @@ class WorldTimeKind : public CategoryKind {
                            int16_t key) const override;
   void BeforeInput(ConversionState& state) override;
   void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
+  ValueColumns ValueCells() const override;
+  std::string ItemName(const CategoryView& view, int item) const override;
+  std::vector<std::string> ItemWords(int item) const override;
   std::optional<ClockTime> PreviewChangesAt(ClockTime now) const override;
   std::optional<ClockTime> ValuesChangeAt(ClockTime now) const override;
 

@@ -1,5 +1,5 @@
 // The machine the screens run on: the text screen (a Screen model that every screen
-// draws into), keyboard, mouse, clock, tone, command line and text files. Two back
+// draws into), keyboard, mouse, clipboard, clock, tone, command line and text files. Two back
 // ends feed and show it: TerminalConsole (a real terminal) and ScriptConsole (tests).
 #pragma once
 
@@ -87,6 +87,11 @@ class Console {
   // The buttons held now count no more until they are let go: a screen that a press
   // opened does not act on that press too.
   virtual void IgnoreHeldButtons() = 0;
+
+  // --- Clipboard --------------------------------------------------------
+  // Puts a code page 437 text, as the glyphs the screen shows, into the terminal's
+  // clipboard where the terminal allows it; nothing tells whether it did.
+  virtual void CopyToClipboard(std::string_view text) = 0;
 
   // --- Tone and clock ---------------------------------------------------
   virtual void PlayTone(int hertz, int ticks) = 0;

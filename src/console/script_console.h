@@ -60,6 +60,8 @@ class ScriptConsole : public Console {
   std::string Text(int row, int first, int last) const;
   uint8_t AttrAt(int row, int col) const { return screen_.at(row, col).attr; }
   const std::vector<Tone>& tones() const { return tones_; }
+  // Every text put into the clipboard, in order.
+  const std::vector<std::string>& copied() const { return copied_; }
   double delayed_seconds() const { return delayed_; }
   bool num_lock() const { return (flags_.flags1 & 0x20) != 0; }
   size_t pending_events() const { return events_.size(); }
@@ -80,6 +82,7 @@ class ScriptConsole : public Console {
   void MouseSetPosition(int, int) override {}
   void PollMouse(MouseState& state) override;
   void IgnoreHeldButtons() override { ignored_ |= held_; }
+  void CopyToClipboard(std::string_view text) override { copied_.emplace_back(text); }
   void PlayTone(int hertz, int ticks) override { tones_.push_back({hertz, ticks}); }
   std::string DateText() override { return date_; }
   ClockTime Now() override { return now_; }
@@ -108,6 +111,7 @@ class ScriptConsole : public Console {
   std::string program_path_ = "/tmp/VARKO";
   KeyboardFlags flags_{0x20, 0};
   std::vector<Tone> tones_;
+  std::vector<std::string> copied_;
   double delayed_ = 0;
   int flushes_ = 0;
   bool ctrl_z_suspends_ = true;

@@ -15,7 +15,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "console/clipboard.h"
 #include "console/cp437.h"
+#include "console/host.h"
 #include "console/key_decoder.h"
 #include "console/terminal_env.h"
 #include "console/terminal_signals.h"
@@ -62,17 +64,6 @@ timespec Current(clockid_t clock) {
   timespec t;
   clock_gettime(clock, &t);
   return t;
-}
-
-std::string TwoDigits(int n) {
-  return std::string(1, static_cast<char>('0' + n / 10 % 10)) + static_cast<char>('0' + n % 10);
-}
-
-tm LocalNow() {
-  time_t now = time(nullptr);
-  tm local;
-  localtime_r(&now, &local);
-  return local;
 }
 
 bool IsBlank(uint8_t ch) { return ch == ' ' || ch == 0; }
@@ -404,6 +395,11 @@ void TerminalConsole::MouseReset() { input_.ResetMouse(); }
 
 void TerminalConsole::MouseSetPosition(int x, int y) { input_.SetPosition(x / 8 + 1, y / 8 + 1); }
 
+void TerminalConsole::CopyToClipboard(std::string_view text) {
+  // A terminal that does not take the sequence drops it whole: nothing shows.
+  if (started_) Send(ClipboardSequence(text));
+}
+
 void TerminalConsole::PlayTone(int, int) {
   // The terminal has a bell, not a speaker: ring it, but not in a stream.
   timespec now = Current(CLOCK_MONOTONIC);
@@ -413,11 +409,7 @@ void TerminalConsole::PlayTone(int, int) {
   Send(kBell);
 }
 
-std::string TerminalConsole::DateText() {
-  tm t = LocalNow();
-  return TwoDigits(t.tm_mon + 1) + "-" + TwoDigits(t.tm_mday) + "-" +
-         std::to_string(t.tm_year + 1900);
-}
+std::string TerminalConsole::DateText() { return HostDateText(); }
 
 void TerminalConsole::Delay(double seconds) {
   SendScreen();
@@ -436,11 +428,6 @@ void TerminalConsole::Delay(double seconds) {
   }
 }
 
-std::string TerminalConsole::ProgramPath() {
-  char path[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return {};
-  return std::string(path, static_cast<size_t>(length));
-}
+std::string TerminalConsole::ProgramPath() { return HostProgramPath(); }
 
 }  // namespace varko

@@ -196,12 +196,17 @@ TextReader ReadTextFile(const std::string& path) {
   return TextReader::OfFileBytes(std::move(bytes));
 }
 
-void AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {
+std::string TextLinesBytes(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {
     bytes += Cp437ToUtf8(line);
     bytes += "\r\n";
   }
+  return bytes;
+}
+
+void AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {
+  const std::string bytes = TextLinesBytes(lines);
   FileDescriptor file =
       OpenFile(MatchFileName(path), O_WRONLY | O_APPEND | O_CREAT, WriteErrorCode);
   LockForAppending(file.get());

@@ -46,8 +46,11 @@ constexpr size_t kMaxTextFileSize = size_t{16} << 20;
 // (a FIFO, a device) or is larger than kMaxTextFileSize. Never waits on the file.
 TextReader ReadTextFile(const std::string& path);
 
-// Appends the code page 437 lines to a regular file, each as the UTF-8 of the glyphs the
-// screen shows (so no control byte reaches the file) and ended by CR LF, in one write
+// The code page 437 lines as a report file holds them: each the UTF-8 of the glyphs the
+// screen shows (so no control byte is among them), ended by CR LF.
+std::string TextLinesBytes(const std::vector<std::string>& lines);
+
+// Appends the code page 437 lines to a regular file as TextLinesBytes gives them, in one write
 // under an advisory lock, so instances appending at once never mix their reports.
 // Raises an error, having taken back whatever of the lines it wrote, when the file
 // cannot be opened or written or is not a regular file.

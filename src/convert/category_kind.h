@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalog/unit_catalog.h"
 #include "console/console.h"
@@ -24,6 +25,12 @@ struct ConversionState {
   std::string input_text = "1";
   bool value_entered = false;
   bool inverse_display = false;
+};
+
+// Where the rows of the panel show their values: the cell's first column and its width.
+struct ValueColumns {
+  int col;
+  int width;
 };
 
 // The category a kind draws: its row of the catalog, and the settings to draw it with.
@@ -61,6 +68,25 @@ class CategoryKind {
   virtual bool AcceptsInput(const CategoryView&, const ConversionState&) const { return true; }
   // Letters select items, except where a kind takes them as digits.
   virtual bool LettersSelect(const ConversionState&) const { return true; }
+
+  // Where the rows show their values (Alt+C copies the selected row's, the command line
+  // prints every row's), and whether they do now: the number base rows show none until a
+  // value is taken, the temperature rows the formulas.
+  virtual ValueColumns ValueCells() const = 0;
+  virtual bool ShowsValues(const ConversionState&) const { return true; }
+
+  // For the command line: the item's whole name, without blanks around (the panel may show
+  // less of it), and the words that name it besides its abbreviation (its name up to
+  // " ("): the scales' letters, the bases' short names, the zones' numbers.
+  virtual std::string ItemName(const CategoryView& view, int item) const = 0;
+  virtual std::vector<std::string> ItemWords(int /*item*/) const { return {}; }
+  // The item's value in full double precision after a value was taken, where the kind
+  // reckons in numbers (its row shows it rounded to a single); none where it shows digits
+  // or times.
+  virtual std::optional<double> ExactValue(const CategoryView&, const ConversionState&,
+                                           int /*item*/) const {
+    return std::nullopt;
+  }
   // When the preview, or the values the open screen shows, next change by themselves (a
   // clock they follow): the screen draws them again then, without a key. None: only keys
   // change them.

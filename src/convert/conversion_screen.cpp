@@ -1,5 +1,6 @@
 #include "convert/conversion_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/run_error.h"
@@ -16,6 +17,7 @@ namespace varko {
 namespace {
 
 constexpr char kInverseMarker[] = "<INVERSE>";
+constexpr char kCopiedMarker[] = "<COPIED> ";
 constexpr int kMarkerBackground = 7;
 
 bool IsNavigationKey(int16_t code) {
@@ -91,14 +93,16 @@ class ConversionScreen {
     }
 
     shown_ = {state_.input_text, state_.value_entered};
-    state_.value_entered = false;
+    // Alt+C copies and changes nothing else: the rows keep showing what was copied.
+    const bool copied = code == kKeyAltC && CopySelectedValue();
+    if (code != kKeyAltC) state_.value_entered = false;
     const ColorScheme& colors = settings_.colors;
     state_.inverse_display = code == kKeyAltI;
-    if (state_.inverse_display) {
-      state_.input_text = "1";
+    if (state_.inverse_display) state_.input_text = "1";
+    if (state_.inverse_display || copied) {
       console_.SetColor(colors.highlight_text + kBlink, kMarkerBackground);
       console_.SetCursor(kTitleRow, kMakerNameCol);
-      console_.WriteText(kInverseMarker);
+      console_.WriteText(copied ? kCopiedMarker : kInverseMarker);
     } else {
       DrawMakerField(console_, colors, kMakerNameCol);
     }
@@ -109,6 +113,22 @@ class ConversionScreen {
       kind_.OnNavigation(console_, view_, state_);
     }
     return code != kKeyEsc && code != kKeyLeft;
+  }
+
+  // Puts the selected row's value, as its cell shows it and without blanks, into the
+  // clipboard; the error tone where the row shows no value (false then).
+  bool CopySelectedValue() {
+    std::string shown;
+    if (Count() > 0 && kind_.ShowsValues(state_)) {
+      shown = ShownValue(console_, kind_, state_.selected_item);
+      shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
+    }
+    if (shown.empty()) {
+      PlayErrorTone(console_);
+      return false;
+    }
+    console_.CopyToClipboard(shown);
+    return true;
   }
 
   // Waits for a key or a click, upper-cased: a click on the grid is Esc, one on an item
@@ -224,6 +244,16 @@ int FirstItem(const MouseState& mouse, int count) {
 }
 
 }  // namespace
+
+std::string ShownValue(const Console& console, const CategoryKind& kind, int item) {
+  const ValueColumns cells = kind.ValueCells();
+  std::string text;
+  for (int col = cells.col; col < cells.col + cells.width; ++col) {
+    const uint8_t ch = console.ReadCell(ItemRow(item), col);
+    text += ch == 0 ? ' ' : static_cast<char>(ch);
+  }
+  return text;
+}
 
 ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
                                    Settings& settings, Selection& selection,

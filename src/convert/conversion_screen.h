@@ -2,6 +2,8 @@
 // into its cell is converted into every item, until Esc or Left.
 #pragma once
 
+#include <string>
+
 #include "catalog/unit_catalog.h"
 #include "console/console.h"
 #include "convert/category_kind.h"
@@ -20,5 +22,9 @@ enum class ConversionExit { kToGrid, kToViewTablesCell };
 ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
                                    Settings& settings, Selection& selection,
                                    ConversionState& state);
+
+// The text of an item's value cell as the screen shows it, blanks included (an empty
+// position as a blank): what Alt+C copies and the command line prints.
+std::string ShownValue(const Console& console, const CategoryKind& kind, int item);
 
 }  // namespace varko

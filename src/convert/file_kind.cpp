@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kValueCol = 39;
 constexpr int kCellWidth = 14;
+constexpr int kUnitCellWidth = 15;  // a row that is not selected shows its value in 15
 constexpr int kNameCol = 54;
 constexpr int kNameWidth = 27;
 constexpr char kValueCharacters[] = ".0123456789E+-*/^,";
@@ -108,6 +109,21 @@ void FileKind::AfterInput(Console& console, const CategoryView& view, Conversion
   // A typed value (or an operation's result) that a single cannot hold is refused here;
   // what it converts to is only drawn, and a cell that cannot show that stays blank.
   if (!FitsSingle(ReadNumber(state.input_text))) throw RunError(kOverflow);
+}
+
+ValueColumns FileKind::ValueCells() const { return {kValueCol, kUnitCellWidth}; }
+
+std::string FileKind::ItemName(const CategoryView& view, int item) const {
+  return TrimBlanks(view.catalog.UnitOf(view.category, item).name);
+}
+
+std::optional<double> FileKind::ExactValue(const CategoryView& view, const ConversionState& state,
+                                           int item) const {
+  // As the rows show it: the selected one the typed value itself, the others converted.
+  const double t = ReadNumber(state.input_text);
+  if (item == state.selected_item) return t;
+  return ConvertedValue(t, view.catalog.UnitOf(view.category, state.selected_item).factor,
+                        view.catalog.UnitOf(view.category, item).factor, false);
 }
 
 }  // namespace varko

@@ -17,6 +17,10 @@ class FileKind : public CategoryKind {
                            int16_t key) const override;
   void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
   bool AcceptsInput(const CategoryView& view, const ConversionState& state) const override;
+  ValueColumns ValueCells() const override;
+  std::string ItemName(const CategoryView& view, int item) const override;
+  std::optional<double> ExactValue(const CategoryView& view, const ConversionState& state,
+                                   int item) const override;
 };
 
 // t of the unit whose factor is from_factor, in the unit whose factor is to_factor:

@@ -73,27 +73,47 @@ class Expression {
   size_t next_ = 0;  // the operand being read; the operator after it has the same index
 };
 
+// The expression at the start of a text: its numbers and the operators between them,
+// how far it reaches (0 when the text begins with no number), and whether an operator
+// with nothing after it ends it.
+struct Scanned {
+  std::vector<DecimalSpan> spans;
+  std::string operators;
+  size_t length = 0;
+  bool trailing_operator = false;
+};
+
+Scanned ScanExpression(std::string_view text) {
+  Scanned scanned;
+  DecimalSpan first = ScanDecimal(text);
+  if (!first.has_digits) return scanned;
+  size_t pos = first.length;
+  scanned.spans.push_back(std::move(first));
+  while (pos < text.size() && kOperators.find(text[pos]) != std::string_view::npos) {
+    DecimalSpan right = ScanDecimal(text.substr(pos + 1));
+    if (!right.has_digits) {
+      scanned.trailing_operator = true;
+      break;
+    }
+    scanned.operators += text[pos];
+    pos += 1 + right.length;
+    scanned.spans.push_back(std::move(right));
+  }
+  scanned.length = pos;
+  return scanned;
+}
+
 }  // namespace
 
+size_t ExpressionLength(std::string_view text) { return ScanExpression(text).length; }
+
 void EvaluateExpression(std::string& value_text) {
-  const std::string_view text = value_text;
-  std::vector<DecimalSpan> spans{ScanDecimal(text)};
-  if (!spans[0].has_digits) return;
-  std::string operators;
-  bool any_operator = false;
-  size_t pos = spans[0].length;
-  while (pos < text.size() && kOperators.find(text[pos]) != std::string_view::npos) {
-    any_operator = true;
-    DecimalSpan right = ScanDecimal(text.substr(pos + 1));
-    if (!right.has_digits) break;
-    operators += text[pos];
-    pos += 1 + right.length;
-    spans.push_back(std::move(right));
-  }
-  if (!any_operator) return;
+  Scanned scanned = ScanExpression(value_text);
+  if (scanned.operators.empty() && !scanned.trailing_operator) return;
   std::vector<double> operands;
-  for (const DecimalSpan& span : spans) operands.push_back(DecimalValue(span));
-  std::string result = FormatShort(Expression(std::move(operands), std::move(operators)).Value());
+  for (const DecimalSpan& span : scanned.spans) operands.push_back(DecimalValue(span));
+  std::string result =
+      FormatShort(Expression(std::move(operands), std::move(scanned.operators)).Value());
   // Next to the largest double the 15 digits of the short form round past it: that text
   // would overflow when read, so the result is an overflow here, the text kept.
   ReadNumber(result);

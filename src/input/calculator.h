@@ -2,7 +2,9 @@
 // the short form of its result.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace varko {
 
@@ -13,5 +15,10 @@ namespace varko {
 // as it is. Raises 5 for a power without a real result, 11 for a division by zero and 6
 // for a result beyond the double range; the text is then left as it is.
 void EvaluateExpression(std::string& value_text);
+
+// How many characters from the start of the text that expression takes: 0 when the text
+// begins with no number; short of the whole text when anything follows it, a trailing
+// operator too.
+size_t ExpressionLength(std::string_view text);
 
 }  // namespace varko

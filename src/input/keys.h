@@ -16,6 +16,7 @@ constexpr int16_t kKeyEsc = 27;
 constexpr int16_t kKeySpace = 32;
 constexpr int16_t kKeyAltI = 0x1700;
 constexpr int16_t kKeyAltP = 0x1900;
+constexpr int16_t kKeyAltC = 0x2E00;
 constexpr int16_t kKeyAltF = 0x2100;
 constexpr int16_t kKeyHome = 0x4700;
 constexpr int16_t kKeyUp = 0x4800;

@@ -1,6 +1,7 @@
 # The Debian package: `make deb` packs the release program; the package's name, fields and
 # files are checked, lintian finds neither error nor warning in it, and the program
-# unpacked from it (dpkg -x) runs from there on the packaged data files.
+# unpacked from it (dpkg -x) runs from there on the packaged data files: a conversion on
+# the command line, then the screen.
 # $1, the program under test, gives the version the package must carry.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$1"
@@ -81,7 +82,13 @@ lintian --fail-on error,warning "$deb" >"$E2E_DIR/lintian.log" 2>&1 ||
 # From the unpacked tree: the version, then the screen on the packaged data files (started
 # through the link, from a folder without data files).
 e2e_expect_eq "$("$root/usr/bin/varko" --version)" "varko $version" "--version from the package"
-# The command-line conversion goes here: varko LEN 12 ft from the package.
+# A conversion on the command line, with no terminal, through the link: the packaged data
+# files are found beside the program, and it prints what the program built here prints.
+packaged="$(cd "$E2E_DIR" && env -u TERM XDG_CONFIG_HOME="$E2E_DIR/config" \
+  "$root/usr/bin/varko" LEN 12 ft </dev/null)" || e2e_fail "varko LEN 12 ft from the package failed"
+e2e_expect_eq "$(sed -n 9p <<<"$packaged")" "*  12            ft (foot)" "varko LEN 12 ft from the package"
+e2e_expect_eq "$packaged" "$(env -u TERM "$1" LEN 12 ft </dev/null)" \
+  "varko LEN 12 ft from the package against the program built"
 ln -sfn "$root/usr/bin/varko" "$E2E_DIR/varko"
 e2e_start
 e2e_wait_for "Heat Flux"

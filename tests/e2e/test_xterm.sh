@@ -5,7 +5,8 @@
 # page by line and by page (xterm has left and right margins, so the page scrolls by
 # them there; tmux scrolls whole rows), show arrows, F-keys and modified keys in the
 # scan code viewer, click and turn the wheel, use Alt+F, Alt+I, Alt+P and Alt with
-# other keys as xterm sends them by default, and show world time.
+# other keys as xterm sends them by default, Alt+C, whose clipboard sequence xterm
+# refuses by default, and show world time.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/xterm.sh"
 e2e_setup "$1"
@@ -252,6 +253,34 @@ keys Escape
 wait m² (square metre)
 snap
 keys Escape
+end 0
+SCRIPT
+
+# Alt+C copies a value through the clipboard sequence, which xterm refuses with its
+# default settings (and tmux, by its default, keeps to itself): the marker shows, and
+# nothing else on the screen changes.
+both copy LEN <<'SCRIPT'
+wait km (kilometre)
+keys Enter
+type i12
+keys Enter
+wait I  12
+keys M-c
+wait <COPIED>
+snap
+keys Escape Up Up Up
+wait binary (2)
+keys Enter End
+type FF
+keys Enter
+wait 11111111
+keys M-c
+wait <COPIED>
+snap
+keys Down
+wait KELDRAN
+snap
+keys Escape Escape
 end 0
 SCRIPT
 

@@ -1,0 +1,14 @@
+// What the system tells every back end alike: the date from its clock, and the program's
+// own path.
+#pragma once
+
+#include <string>
+
+namespace varko {
+
+// The local date as mm-dd-yyyy.
+std::string HostDateText();
+// The program's real path (links followed), "" when the system does not tell.
+std::string HostProgramPath();
+
+}  // namespace varko

@@ -1,0 +1,289 @@
+#include "app/printing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/unit_choice.h"
+#include "case_name.h"
+#include "console/cp437.h"
+#include "input/blanks.h"
+#include "input/number_text.h"
+#include "key_strings.h"
+#include "shipped_data.h"
+#include "test_support.h"
+
+namespace varko {
+namespace {
+
+using testing::AppFixture;
+using testing::kAltF;
+using testing::kAltP;
+using testing::kEnter;
+using testing::QueueKeys;
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The clock of the screen and of the command line alike.
+constexpr char kClock[] = "2026-07-01 03:00:00";
+
+// The program in a folder of its own with the shipped unit file beside it.
+struct ShippedApp : AppFixture {
+  ShippedApp() {
+    std::ifstream shipped(ShippedPath("VARKO.UNT"), std::ios::binary);
+    dir.Write("VARKO.UNT", std::string(std::istreambuf_iterator<char>(shipped), {}));
+  }
+
+  // The command line run as main runs it, on a console of its own.
+  Printout Print(const std::vector<std::string>& args) {
+    ScriptConsole printing;
+    printing.set_program_path(dir.File("varko"));
+    printing.set_clock(kClock);
+    return RunPrinting(printing, ParseCommandLine(args));
+  }
+};
+
+// A conversion printed, and the same value typed into the same unit's cell on the
+// screen: every line's value is the text of that unit's row, blanks aside.
+struct ScreenCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::vector<std::string> keys;  // from the grid with the category pre-selected
+  ValueColumns cells;
+};
+
+class AgreesWithTheScreen : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(AgreesWithTheScreen, ValueForValue) {
+  const ScreenCase& c = GetParam();
+  ShippedApp app;
+  app.console.set_clock(kClock);
+  const std::vector<std::string>& words = ParseCommandLine(c.args).words;
+  app.console.set_command_tail(CommandTailOf(words[0] == "time" ? "world" : words[0]));
+  QueueKeys(app.console, c.keys);
+  ASSERT_EQ(app.Run(), -1);
+
+  const Printout printout = app.Print(c.args);
+  ASSERT_EQ(printout.status, 0) << printout.error;
+  EXPECT_EQ(printout.error, "");
+  const std::vector<std::string> lines = Lines(printout.output);
+  ASSERT_FALSE(lines.empty());
+  size_t marked = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i]);
+    const int row = static_cast<int>(i) + 3;
+    const std::string screen = app.console.Text(row, c.cells.col, c.cells.col + c.cells.width - 1);
+    const std::string printed = lines[i].substr(2, lines[i].find("  ", 3) - 2);
+    EXPECT_EQ(WithoutOuterBlanks(printed), WithoutOuterBlanks(screen));
+    if (lines[i][0] == '*') marked = i + 1;
+  }
+  // The unit given is the one the screen had selected: its row is highlighted.
+  ASSERT_NE(marked, 0u);
+  EXPECT_EQ(app.console.AttrAt(static_cast<int>(marked) + 2, c.cells.col), 4 * 16 + 14);
+}
+
+const ValueColumns kUnitCells{39, 15};
+const ValueColumns kBaseCells{40, 22};
+const ValueColumns kTemperatureCells{40, 20};
+const ValueColumns kZoneCells{40, 6};
+
+INSTANTIATE_TEST_SUITE_P(
+    PrintingTest, AgreesWithTheScreen,
+    ::testing::Values(
+        ScreenCase{"FeetInLength", {"LEN", "12", "ft"}, {kEnter, "I12", kEnter}, kUnitCells},
+        ScreenCase{"Commas",
+                   {"--format", "commas", "LEN", "1234567", "in"},
+                   {kAltF, kEnter, "H1234567", kEnter},
+                   kUnitCells},
+        ScreenCase{"Scientific",
+                   {"--format=sci", "mass", "2*3+4", "lb"},
+                   {kAltF, kAltF, kEnter, "H2*3+4", kEnter},
+                   kUnitCells},
+        ScreenCase{"TheFirstUnit", {"gt", ".5"}, {kEnter, ".5", kEnter}, kUnitCells},
+        ScreenCase{"BeyondASingleInSomeUnits",
+                   {"LEN", "1E30", "ly"},
+                   {kEnter, "U1E30", kEnter},
+                   kUnitCells},
+        ScreenCase{"Celsius", {"temp", "100", "C"}, {kEnter, "B100", kEnter}, kTemperatureCells},
+        ScreenCase{"Fahrenheit", {"temp", "-40", "f"}, {kEnter, "D-40", kEnter}, kTemperatureCells},
+        ScreenCase{"Hexadecimal", {"base", "FF", "hex"}, {kEnter, "DFF", kEnter}, kBaseCells},
+        ScreenCase{"Decimal", {"base", "5/2", "dec"}, {kEnter, "C5/2", kEnter}, kBaseCells},
+        ScreenCase{"WorldTime", {"time", "12:00", "11"}, {kEnter, "K12:00", kEnter}, kZoneCells},
+        ScreenCase{
+            "WorldTimeByAPlace", {"world", "7:30", "japan"}, {kEnter, "7:30", kEnter}, kZoneCells}),
+    testing::CaseName());
+
+// --raw: each value reads back as the double the kind reckons, and rounded to a single it
+// is what the screen shows.
+TEST(PrintingTest, RawValuesReadBackExactly) {
+  ShippedApp app;
+  const Printout raw = app.Print({"--raw", "LEN", "12", "ft"});
+  const Printout shown = app.Print({"LEN", "12", "ft"});
+  ASSERT_EQ(raw.status, 0) << raw.error;
+  const std::vector<std::string> raw_lines = Lines(raw.output);
+  const std::vector<std::string> shown_lines = Lines(shown.output);
+  const Category& length = Shipped().catalog.categories[CategoryRow("Length")];
+  ASSERT_EQ(raw_lines.size(), length.units.size());
+  const double foot = FactorOf("Length", "ft");
+  for (size_t i = 0; i < raw_lines.size(); ++i) {
+    SCOPED_TRACE(raw_lines[i]);
+    const size_t tab = raw_lines[i].find('\t');
+    ASSERT_NE(tab, std::string::npos);
+    EXPECT_EQ(raw_lines[i].substr(tab + 1), Cp437ToUtf8(WithoutOuterBlanks(length.units[i].name)));
+    const double value = std::strtod(raw_lines[i].substr(0, tab).c_str(), nullptr);
+    EXPECT_EQ(value, 12 * length.units[i].factor / foot);
+    const std::string short_form = WithoutOuterBlanks(FormatShort(static_cast<float>(value)));
+    if (short_form.size() < 9) {
+      EXPECT_EQ(WithoutOuterBlanks(shown_lines[i].substr(2, 14)), short_form);
+    }
+  }
+  EXPECT_EQ(raw_lines[8], "12\tft (foot)");  // the given unit: the value itself
+
+  // Digits and times as the rows show them; temperatures in double.
+  EXPECT_EQ(app.Print({"--raw", "base", "255", "dec"}).output,
+            "11111111\tbinary (2)\n377\toctal (8)\n255\tdecimal (10)\nFF\thexadecimal (16)\n");
+  EXPECT_EQ(Lines(app.Print({"--raw", "temp", "100", "C"}).output)[3], "212\t°F (Fahrenheit)");
+}
+
+// --report prints the bytes that Alt+P appends to the report file.
+TEST(PrintingTest, ReportIsWhatAltPAppends) {
+  ShippedApp app;
+  app.console.set_command_tail("LEN");
+  QueueKeys(app.console, {kAltP});
+  ASSERT_EQ(app.Run(), -1);
+  const std::string appended = app.dir.Read("VARKO.OUT");
+  ASSERT_FALSE(appended.empty());
+  const Printout printout = app.Print({"--report", "LEN"});
+  EXPECT_EQ(printout.status, 0);
+  EXPECT_EQ(printout.output, appended);
+}
+
+TEST(PrintingTest, Lists) {
+  ShippedApp app;
+  const std::vector<std::string> categories = Lines(app.Print({"--list"}).output);
+  ASSERT_EQ(categories.size(), 3u + (Shipped().last - kFirstFileCategory + 1));
+  EXPECT_EQ(categories[0], "Number Base");
+  EXPECT_EQ(categories[3], "Length");
+  EXPECT_EQ(categories.back(), "Heat Flux");
+  const std::vector<std::string> length = Lines(app.Print({"--list", "gt"}).output);
+  EXPECT_EQ(length.front(), "m (metre)");
+  EXPECT_EQ(length[4], "µm (micrometre)");
+  const std::vector<std::string> zones = Lines(app.Print({"--list", "world"}).output);
+  ASSERT_EQ(zones.size(), 20u);
+  EXPECT_EQ(zones[0], " 1  Korea, Japan");
+  EXPECT_EQ(zones[10], "11  (G.M.T.) Spain, Morocco");
+  EXPECT_EQ(Lines(app.Print({"--list", "base"}).output)[3], "hexadecimal (16)");
+}
+
+// What cannot be used prints nothing, and says why in one line, with status 2; a unit
+// file that cannot be read gives status 1.
+TEST(PrintingTest, Refusals) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"nosuch", "1"}, "no category matches 'nosuch' (varko --list shows them)"},
+      {{"--list", "nosuch"}, "no category matches 'nosuch' (varko --list shows them)"},
+      {{"LEN", "1", "mile"},
+       "'mile' is more than one unit of Length: mi (mile), nmi (nautical mile)"},
+      {{"temp", "1", "x"}, "no unit of Temperature is 'x': K, C, R, F"},
+      {{"base", "1", "z"}, "no unit of Number Base is 'z': bin, oct, dec, hex"},
+      {{"Time", "1", "MS"},
+       "'MS' is more than one unit of Time: ms (millisecond), Ms (megasecond)"},
+      {{"LEN", "12x"}, "'12x' is not a value"},
+      {{"LEN", "12*"}, "'12*' is not a value"},
+      {{"LEN", "1.2.3"}, "'1.2.3' is not a value"},
+      {{"LEN", "*3"}, "'*3' is not a value"},
+      {{"LEN", ""}, "'' is not a value"},
+      {{"LEN", "1/0"}, "'1/0' divides by zero"},
+      {{"LEN", "-8^0.5"}, "'-8^0.5' has no real result"},
+      {{"LEN", "1E39"}, "'1E39' is beyond the range of a single (about 3.4E38)"},
+      {{"LEN", "1E200*1E200"}, "'1E200*1E200' is beyond the range of a single (about 3.4E38)"},
+      {{"temp", "4E38", "K"}, "'4E38' is beyond the range of a single (about 3.4E38)"},
+      {{"base", "FG", "hex"}, "'FG' is not a base 16 number from 0 to 1FFFFF"},
+      {{"base", "2097152", "dec"}, "'2097152' is not a base 10 number from 0 to 2097151"},
+      {{"base", "3-5", "dec"}, "'3-5' is not a base 10 number from 0 to 2097151"},
+      {{"base", "102", "bin"}, "'102' is not a base 2 number from 0 to 111111111111111111111"},
+      {{"time", "25:00", "1"}, "'25:00' is not a time of day (hh:mm)"},
+      {{"world", "12:5", "1"}, "'12:5' is not a time of day (hh:mm)"},
+      {{"time", "12:00", "21"},
+       "no unit of World Time is '21': 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, "
+       "17, 18, 19, 20"},
+      {{"--report", "temp"},
+       "Temperature has no unit table: --report is for the categories of the unit file"},
+  };
+  ShippedApp app;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Printout printout = app.Print(c.args);
+    EXPECT_EQ(printout.status, 2);
+    EXPECT_EQ(printout.error, c.error);
+    EXPECT_EQ(printout.output, "");
+  }
+}
+
+TEST(PrintingTest, UnitFileThatCannotBeRead) {
+  AppFixture app;
+  ScriptConsole printing;
+  printing.set_program_path(app.dir.File("varko"));
+  Printout printout = RunPrinting(printing, ParseCommandLine({"LEN", "1"}));
+  EXPECT_EQ(printout.status, 1);
+  EXPECT_EQ(printout.error, "cannot find the unit file " + app.dir.File("VARKO.UNT"));
+  EXPECT_EQ(printout.output, "");
+
+  app.WriteUnits("*  Length\n1m\n");
+  printout = RunPrinting(printing, ParseCommandLine({"--list"}));
+  EXPECT_EQ(printout.status, 1);
+  EXPECT_EQ(printout.error, "cannot read the unit file " + app.dir.File("VARKO.UNT") +
+                                ": invalid unit file format");
+  EXPECT_EQ(printout.output, "");
+}
+
+// A unit that cannot take a value, and a category without units.
+TEST(PrintingTest, WhatTheScreenRefusesToo) {
+  AppFixture app;
+  app.WriteUnits("*  Odd\n1 a (one)\n0 b (zero)\n*  Empty\n*\n");
+  ScriptConsole printing;
+  printing.set_program_path(app.dir.File("varko"));
+  Printout printout = RunPrinting(printing, ParseCommandLine({"odd", "1", "b"}));
+  EXPECT_EQ(printout.status, 2);
+  EXPECT_EQ(printout.error, "b (zero) has the factor 0: it takes no value");
+  printout = RunPrinting(printing, ParseCommandLine({"empty", "1"}));
+  EXPECT_EQ(printout.status, 2);
+  EXPECT_EQ(printout.error, "Empty has no units");
+  // The unit with no ratio to the others prints no value, as its cell shows none.
+  printout = RunPrinting(printing, ParseCommandLine({"odd", "1"}));
+  EXPECT_EQ(printout.output, "*  1             a (one)\n                 b (zero)\n");
+  printout = RunPrinting(printing, ParseCommandLine({"--raw", "odd", "1"}));
+  EXPECT_EQ(printout.output, "1\ta (one)\n\tb (zero)\n");
+}
+
+// Every unit of the shipped file is named by its abbreviation alone (in its own case:
+// ms and Ms are two units).
+TEST(PrintingTest, EveryShippedUnitIsNamedByItsAbbreviation) {
+  const UnitCatalog& catalog = Shipped().catalog;
+  for (int row = kFirstFileCategory; row <= Shipped().last; ++row) {
+    std::vector<UnitNames> units;
+    for (const Unit& unit : catalog.categories[row].units)
+      units.push_back({TrimBlanks(unit.name), {Abbreviation(unit.name)}});
+    for (size_t i = 0; i < units.size(); ++i) {
+      EXPECT_EQ(ChooseUnit(units[i].words[0], units).item, static_cast<int>(i) + 1)
+          << catalog.CategoryName(row) << ": " << units[i].name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varko
