@@ -196,8 +196,8 @@ TEST(PrintingTest, Refusals) {
   const Case cases[] = {
       {{"nosuch", "1"}, "no category matches 'nosuch' (varko --list shows them)"},
       {{"--list", "nosuch"}, "no category matches 'nosuch' (varko --list shows them)"},
-      {{"LEN", "1", "mile"},
-       "'mile' is more than one unit of Length: mi (mile), nmi (nautical mile)"},
+      {{"VOL", "1", "gallon"},
+       "'gallon' is more than one unit of Volume/Capacity: US gal (gallon), imp gal (gallon)"},
       {{"temp", "1", "x"}, "no unit of Temperature is 'x': K, C, R, F"},
       {{"base", "1", "z"}, "no unit of Number Base is 'z': bin, oct, dec, hex"},
       {{"Time", "1", "MS"},

@@ -6,7 +6,7 @@ namespace varko {
 namespace {
 
 UnitNames Unit(const std::string& name, std::vector<std::string> extra = {}) {
-  UnitNames unit{name, {Abbreviation(name)}};
+  UnitNames unit{name, UnitWords(name)};
   unit.words.insert(unit.words.end(), extra.begin(), extra.end());
   return unit;
 }
@@ -17,6 +17,14 @@ TEST(UnitChoiceTest, Abbreviation) {
   EXPECT_EQ(Abbreviation("L/100km (litre per 100 km)"), "L/100km");
   EXPECT_EQ(Abbreviation("half"), "half");
   EXPECT_EQ(Abbreviation("m(metre)"), "m(metre)");  // no blank before "(": one word
+}
+
+TEST(UnitChoiceTest, LongName) {
+  EXPECT_EQ(LongName("ft (foot)"), "foot");
+  EXPECT_EQ(LongName("ftm (fathom, 6 ft)"), "fathom");
+  EXPECT_EQ(LongName("  sh tn (US short ton) "), "US short ton");
+  EXPECT_EQ(LongName("half"), "");
+  EXPECT_EQ(LongName("x ( )"), "");
 }
 
 TEST(UnitChoiceTest, WholeWordFirstThenAUniquePart) {
@@ -43,12 +51,13 @@ TEST(UnitChoiceTest, WholeWordFirstThenAUniquePart) {
     std::vector<int> candidates;
   };
   const Case cases[] = {
-      {&length, "m", 1, {}},         // its abbreviation, though many names hold "m"
-      {&length, "KM", 2, {}},        // case does not matter
-      {&length, "ft", 3, {}},        // not ftUS, whose name holds "ft" too
-      {&length, "foot", 0, {3, 7}},  // a part of two names
-      {&length, "(FOOT", 3, {}},     // a part of one
-      {&length, "mile", 0, {4, 5}},
+      {&length, "m", 1, {}},       // its abbreviation, though many names hold "m"
+      {&length, "KM", 2, {}},      // case does not matter
+      {&length, "ft", 3, {}},      // not ftUS, whose name holds "ft" too
+      {&length, "foot", 3, {}},    // its long name, though ftUS's name holds "foot" too
+      {&length, "(FOOT", 3, {}},   // a part of one name
+      {&length, "mile", 4, {}},    // not the nautical mile
+      {&length, "US", 0, {7, 8}},  // a part of two names
       {&length, "nautical", 5, {}},
       {&length, "\xE6m", 6, {}},
       {&length, "sh tn", 8, {}},  // an abbreviation with a blank

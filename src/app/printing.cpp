@@ -122,7 +122,7 @@ class OpenCategory {
   int ChooseItem(const std::string& word) const {
     std::vector<UnitNames> units;
     for (int i = 1; i <= count(); ++i) {
-      UnitNames unit{kind_.ItemName(view_, i), {Abbreviation(kind_.ItemName(view_, i))}};
+      UnitNames unit{kind_.ItemName(view_, i), UnitWords(kind_.ItemName(view_, i))};
       for (std::string& extra : kind_.ItemWords(i)) unit.words.push_back(std::move(extra));
       units.push_back(std::move(unit));
     }

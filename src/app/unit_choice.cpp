@@ -26,6 +26,22 @@ std::string Abbreviation(std::string_view name) {
   return TrimRightBlanks(std::string_view(trimmed).substr(0, trimmed.find(" (")));
 }
 
+std::string LongName(std::string_view name) {
+  const std::string trimmed = TrimBlanks(name);
+  const size_t open = trimmed.find(" (");
+  if (open == std::string::npos) return {};
+  std::string_view inside = std::string_view(trimmed).substr(open + 2);
+  inside = inside.substr(0, std::min(inside.find(')'), inside.find(',')));
+  return TrimBlanks(inside);
+}
+
+std::vector<std::string> UnitWords(std::string_view name) {
+  std::vector<std::string> words = {Abbreviation(name)};
+  std::string long_name = LongName(name);
+  if (!long_name.empty()) words.push_back(std::move(long_name));
+  return words;
+}
+
 UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units) {
   if (word.empty()) return {};
   const std::string upper = UpperCase(word);

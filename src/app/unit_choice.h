@@ -21,6 +21,13 @@ struct UnitChoice {
 // "sh tn (US short ton)", the whole name when it has no " (".
 std::string Abbreviation(std::string_view name);
 
+// What the name says in its brackets, up to a comma, without blanks around: "foot" of
+// "ft (foot)", "fathom" of "ftm (fathom, 6 ft)"; empty when the name has no " (".
+std::string LongName(std::string_view name);
+
+// The words that name a unit whole: its abbreviation, then its long name where it has one.
+std::vector<std::string> UnitWords(std::string_view name);
+
 // The unit that has the word as one of its words, in the same case or, where that names
 // none or several, in any case; else the one unit whose name holds it, in any case. Where
 // several units have it as a word, or none does and several names hold it, those are the

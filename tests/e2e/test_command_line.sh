@@ -185,8 +185,8 @@ rm -r "$E2E_DIR/config"
 # --- Errors: status 2, one line on standard error, nothing on standard output.
 refused 2 "varko: no category matches 'nosuch' (varko --list shows them)" nosuch 1
 refused 2 "varko: no category matches 'nosuch' (varko --list shows them)" --list nosuch
-refused 2 "varko: 'mile' is more than one unit of Length: mi (mile), nmi (nautical mile)" \
-  LEN 1 mile
+refused 2 "varko: 'gallon' is more than one unit of Volume/Capacity: US gal (gallon), imp gal (gallon)" \
+  VOL 1 gallon
 refused 2 "varko: no unit of Temperature is 'x': K, C, R, F" temp 1 x
 refused 2 "varko: '12x' is not a value" LEN 12x
 refused 2 "varko: '12*' is not a value" LEN '12*'
