@@ -274,6 +274,10 @@ TEST_F(TextFileDirTest, InstancesAppendingAtOnceKeepEachOthersReports) {
       } catch (const RunError&) {
         ++failed;
       }
+      // A user's reports come a key press apart: a writer that took the lock back at once
+      // after every report would leave the other one no moment to take it, and that one
+      // gives up after two seconds (the tone), which is not what is tested here.
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     _exit(writer == 'K' && failed > 0 ? 1 : 0);
   };

@@ -25,6 +25,8 @@ run() {
   e2e_keys Enter
 }
 # shell_done MARK: waits until the shell has printed MARK (run "echo MARK" after a command).
+# Each command's MARK is its own: a mark of the command before may still be on the
+# screen until the new command's "clear" has run.
 shell_done() {
   mark="$1"
   e2e_wait_until "the shell printed $1" eval 'e2e_capture | grep -qx -- "$mark"'
@@ -47,19 +49,20 @@ cases=(
   "TERM=dumb ./varko#the terminal (TERM=dumb) cannot show a full screen"
   "env -u TERM ./varko#TERM is not set, so the terminal type is not known"
 )
-for entry in "${cases[@]}"; do
+for i in "${!cases[@]}"; do
+  entry=${cases[$i]}
   command=${entry%%#*}
   message=${entry#*#}
-  run "clear; { $command; } 2> err.txt; echo rc=\$? > rc.txt; echo done"
-  shell_done done
+  run "clear; { $command; } 2> err.txt; echo rc=\$? > rc.txt; echo done-$i"
+  shell_done "done-$i"
   e2e_expect_eq "$(cat "$E2E_DIR/rc.txt")" "rc=1" "$command: exit status"
   e2e_expect_eq "$(cat "$E2E_DIR/err.txt")" "varko: $message" "$command: message"
-  e2e_expect_eq "$(e2e_row 1)" "done" "$command: nothing drawn"
+  e2e_expect_eq "$(e2e_row 1)" "done-$i" "$command: nothing drawn"
 done
 [ ! -s "$E2E_DIR/out.txt" ] || e2e_fail "escape sequences were written into out.txt"
 # The command line: unknown options end with status 2, the version is printed.
-run "clear; ./varko --bogus 2> err.txt; echo rc=\$? > rc.txt; ./varko -V > out.txt; echo done"
-shell_done done
+run "clear; ./varko --bogus 2> err.txt; echo rc=\$? > rc.txt; ./varko -V > out.txt; echo options-done"
+shell_done options-done
 e2e_expect_eq "$(cat "$E2E_DIR/rc.txt")" "rc=2" "--bogus: exit status"
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/err.txt")" "varko: unknown option '--bogus'" "--bogus"
 e2e_expect_eq "$(cat "$E2E_DIR/out.txt")" "varko 2.4a" "-V"
