@@ -1,6 +1,5 @@
 #include "app/command_line.h"
 
-#include <cctype>
 #include <string_view>
 
 #include "input/blanks.h"
@@ -41,8 +40,7 @@ std::vector<LongOption> Matching(std::string_view name) {
 
 // "-" before a digit or a point is a negative value, not an option: no option is a digit.
 bool IsWord(const std::string& arg) {
-  return arg.size() < 2 || arg[0] != '-' || arg[1] == '.' ||
-         std::isdigit(static_cast<unsigned char>(arg[1]));
+  return arg.size() < 2 || arg[0] != '-' || arg[1] == '.' || IsDigit(arg[1]);
 }
 
 class Reader {
