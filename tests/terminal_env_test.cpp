@@ -77,9 +77,9 @@ TEST(TerminalEnvTest, Utf8FromTheLocaleOrItsName) {
 
 TEST(TerminalEnvTest, EscDelay) {
   const std::pair<const char*, int> cases[] = {
-      {nullptr, 25}, {"", 25},   {"0", 0},   {"10", 10},
-      {"100", 100},  {"-5", 25}, {"2x", 25}, {"1000000000000", 10000},
-      {" 5", 25},
+      {nullptr, 100}, {"", 100},      {"0", 0},    {"10", 10},  {"25", 25},
+      {"1000", 1000}, {"1001", 1000}, {"-5", 100}, {"2x", 100}, {"1000000000000", 1000},
+      {" 5", 100},
   };
   for (const auto& [value, ms] : cases) EXPECT_EQ(EscDelayMs(value), ms) << (value ? value : "-");
 }

@@ -8,8 +8,8 @@ namespace varko {
 
 namespace {
 
-constexpr int kDefaultEscDelayMs = 25;
-constexpr int kLongestEscDelayMs = 10000;
+constexpr int kDefaultEscDelayMs = 100;
+constexpr int kLongestEscDelayMs = 1000;
 
 bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
 

@@ -23,7 +23,8 @@ bool LocaleIsUtf8(bool locale_set, const char* codeset, const char* lc_all, cons
                   const char* lang);
 
 // How many milliseconds a lone Esc waits for the rest of a key's sequence: ESCDELAY
-// when it is a number of milliseconds (as curses reads it), else 25.
+// when it is a number of milliseconds (as curses reads it; at most 1000), else 100, long
+// enough for a key split over a slow link, short enough not to be felt.
 int EscDelayMs(const char* escdelay);
 
 }  // namespace varko

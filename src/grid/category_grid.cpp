@@ -230,6 +230,9 @@ class Grid {
       DrawCell(current(), false);
       current() = kViewTablesRow;
     }
+    // A button still held (or let go outside the window, so never released) does not
+    // open a category again.
+    console_.IgnoreHeldButtons();
   }
 
   Console& console_;
