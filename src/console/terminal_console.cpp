@@ -145,8 +145,9 @@ void TerminalConsole::AwaitAnswers() {
   while (decoder_.answers_due() && decoder_.answering() && !input_closed_) {
     pollfd fds = {input_fd_, POLLIN, 0};
     const timespec before = Current(CLOCK_MONOTONIC);
-    bool came = poll(&fds, 1, decoder_.answer_wait_left_ms()) > 0;
-    StepDecoder(before, false);
+    const int wait = decoder_.answer_wait_left_ms();
+    bool came = poll(&fds, 1, wait) > 0;
+    StepDecoder(before, false, came ? 0 : wait);
     if (came && !ReadAvailable(false)) break;
   }
 }
@@ -253,10 +254,14 @@ bool TerminalConsole::ReadAvailable(bool keep_keys) {
   }
 }
 
-void TerminalConsole::StepDecoder(const timespec& since, bool keep_keys) {
+void TerminalConsole::StepDecoder(const timespec& since, bool keep_keys, int at_least_ms) {
   const timespec now = Current(CLOCK_MONOTONIC);
-  const long ms = (now.tv_sec - since.tv_sec) * 1000L + (now.tv_nsec - since.tv_nsec) / 1000000L;
-  TakeEvents(decoder_.Timeout(static_cast<int>(std::clamp(ms, 0L, long{INT_MAX}))), keep_keys);
+  // Microseconds short of a whole millisecond count at the next step: many short waits
+  // add up.
+  long us = (now.tv_sec - since.tv_sec) * 1000000L + (now.tv_nsec - since.tv_nsec) / 1000L;
+  us = std::clamp(us, 1000L * at_least_ms, 1000L * INT_MAX) + decoder_us_left_;
+  decoder_us_left_ = us % 1000;
+  TakeEvents(decoder_.Timeout(static_cast<int>(us / 1000)), keep_keys);
 }
 
 bool TerminalConsole::WaitForInput(std::optional<int> timeout_ms, bool watch_clock) {
@@ -269,7 +274,8 @@ bool TerminalConsole::WaitForInput(std::optional<int> timeout_ms, bool watch_clo
   // in time.
   const timespec before = Current(CLOCK_MONOTONIC);
   int ready = poll(fds, 3, wait ? std::max(*wait, 0) : -1);
-  StepDecoder(before, true);
+  // A wait that timed out took its time, whatever the clock says.
+  StepDecoder(before, true, ready == 0 && wait ? *wait : 0);
   if (ready <= 0) return ready == 0 && timeout_ms && (!wait || *wait >= *timeout_ms);
   if (fds[1].revents & POLLIN) TakeWakeUps();
   if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadAvailable(true);

@@ -87,8 +87,8 @@ class TerminalConsole : public Console {
   bool WaitForInput(std::optional<int> timeout_ms, bool watch_clock);
   // Reads what has come; false when nothing had.
   bool ReadAvailable(bool keep_keys);
-  // Tells the decoder the time that passed since `since`.
-  void StepDecoder(const timespec& since, bool keep_keys);
+  // Tells the decoder the time that passed since `since`, at_least_ms at the least.
+  void StepDecoder(const timespec& since, bool keep_keys, int at_least_ms = 0);
   void TakeEvents(std::vector<InputEvent> events, bool keep_keys);
   void TakeModeReport(const ModeReport& report);
   // A timer on the clock of the day that fires only when the clock is set.
@@ -114,6 +114,7 @@ class TerminalConsole : public Console {
   std::string term_;  // TERM, "" when not set
   TerminfoFacts terminal_;
   KeyDecoder decoder_;
+  long decoder_us_left_ = 0;  // waited, not yet told the decoder
   bool started_ = false;
   termios saved_modes_{};  // the terminal's modes before Start
   termios raw_modes_{};
