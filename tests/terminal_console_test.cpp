@@ -233,9 +233,19 @@ TEST_F(PipeConsoleTest, MouseAndFlush) {
 // The clipboard's text goes at once, as its own sequence; the screen is not sent with it.
 // Once the terminal is given back nothing is sent.
 TEST_F(PipeConsoleTest, CopiesToTheClipboard) {
+  ScopedEnv tmux("TMUX", nullptr);
   console_->SetCursor(3, 1);
   console_->WriteText("drawn later");
-  console_->CopyToClipboard("-22:30");
+  EXPECT_FALSE(console_->CopyToClipboard("-22:30")) << "not known to take it";
+  EXPECT_EQ(Shown(), "\x1B]52;c;LTIyOjMw\x1B\\");
+  // Device attributes that list clipboard access (52) show the terminal takes it.
+  console_.reset();
+  console_ = std::make_unique<TerminalConsole>("", keys_[0], shown_[1]);
+  console_->Start();
+  Type("\x1B[?64;1;2;22;52c");
+  EXPECT_EQ(ReadSoon(), "");
+  Shown();
+  EXPECT_TRUE(console_->CopyToClipboard("-22:30"));
   EXPECT_EQ(Shown(), "\x1B]52;c;LTIyOjMw\x1B\\");
   console_->Finish();
   Shown();

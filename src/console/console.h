@@ -92,8 +92,9 @@ class Console {
 
   // --- Clipboard --------------------------------------------------------
   // Puts a code page 437 text, as the glyphs the screen shows, into the terminal's
-  // clipboard where the terminal allows it; nothing tells whether it did.
-  virtual void CopyToClipboard(std::string_view text) = 0;
+  // clipboard where the terminal allows it. True where the terminal is known to take it;
+  // false where it was only sent (a terminal that refuses it says nothing).
+  virtual bool CopyToClipboard(std::string_view text) = 0;
 
   // --- Tone and clock ---------------------------------------------------
   virtual void PlayTone(int hertz, int ticks) = 0;

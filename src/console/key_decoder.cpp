@@ -15,6 +15,9 @@ constexpr char kEsc = '\x1B';
 constexpr size_t kMaxSequence = 128;
 // No reply the terminal sends is longer; a longer string is skipped as it comes.
 constexpr size_t kMaxString = 4096;
+// The feature a terminal lists in its device attributes when programs may set its
+// clipboard.
+constexpr int kClipboardFeature = 52;
 
 enum NamedKey { kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, kIns, kDel, kF1 };
 
@@ -255,6 +258,9 @@ InputEvent Csi(std::string_view bytes, bool timed_out) {
     InputEvent event;
     event.kind = InputKind::kAttributesReport;
     event.length = length;
+    std::vector<int> numbers;
+    ParseParameters(parameters.substr(1), numbers);
+    for (int number : numbers) event.clipboard = event.clipboard || number == kClipboardFeature;
     return event;
   }
   std::vector<int> numbers;

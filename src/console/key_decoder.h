@@ -52,6 +52,8 @@ struct InputEvent {
   // A string (OSC, DCS, APC, PM, SOS) longer than any reply: its rest up to the string
   // terminator is to be skipped as it comes.
   bool string_goes_on = false;
+  // Device attributes that list clipboard access: the terminal takes OSC 52.
+  bool clipboard = false;
 };
 
 // How the terminal sends characters and Alt.
@@ -103,6 +105,8 @@ class KeyDecoder {
   // Some answer came: the terminal answers, so the rest is coming too.
   bool answering() const { return answering_; }
   const InputForm& form() const { return form_; }
+  // The terminal's device attributes said it takes the clipboard sequence.
+  bool clipboard_known() const { return clipboard_known_; }
 
  private:
   void Decode(bool timed_out, std::vector<InputEvent>& out);
@@ -118,6 +122,7 @@ class KeyDecoder {
   bool answers_due_ = false;
   int answer_left_ms_ = 0;
   bool answering_ = false;
+  bool clipboard_known_ = false;
   bool skipping_string_ = false;
   bool skipped_esc_ = false;  // the last byte skipped was ESC: a backslash ends the string
 };

@@ -96,6 +96,7 @@ void KeyDecoder::Take(InputEvent event, std::vector<InputEvent>& out) {
     case InputKind::kAttributesReport:
       answers_due_ = false;
       answering_ = true;
+      clipboard_known_ = clipboard_known_ || event.clipboard;
       return;
     case InputKind::kModeReport:
       answering_ = true;

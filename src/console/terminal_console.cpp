@@ -410,9 +410,11 @@ void TerminalConsole::MouseReset() { input_.ResetMouse(); }
 
 void TerminalConsole::MouseSetPosition(int x, int y) { input_.SetPosition(x / 8 + 1, y / 8 + 1); }
 
-void TerminalConsole::CopyToClipboard(std::string_view text) {
+bool TerminalConsole::CopyToClipboard(std::string_view text) {
   // A terminal that does not take the sequence drops it whole: nothing shows.
-  if (started_) Send(ClipboardSequence(text));
+  if (!started_) return false;
+  Send(ClipboardSequence(text));
+  return decoder_.clipboard_known() || HostTmuxTakesClipboard();
 }
 
 void TerminalConsole::PlayTone(int, int) {

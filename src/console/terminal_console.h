@@ -66,7 +66,7 @@ class TerminalConsole : public Console {
   void MouseSetPosition(int x, int y) override;
   void PollMouse(MouseState& state) override { input_.Poll(state); }
   void IgnoreHeldButtons() override { input_.IgnoreHeldButtons(); }
-  void CopyToClipboard(std::string_view text) override;
+  bool CopyToClipboard(std::string_view text) override;
   void PlayTone(int hertz, int ticks) override;
   std::string DateText() override;
   ClockTime Now() override { return std::chrono::system_clock::now(); }
