@@ -75,6 +75,15 @@ TEST(TerminalEnvTest, Utf8FromTheLocaleOrItsName) {
   }
 }
 
+TEST(TerminalEnvTest, MouseOffOnlyInGnuScreen) {
+  EXPECT_TRUE(MouseHoldsLoneEsc("1234.pts-0.host", "screen"));
+  EXPECT_TRUE(MouseHoldsLoneEsc("1234.pts-0.host", "screen.xterm-256color"));
+  EXPECT_TRUE(MouseHoldsLoneEsc("1234.pts-0.host", nullptr));
+  EXPECT_FALSE(MouseHoldsLoneEsc("1234.pts-0.host", "tmux-256color"));  // tmux inside it
+  EXPECT_FALSE(MouseHoldsLoneEsc(nullptr, "screen"));                   // tmux's default type
+  EXPECT_FALSE(MouseHoldsLoneEsc("", "xterm-256color"));
+}
+
 TEST(TerminalEnvTest, EscDelay) {
   const std::pair<const char*, int> cases[] = {
       {nullptr, 100}, {"", 100},      {"0", 0},    {"10", 10},  {"25", 25},

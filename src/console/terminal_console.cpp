@@ -28,8 +28,10 @@ namespace varko {
 
 namespace {
 
-// Alternate screen, cursor hidden, mouse reports on.
-constexpr const char* kScreenOn = "\x1B[?1049h\x1B[?25l\x1B[?1002h\x1B[?1006h";
+// Alternate screen, cursor hidden.
+constexpr const char* kScreenOn = "\x1B[?1049h\x1B[?25l";
+// Mouse reports on, with drags, in SGR form.
+constexpr const char* kMouseOn = "\x1B[?1002h\x1B[?1006h";
 // Alt as Esc and the key (xterm sends it as the eighth bit unless asked): the setting is
 // saved first and put back when the terminal is given back.
 constexpr const char* kAltSave = "\x1B[?1036;1039s";
@@ -135,7 +137,8 @@ void TerminalConsole::Start() {
   clock_fd_ = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
   decoder_ = KeyDecoder(EscDelayMs(std::getenv("ESCDELAY")), options_.utf8);
   started_ = true;
-  Send(std::string(kScreenOn) + kAltSave + kAltOn + kQuestions);
+  mouse_on_ = MouseHoldsLoneEsc(std::getenv("STY"), term_.c_str()) ? "" : kMouseOn;
+  Send(std::string(kScreenOn) + mouse_on_ + kAltSave + kAltOn + kQuestions);
   decoder_.ExpectAnswers();
   CheckSize();
 }
@@ -347,7 +350,7 @@ void TerminalConsole::Resume() {
   if (modes_saved_) tcsetattr(input_fd_, TCSADRAIN, &raw_modes_);
   // Stopped by another signal, the terminal was not given back: the Alt setting saved at
   // the start is still the one to put back.
-  Send(std::string(kScreenOn) + (given_back_ ? kAltSave : "") + kAltOn +
+  Send(std::string(kScreenOn) + mouse_on_ + (given_back_ ? kAltSave : "") + kAltOn +
        (options_.margins ? kMarginsOn : ""));
   given_back_ = false;
   CheckSize();  // the size may have changed meanwhile; everything is drawn again

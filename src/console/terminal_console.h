@@ -122,6 +122,7 @@ class TerminalConsole : public Console {
   bool input_closed_ = false;
   bool given_back_ = false;  // stopped, the terminal given back: to be taken again
   bool ctrl_z_suspends_ = true;
+  const char* mouse_on_ = "";  // what switches mouse reports on, "" where they stay off
   RenderOptions options_;
   TerminalView view_;
   Screen sent_;  // the screen as last sent

@@ -41,6 +41,10 @@ bool LocaleIsUtf8(bool locale_set, const char* codeset, const char* lc_all, cons
   return false;
 }
 
+bool MouseHoldsLoneEsc(const char* sty, const char* term) {
+  return IsSet(sty) && !(IsSet(term) && std::strncmp(term, "tmux", 4) == 0);
+}
+
 int EscDelayMs(const char* escdelay) {
   if (!IsSet(escdelay)) return kDefaultEscDelayMs;
   long value = 0;
