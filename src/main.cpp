@@ -10,6 +10,7 @@
 #include "app/printing.h"
 #include "console/headless_console.h"
 #include "console/terminal_console.h"
+#include "shared/screen_layout.h"
 
 int main(int argc, char** argv) {
   const varko::CommandLine line =
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varko: %s\n", unusable.c_str());
     return 1;
   }
+  console.set_title_field({varko::kMakerFieldCol, varko::kMakerField});
   varko::AppParts parts;
   int status = 1;
   bool lost = false;
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
     status = varko::RunApp(console, parts);
   } catch (const varko::TerminalLost&) {
     lost = true;
+  } catch (const varko::QuitWhileTooSmall&) {
+    status = 0;
   }
   console.Finish();
   if (lost) std::fputs("varko: the terminal went away\n", stderr);
