@@ -53,7 +53,7 @@ void DrawTitleScreen(Console& console, const ColorScheme& colors, ScreenSwitch& 
   DrawFrame(console, colors, TitleLine(kScreenName), kDividerCol);
 
   SetFixedColor(console, kLabelColor);
-  console.SetCursor(12, 2);
+  console.SetCursor(kLoadingNoticeRow, kLoadingNoticeCol);
   console.WriteLine(kLoadingNotice);
   for (const UsageLine& line : kUsage) {
     console.SetCursor(line.row, kUsageCol);

@@ -101,7 +101,7 @@ class TableViewer {
   void LoadTables() {
     screen_switch_.data_load_pending = false;
     TextReader file = console_.OpenForReading(files_.DefinitionFile("TBL"));
-    console_.SetCursor(12, 2);
+    console_.SetCursor(kLoadingNoticeRow, kLoadingNoticeCol);
     console_.WriteLine(kLoadingNotice);
     LoadTableFile(file, tables_, [this](int entry) {
       console_.SetCursor(kFirstPaneRow, 1);
