@@ -22,6 +22,13 @@ void DrawItemLetters(Console& console, int count) {
 
 void DrawCategoryPanel(Console& console, CategoryKind* kind, const CategoryView& view) {
   console.ScrollWindow(kFirstPaneRow, kPanelCol, kRows, kCols, 0, true);
+  // The last category's note on the title line goes with its preview; the colour stays
+  // the caller's.
+  const uint8_t attr = console.screen().attr();
+  console.SetColor(view.settings.colors.highlight_text, view.settings.colors.title_background);
+  console.SetCursor(kTitleRow, kTitleNoteCol);
+  console.WriteText(std::string(kTitleNoteWidth, ' '));
+  console.SetColor((attr & 0x0F) | ((attr & 0x80) != 0 ? kBlink : 0), (attr >> 4) & 7);
   if (kind == nullptr) return;
   kind->DrawPreview(console, view);
   DrawItemLetters(console, kind->ItemCount(view));

@@ -15,6 +15,10 @@ namespace varko {
 constexpr int kTitleRow = 1;
 constexpr int kFirstPaneRow = 3;
 
+// Columns 53..69 of the title line, blank but for a note about the category shown.
+constexpr int kTitleNoteCol = 53;
+constexpr int kTitleNoteWidth = 17;
+
 // Columns 70..80 of the title line.
 constexpr std::string_view kMakerField = "- KELDRAN  ";
 constexpr int kMakerFieldCol = 70;
