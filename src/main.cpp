@@ -51,7 +51,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varko: %s\n", unusable.c_str());
     return 1;
   }
-  console.set_title_field({varko::kMakerFieldCol, varko::kMakerField});
+  // Where the title row is left out, the maker's field's marks (a position, a date,
+  // "<INVERSE>") go over the top row's right end; the note in the middle, which world time
+  // shows, over the bottom row, blank below its 20 zones.
+  console.set_title_fields(
+      {{varko::kMakerFieldCol, std::string(varko::kMakerField), false},
+       {varko::kTitleNoteCol, std::string(varko::kTitleNoteWidth, ' '), true}});
   varko::AppParts parts;
   int status = 1;
   bool lost = false;

@@ -7,7 +7,9 @@
 namespace varko {
 namespace {
 
-constexpr TitleField kField{70, "- KELDRAN  "};
+// The maker's field over the top row, the note before it over the bottom row.
+const std::vector<TitleField> kFields = {{70, "- KELDRAN  ", false},
+                                         {53, std::string(17, ' '), true}};
 const std::string kTitle =
     "<<  Varkoconverter v2.4a (01/1995) >>   - by Tolvane" + std::string(17, ' ') + "- KELDRAN  ";
 
@@ -43,7 +45,7 @@ TEST(ScreenFitTest, ClicksMapToTheRowShownThere) {
   const Screen screen = Lettered();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fitted);
-    const Screen shown = FitScreen(screen, c.fitted, TitleField{});
+    const Screen shown = FitScreen(screen, c.fitted, {});
     std::string letters;
     for (int row : {1, 2, 3, c.fitted}) letters += static_cast<char>(shown.at(row, 40).ch);
     EXPECT_EQ(letters, c.first_letters);
@@ -66,7 +68,7 @@ TEST(ScreenFitTest, CursorGoesWithItsRowOrHides) {
     Screen screen = Lettered();
     screen.Locate(c.row, 17);
     screen.ShowCursor(CursorShape::kHalfBlock);
-    const Screen shown = FitScreen(screen, c.fitted, kField);
+    const Screen shown = FitScreen(screen, c.fitted, kFields);
     ASSERT_EQ(shown.cursor_visible(), c.shown_row != 0);
     if (c.shown_row == 0) continue;
     EXPECT_EQ(shown.row(), c.shown_row);
@@ -75,25 +77,29 @@ TEST(ScreenFitTest, CursorGoesWithItsRowOrHides) {
   }
   Screen hidden = Lettered();
   hidden.Locate(10, 5);
-  EXPECT_FALSE(FitScreen(hidden, 23, kField).cursor_visible());
+  EXPECT_FALSE(FitScreen(hidden, 23, kFields).cursor_visible());
 }
 
-// Without a title row, the marks at its right end show over the top row's right end, in
-// their own colours, and only the mark's own cells; the plain field hides nothing.
-TEST(ScreenFitTest, TitleMarksOverTheTopRowAt23Rows) {
+// Without a title row, the marks in its fields show over the same columns of the top row
+// (the maker's field) or the bottom row (the note), in their own colours, and only the
+// mark's own cells; a plain field hides nothing.
+TEST(ScreenFitTest, TitleMarksOverTheTopOrBottomRowAt23Rows) {
   struct Case {
     const char* name;
     int col;
     std::string mark;       // written over the title at col; "" leaves it plain
     std::string top_right;  // columns 66..80 of the terminal's first row
+    std::string bottom;     // columns 50..69 of its last row
   };
+  const std::string kBottom(20, 'y');
   const Case cases[] = {
-      {"plain", 72, "", "ccccccccccccccc"},
-      {"inverse", 72, "<INVERSE>", "cccccc<INVERSE>"},
-      {"position", 72, "(3/40)   ", "cccccc(3/40)ccc"},
-      {"date", 70, " 12-25-2026", "ccccc12-25-2026"},
-      {"calculate", 70, "<CALCULATE>", "cccc<CALCULATE>"},
-      {"plain again", 70, "- KELDRAN  ", "ccccccccccccccc"},
+      {"plain", 72, "", "ccccccccccccccc", kBottom},
+      {"inverse", 72, "<INVERSE>", "cccccc<INVERSE>", kBottom},
+      {"position", 72, "(3/40)   ", "cccccc(3/40)ccc", kBottom},
+      {"date", 70, " 12-25-2026", "ccccc12-25-2026", kBottom},
+      {"calculate", 70, "<CALCULATE>", "cccc<CALCULATE>", kBottom},
+      {"plain again", 70, "- KELDRAN  ", "ccccccccccccccc", kBottom},
+      {"note", 54, "<NO ZONE DATA>", "ccccccccccccccc", "yyyy<NO ZONE DATA>yy"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,19 +110,22 @@ TEST(ScreenFitTest, TitleMarksOverTheTopRowAt23Rows) {
     screen.set_attr(0xF0);
     screen.Locate(1, c.col);
     screen.WriteText(c.mark);
-    const Screen shown = FitScreen(screen, 23, kField);
+    const Screen shown = FitScreen(screen, 23, kFields);
     EXPECT_EQ(shown.RowText(1).substr(65), c.top_right);
-    for (int col = 1; col <= kCols; ++col) {
-      const bool mark = shown.at(1, col).ch != 'c';
-      EXPECT_EQ(shown.at(1, col).attr, mark ? 0xF0 : 7) << "col " << col;
+    EXPECT_EQ(shown.RowText(23).substr(49, 20), c.bottom);
+    for (int row : {1, 23}) {
+      for (int col = 1; col < kCols; ++col) {
+        const bool mark = shown.at(row, col).ch != (row == 1 ? 'c' : 'y');
+        EXPECT_EQ(shown.at(row, col).attr, mark ? 0xF0 : 7) << "row " << row << " col " << col;
+      }
     }
     // With a row for the title, it shows as it is.
-    EXPECT_EQ(FitScreen(screen, 24, kField).RowText(1), screen.RowText(1));
+    EXPECT_EQ(FitScreen(screen, 24, kFields).RowText(1), screen.RowText(1));
   }
   Screen blank_title = Lettered();
   blank_title.Locate(1, 1);
   blank_title.WriteText(std::string(kCols, ' '));
-  EXPECT_EQ(FitScreen(blank_title, 23, kField).RowText(1), std::string(kCols, 'c'));
+  EXPECT_EQ(FitScreen(blank_title, 23, kFields).RowText(1), std::string(kCols, 'c'));
 }
 
 TEST(ScreenFitTest, SizeNoticeFitsTheTerminal) {

@@ -18,21 +18,21 @@ int TerminalRow(int fitted_rows, int screen_row) {
 }
 
 // The title row's cells from the field's first non-blank cell that differs from the plain
-// field to its last one: the mark a screen put there; none when it reads as plain.
-void LayMark(const Screen& screen, TitleField field, Screen& shown) {
+// field to its last one, the mark a screen put there (none when it reads as plain), over
+// the same columns of the terminal's row `row`.
+void LayMark(const Screen& screen, const TitleField& field, int row, Screen& shown) {
   int first = 0;
   int last = 0;
-  for (int col = std::max(field.col, 1); col <= kCols; ++col) {
-    const size_t at = static_cast<size_t>(col - field.col);
+  const int end = std::min<int>(kCols, field.col + static_cast<int>(field.plain.size()) - 1);
+  for (int col = std::max(field.col, 1); col <= end; ++col) {
     const uint8_t ch = screen.at(kTitleRow, col).ch;
     const bool blank = ch == ' ' || ch == 0;
-    const bool plain = at < field.plain.size() && static_cast<uint8_t>(field.plain[at]) == ch;
-    if (blank || plain) continue;
+    if (blank || static_cast<uint8_t>(field.plain[col - field.col]) == ch) continue;
     if (first == 0) first = col;
     last = col;
   }
   for (int col = first; first != 0 && col <= last; ++col) {
-    shown.at(1, col) = screen.at(kTitleRow, col);
+    shown.at(row, col) = screen.at(kTitleRow, col);
   }
 }
 
@@ -49,14 +49,17 @@ int ScreenRow(int fitted_rows, int terminal_row) {
   return terminal_row + left_out;
 }
 
-Screen FitScreen(const Screen& screen, int fitted_rows, TitleField field) {
+Screen FitScreen(const Screen& screen, int fitted_rows, const std::vector<TitleField>& fields) {
   if (fitted_rows >= kRows) return screen;
   Screen shown;
   for (int row = 1; row <= kRows; ++row) {
     const int to = TerminalRow(fitted_rows, row);
     for (int col = 1; to != 0 && col <= kCols; ++col) shown.at(to, col) = screen.at(row, col);
   }
-  if (TerminalRow(fitted_rows, kTitleRow) == 0) LayMark(screen, field, shown);
+  for (const TitleField& field : fields) {
+    if (TerminalRow(fitted_rows, kTitleRow) != 0) break;
+    LayMark(screen, field, field.over_bottom ? fitted_rows : 1, shown);
+  }
   const int cursor_row = TerminalRow(fitted_rows, screen.row());
   if (screen.cursor_visible() && cursor_row != 0) {
     shown.Locate(cursor_row, screen.col());

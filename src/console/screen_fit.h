@@ -3,13 +3,12 @@
 // hold everything a user reads or clicks (the grid's 46 cells, a panel's 23 items, a
 // page's 23 lines), so they always show: at 24 rows the separator on row 2, a rule and
 // nothing more, is left out; at 23 rows the title row goes too, and a mark the screens
-// put at its right end (a position, a date, "<INVERSE>") is laid over the top row's right
-// end while it shows. Pure: the screen shown is a plain value, and mouse reports are
-// mapped back to the screen's rows.
+// put into one of its fields (a position, a date, "<INVERSE>") is laid over the same
+// columns of the top or the bottom row while it shows. Pure: the screen shown is a plain
+// value, and mouse reports are mapped back to the screen's rows.
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "console/screen.h"
@@ -18,11 +17,13 @@ namespace varko {
 
 constexpr int kFewestRows = 23;
 
-// The right end of the title row, from column `col`, where the screens put their marks,
-// and what it reads when it carries none.
+// Columns of the title row from `col` on where the screens put marks, as many as `plain`
+// has characters, what they read when they carry none; and whether a mark there is laid
+// over the bottom row rather than the top row where the title row is left out.
 struct TitleField {
-  int col = kCols + 1;  // none
-  std::string_view plain;
+  int col = kCols + 1;
+  std::string plain;
+  bool over_bottom = false;
 };
 
 // The rows of the screen a terminal of cols x rows shows (23, 24 or 25); 0 when it is too
@@ -33,8 +34,9 @@ int FittedRows(int cols, int rows);
 int ScreenRow(int fitted_rows, int terminal_row);
 
 // What the terminal shows: the screen's rows laid as fitted_rows needs, from the top, the
-// cursor with them (hidden when its row is left out); the rows below are blank.
-Screen FitScreen(const Screen& screen, int fitted_rows, TitleField field);
+// cursor with them (hidden when its row is left out), the marks of the title's fields
+// over them where the title row is left out; the rows below are blank.
+Screen FitScreen(const Screen& screen, int fitted_rows, const std::vector<TitleField>& fields);
 
 // The notice a terminal too small shows, broken at blanks into lines of at most cols
 // characters, and at most rows of them.

@@ -208,7 +208,7 @@ void TerminalConsole::SendScreen() {
   // A program waiting for a key asks for this many times a second: a screen that has not
   // changed since it was sent costs only the comparison.
   if (!redraw_ && screen_ == sent_ && SameCursor(screen_, sent_)) return;
-  const Screen shown = FitScreen(screen_, options_.rows, title_field_);
+  const Screen shown = FitScreen(screen_, options_.rows, title_fields_);
   Send(redraw_ ? RenderFull(shown, options_, view_) : RenderChanges(shown, options_, view_));
   sent_ = screen_;
   redraw_ = false;

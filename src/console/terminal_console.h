@@ -8,6 +8,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/console.h"
 #include "console/input_queue.h"
@@ -43,9 +45,9 @@ class TerminalConsole : public Console {
 
   // Why the program cannot run on this terminal ("" when it can), asked before Start.
   std::string Unusable() const;
-  // The right end of the title row where the screens put their marks: on a terminal
-  // that has no row for the title it is laid over the top row while it carries one.
-  void set_title_field(TitleField field) { title_field_ = field; }
+  // The fields of the title row where the screens put marks: on a terminal that has no
+  // row for the title, a mark is laid over the top or the bottom row while it shows.
+  void set_title_fields(std::vector<TitleField> fields) { title_fields_ = std::move(fields); }
   // Raw mode, the alternate screen, mouse reports on, cursor hidden, Alt sent as Esc and
   // the key, and the handlers that give the terminal back when a signal ends or suspends
   // the program.
@@ -123,7 +125,7 @@ class TerminalConsole : public Console {
   bool redraw_ = true;
   bool too_small_ = false;
   bool quit_asked_ = false;  // Esc while too small
-  TitleField title_field_;
+  std::vector<TitleField> title_fields_;
   std::string pending_;
   bool read_filled_ = false;  // the last read took as much as it could: more is coming
   InputQueue input_;          // keys and mouse reports, in the order they came
