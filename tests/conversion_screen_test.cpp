@@ -133,7 +133,7 @@ TEST_F(Conversion, SelectionKeysAndLetters) {
 TEST_F(Conversion, TypicalUseTypesAValueThenAnOperation) {
   pending = {kDown, kDown};
   Open("LEN", "12\r*3\r");
-  EXPECT_EQ(app.parts.conversion.input_text, " 36");
+  EXPECT_EQ(app.parts.conversion.input_text, "36");
   EXPECT_EQ(c.Text(5, 39, 52), " 36           ");
   EXPECT_EQ(Value(c, 1), Cell(" .036"));
   EXPECT_EQ(Value(c, 2), Cell(" 3.6"));
@@ -485,8 +485,9 @@ TEST_F(Conversion, ClickOnTheGridLeavesAndOnViewTablesMakesItCurrent) {
 }
 
 // Every pair of units of the shipped data at value 1, as the conversion screen draws it:
-// the ratio in double, rounded once to a single (not 1 / f(s) rounded first, which showed
-// 1 league as 960.0001 rods), or a blank cell where a single cannot hold it.
+// the conversion in double, rounded once to 7 digits (not 1 / f(s) rounded first, which
+// showed 1 league as 960.0001 rods, nor through a single, which showed 1 km as 49.70969
+// chains), or a blank cell where a single cannot hold it.
 TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
   const ShippedCatalog& shipped = Shipped();
   int pairs = 0;
@@ -506,12 +507,11 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
       for (int i = 1; i <= count; ++i) {
         if (i == s) continue;
         const Unit& to = shipped.catalog.UnitOf(category, i);
-        const double ratio = to.factor / from.factor;
+        const double ratio = ConvertedValue(1, from, to, false);
         std::string expected(15, ' ');
         if (FitsSingle(ratio)) {
-          const float single = static_cast<float>(ratio);
-          expected = FormatShort(single);
-          if (expected.size() > 9) expected = FormatPattern("##.######^^^^  ", single);
+          expected = FormatSingleDigits(ratio);
+          if (expected.size() > 9) expected = FormatPattern("##.######^^^^  ", ratio);
           expected.resize(15, ' ');
         }
         EXPECT_EQ(Value(console, i), expected) << "1 " << from.name << " in " << to.name;
