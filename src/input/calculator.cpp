@@ -126,7 +126,8 @@ void EvaluateExpression(std::string& value_text) {
   std::vector<double> operands;
   for (const DecimalSpan& span : scanned.spans) operands.push_back(DecimalValue(span));
   // The result in full, so that what is converted (and --raw prints) is the double itself.
-  value_text = ExactText(Expression(std::move(operands), std::move(scanned.operators)).Value());
+  Expression expression(std::move(operands), std::move(scanned.operators));
+  value_text = ExactText(expression.Value());
 }
 
 }  // namespace varko
