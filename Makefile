@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` builds and starts the program on the
 # shipped data files; `make test` builds with sanitizers and runs every test.
 # `make fuzz` builds the fuzz targets with clang and runs each for FUZZ_SECONDS.
-# `make deb` builds the Debian package of the release program into DEB_DIR.
+# `make deb` builds the Debian package (and its source package) from debian/ into DEB_DIR.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 MAKEFLAGS += --no-print-directory
@@ -41,7 +41,8 @@ build: deps-run
 run: build
 	@./$(BUILD_DIR)/varko $(ARGS)
 
-# The release program is built too: the package test packs it.
+# The release program is built too, so what only its flags find fails here as well. The
+# tests' program looks in no data folder of an install, whatever is installed here.
 test: deps-test build
 	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVARKO_SANITIZE=ON -DVARKO_TESTS=ON \
 	  -DVARKO_DATA_DIR= >/dev/null
