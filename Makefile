@@ -116,4 +116,4 @@ uninstall:
 DEB_DIR ?= .
 
 deb: deps-deb
-	@bash scripts/deb.sh $(DEB_DIR)
+	@JOBS=$(JOBS) bash scripts/deb.sh $(DEB_DIR)

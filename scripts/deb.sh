@@ -5,6 +5,7 @@
 # The maintainer is "DEBFULLNAME <DEBEMAIL>" when they are set, taken as dch takes them
 # (DEBEMAIL may be "Name <address>"), else debian/control's placeholder.
 # Writes varko_<version>_<arch>.deb and the source package (.dsc, .tar.xz) into OUT_DIR.
+# JOBS sets how many jobs build at once (by default one a processor).
 # Usage: scripts/deb.sh OUT_DIR
 set -euo pipefail
 umask 022
@@ -29,10 +30,14 @@ tree="$work/varko-$version"
 (cd "$work" && dpkg-source -b "$source_dir" >/dev/null 2>"$work/source.log") ||
   { cat "$work/source.log" >&2; exit 1; }
 (cd "$work" && dpkg-source -x "varko_$version.dsc" "$tree" >/dev/null && rm "varko_$version."*)
-[ -z "$maintainer" ] || sed -i "s/^Maintainer: .*/Maintainer: $maintainer/" "$tree/debian/control"
+if [ -n "$maintainer" ]; then
+  control="$tree/debian/control"
+  MAINTAINER="$maintainer" awk '/^Maintainer:/ { print "Maintainer: " ENVIRON["MAINTAINER"]; next }
+    { print }' "$control" >"$control.new"
+  mv "$control.new" "$control"
+fi
 
-jobs="$(nproc 2>/dev/null || echo 2)"
-(cd "$tree" && DEB_BUILD_OPTIONS="parallel=${JOBS:-$jobs} ${DEB_BUILD_OPTIONS:-}" \
+(cd "$tree" && DEB_BUILD_OPTIONS="parallel=${JOBS:-$(nproc)} ${DEB_BUILD_OPTIONS:-}" \
   dpkg-buildpackage -us -uc >"$work/build.log" 2>&1) ||
   { tail -n 40 "$work/build.log" >&2; echo "deb: dpkg-buildpackage failed" >&2; exit 1; }
 

@@ -18,11 +18,11 @@ version="${version#varko }"
 arch="$(dpkg --print-architecture)"
 deb="$out/varko_${version}_$arch.deb"
 dsc="$out/varko_$version.dsc"
-packager="Test Packager <packager@example.net>"
+packager="Test Packager & Co/Lab <packager@example.net>"
 
 # The packager as dch takes it: DEBEMAIL "Name <address>" names both.
 env -u DEBFULLNAME DEBEMAIL="$packager" \
-  make -s -C "$source_dir" --no-print-directory deb DEB_DIR="$out" >"$E2E_DIR/make.log" 2>&1 ||
+  make -s -C "$source_dir" --no-print-directory deb DEB_DIR="$out" JOBS=4 >"$E2E_DIR/make.log" 2>&1 ||
   { cat "$E2E_DIR/make.log" >&2; e2e_fail "make deb failed (its output is above)"; }
 e2e_expect_eq "$(cd "$out" && ls | sort)" "$(printf '%s\n' "$(basename "$deb")" "$(basename "$dsc")" \
   "varko_$version.tar.xz" | sort)" "the files make deb made"
