@@ -98,7 +98,7 @@ install: build
 # The copy step alone, for a program already built (BUILT=path).
 install-files:
 	@made="$$(LC_ALL=C install -v -d $(INSTALL_DIRS) | sed -n "s/^install: creating directory '\(.*\)'$$/\1/p")"; \
-	if [ -z "$(DESTDIR)" ] && [ -n "$$made" ]; then echo "$$made" >>$(MADE_LIST); fi
+	if [ -z "$(DESTDIR)" ] && [ -n "$$made" ]; then echo "$$made" >>$(MADE_LIST); chmod 644 $(MADE_LIST); fi
 	install -m 755 $(BUILT) $(BIN_DIR)/varko
 	install -m 644 data/VARKO.UNT data/VARKO.TBL $(DATA_DIR)
 	install -m 644 varko.1 $(MAN_DIR)/varko.1

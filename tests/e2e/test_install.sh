@@ -7,6 +7,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_setup "$1"
 source_dir="$(cd "$E2E_HERE/../.." && pwd)"
 prefix="$E2E_DIR/prefix"
+umask 022  # the modes below are those of the folders the test makes itself, too
 
 make_in_source() {
   make -s -C "$source_dir" --no-print-directory BUILD_DIR="$E2E_DIR/build" JOBS=4 "$@" \
