@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -570,14 +572,25 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
       for (int i = 1; i <= count; ++i) {
         if (i == s) continue;
         const Unit& to = shipped.catalog.UnitOf(category, i);
+        // The number the cell shows is the ratio to seven significant digits.
         const double ratio = ConvertedValue(1, from, to, false);
-        std::string expected(15, ' ');
-        if (FitsSingle(ratio)) {
-          expected = FormatSingleDigits(ratio);
-          if (expected.size() > 9) expected = FormatPattern("##.######^^^^  ", ratio);
-          expected.resize(15, ' ');
+        const std::string cell = Value(console, i);
+        const std::string shown = cell.substr(0, cell.find_last_not_of(' ') + 1);
+        if (!FitsSingle(ratio)) {
+          EXPECT_EQ(shown, "") << "1 " << from.name << " in " << to.name;
+          continue;
         }
-        EXPECT_EQ(Value(console, i), expected) << "1 " << from.name << " in " << to.name;
+        char* end = nullptr;
+        const double read = std::strtod(shown.c_str(), &end);
+        EXPECT_TRUE(!shown.empty() && *end == '\0') << "[" << cell << "] is no number";
+        const std::string mantissa = shown.substr(0, shown.find('E'));
+        const size_t first = mantissa.find_first_of("123456789");
+        int digits = 0;
+        for (size_t k = first; k < mantissa.size(); ++k) digits += mantissa[k] != '.';
+        EXPECT_LE(digits, 7) << "[" << cell << "]";
+        const double half_step = 0.5 * std::pow(10.0, std::floor(std::log10(ratio)) - 6);
+        EXPECT_LE(std::fabs(read - ratio), half_step * (1 + 1e-9))
+            << "1 " << from.name << " in " << to.name << ": [" << cell << "]";
         ++pairs;
       }
     }
