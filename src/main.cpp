@@ -12,16 +12,29 @@
 #include "console/terminal_console.h"
 #include "shared/screen_layout.h"
 
+namespace {
+
+// Output that did not all get written (a full disk) is no success: status 1, and why.
+int Flushed(int status) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "varko: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const varko::CommandLine line =
       varko::ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   switch (line.action) {
     case varko::CommandAction::kHelp:
       std::fputs(varko::kUsageText, stdout);
-      return 0;
+      return Flushed(0);
     case varko::CommandAction::kVersion:
       std::fputs(varko::kVersionText, stdout);
-      return 0;
+      return Flushed(0);
     case varko::CommandAction::kUsageError:
       std::fprintf(stderr, "varko: %s\n%s", line.error.c_str(), varko::kUsageHint);
       return 2;
@@ -32,11 +45,7 @@ int main(int argc, char** argv) {
       varko::HeadlessConsole console;
       const varko::Printout printout = varko::RunPrinting(console, line);
       std::fwrite(printout.output.data(), 1, printout.output.size(), stdout);
-      // Output that did not all get written (a full disk) is no success.
-      if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "varko: cannot write the output: %s\n", std::strerror(errno));
-        return 1;
-      }
+      if (Flushed(0) != 0) return 1;
       if (!printout.error.empty()) std::fprintf(stderr, "varko: %s\n", printout.error.c_str());
       return printout.status;
     }

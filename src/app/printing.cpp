@@ -74,7 +74,7 @@ std::string UnitFileProblem(int code) {
 UnitCatalog LoadUnits(Console& console) {
   UnitCatalog units;
   NameBuiltInCategories(units);
-  const std::string path = DataFiles(ProgramBaseOf(console.ProgramPath())).DefinitionFile("UNT");
+  const std::string path = DataFilesFor(console.ProgramPath()).DefinitionFile("UNT");
   try {
     TextReader file = console.OpenForReading(path);
     LoadUnitCatalog(file, units, [](int) {});

@@ -208,12 +208,23 @@ refused 2 "varko: too many words: a conversion is CATEGORY VALUE [UNIT]" LEN 1 m
 
 # Output that cannot be written (a full disk) is no success: status 1.
 if [ -w /dev/full ]; then
-  status=0
-  (cd "$E2E_DIR" && env -u TERM ./varko --list </dev/null >/dev/full 2>err) || status=$?
-  e2e_expect_eq "$status" 1 "--list to a full disk: exit status"
-  e2e_expect_eq "$(cat "$E2E_DIR/err")" "varko: cannot write the output: No space left on device" \
-    "--list to a full disk: message"
+  for option in --list --help --version; do
+    status=0
+    (cd "$E2E_DIR" && env -u TERM ./varko $option </dev/null >/dev/full 2>err) || status=$?
+    e2e_expect_eq "$status" 1 "$option to a full disk: exit status"
+    e2e_expect_eq "$(cat "$E2E_DIR/err")" \
+      "varko: cannot write the output: No space left on device" "$option to a full disk: message"
+  done
 fi
+
+# --version: the version, the copyright, the licence and the warranty, as GNU programs say
+# them.
+e2e_expect_eq "$(printed --version | sed 1s/^varko\ [0-9][0-9a-z.]*$/varko\ VERSION/)" \
+  "varko VERSION
+Copyright (C) 2026 The Varkoconverter developers
+License MIT: the MIT licence <https://opensource.org/license/mit>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law." "--version"
 
 # A data file that is missing or malformed: status 1.
 mkdir "$E2E_DIR/alone"
