@@ -58,9 +58,11 @@ constexpr char kNameTheCategory[] = " (name the category first: varko CATEGORY V
 
 // Across all categories a word names a unit only whole: parts of names ("US", "per") are in
 // too many.
-UnitMatch WholeMatch(UnitMatch match) {
-  return match == UnitMatch::kPartOfName ? UnitMatch::kNone : match;
-}
+constexpr UnitMatch kWhole = UnitMatch::kCaseDiffers;
+
+// The words whose choices a batch keeps, so a batch of words all different cannot fill
+// the memory.
+constexpr size_t kKeptWords = 4096;
 
 }  // namespace
 
@@ -129,13 +131,15 @@ std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
   };
   std::vector<Found> found;
   UnitMatch best = UnitMatch::kNone;
+  if (whole_choices_.size() >= kKeptWords) whole_choices_.clear();  // before either is taken
+  const std::vector<UnitChoice>& firsts = WholeChoices(first);
+  const std::vector<UnitChoice>& seconds = WholeChoices(second);
   for (int row = kNumberBaseRow; row <= units_.last_category; ++row) {
-    if (NamesOf(row).empty()) continue;
-    Found here{row, ChooseUnit(first, NamesOf(row)), {}};
-    UnitMatch match = WholeMatch(here.unit.match);
+    Found here{row, firsts[row], {}};
+    UnitMatch match = here.unit.match;
     if (!second.empty()) {
-      here.target = ChooseUnit(second, NamesOf(row));
-      match = std::max(match, WholeMatch(here.target.match));
+      here.target = seconds[row];
+      match = std::max(match, here.target.match);
     }
     if (match == UnitMatch::kNone || match > best) continue;
     if (match < best) found.clear();
@@ -193,10 +197,20 @@ std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
   return taken;
 }
 
+// A batch names the same units again and again: each word's choices are kept (up to
+// kKeptWords, see ChooseByUnits).
+const std::vector<UnitChoice>& Converter::WholeChoices(const std::string& word) {
+  const auto kept = whole_choices_.find(word);
+  if (kept != whole_choices_.end()) return kept->second;
+  std::vector<UnitChoice> choices(kCategoryRows);
+  for (int row = kNumberBaseRow; row <= units_.last_category && !word.empty(); ++row)
+    choices[row] = ChooseUnit(word, NamesOf(row), kWhole);
+  return whole_choices_.emplace(word, std::move(choices)).first->second;
+}
+
 UnitMatch Converter::BestMatch(const std::string& word) {
   UnitMatch best = UnitMatch::kNone;
-  for (int row = kNumberBaseRow; row <= units_.last_category; ++row)
-    best = std::min(best, WholeMatch(ChooseUnit(word, NamesOf(row)).match));
+  for (const UnitChoice& choice : WholeChoices(word)) best = std::min(best, choice.match);
   return best;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/conversion_words.h"
@@ -40,6 +41,7 @@ class Converter {
   // categories alike, each of them.
   std::vector<Taken> Choose(const ConversionWords& words);
   std::vector<Taken> ChooseByUnits(const std::string& unit, const std::string& target);
+  const std::vector<UnitChoice>& WholeChoices(const std::string& word);
   UnitMatch BestMatch(const std::string& word);
   void TakeValue(const ConversionWords& words, const Taken& taken);
   std::string TargetValue(const ConversionWords& words, const std::vector<Taken>& choices);
@@ -58,6 +60,8 @@ class Converter {
   bool raw_;
   ConversionState state_;
   std::vector<std::vector<UnitNames>> names_;  // a category's, gathered when first asked
+  // What a word names, whole, in each category row (see WholeChoices).
+  std::unordered_map<std::string, std::vector<UnitChoice>> whole_choices_;
 };
 
 }  // namespace varko

@@ -38,13 +38,14 @@ bool AnyOf(const std::vector<std::string>& texts, std::string_view word,
                      [&](const std::string& text) { return matches(text, word); });
 }
 
-UnitMatch MatchOf(std::string_view word, const UnitNames& unit) {
+UnitMatch MatchOf(std::string_view word, const UnitNames& unit, UnitMatch loosest) {
   const auto same = [](std::string_view a, std::string_view b) { return a == b; };
   if (AnyOf(unit.symbols, word, same)) return UnitMatch::kSymbol;
   if (AnyOf(unit.names, word, same)) return UnitMatch::kName;
   if (AnyOf(unit.names, word, SameInAnyCase)) return UnitMatch::kNameInAnyCase;
   if (AnyOf(unit.symbols, word, SameInAnyCase)) return UnitMatch::kCaseDiffers;
-  if (AnyOf(unit.names, word, BeginsAWord)) return UnitMatch::kPartOfName;
+  if (loosest == UnitMatch::kPartOfName && AnyOf(unit.names, word, BeginsAWord))
+    return UnitMatch::kPartOfName;
   return UnitMatch::kNone;
 }
 
@@ -75,12 +76,14 @@ UnitNames NamesOfUnit(std::string_view name) {
   return unit;
 }
 
-UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units) {
+UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units,
+                      UnitMatch loosest) {
   UnitChoice choice;
   if (word.empty()) return choice;
   std::vector<UnitMatch> matches;
+  matches.reserve(units.size());
   for (const UnitNames& unit : units) {
-    matches.push_back(MatchOf(word, unit));
+    matches.push_back(MatchOf(word, unit, loosest));
     choice.match = std::min(choice.match, matches.back());
   }
   // A long name in another case never takes the place of a symbol in another case: btu is

@@ -41,6 +41,8 @@ UnitNames NamesOfUnit(std::string_view name);
 // The units the word names at the closest match any of them has; a name in another case
 // counts as a symbol in another case where another unit has that symbol (btu beside the
 // symbol BTU and the long name BTU of BTUth).
-UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units);
+// A part of a name is looked for only where loosest is kPartOfName.
+UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units,
+                      UnitMatch loosest = UnitMatch::kPartOfName);
 
 }  // namespace varko
