@@ -182,8 +182,12 @@ TEST(PrintingTest, Lists) {
   EXPECT_EQ(length[4], "µm (micrometre)");
   const std::vector<std::string> zones = Lines(app.Print({"--list", "world"}).output);
   ASSERT_EQ(zones.size(), 20u);
-  EXPECT_EQ(zones[0], " 1  Korea, Japan");
-  EXPECT_EQ(zones[10], "11  (G.M.T.) Spain, Morocco");
+  // Each zone with its place, in a column after the longest name.
+  EXPECT_EQ(zones[0], " 1  Korea, Japan                      Asia/Seoul");
+  EXPECT_EQ(zones[9], "10  U.K., Switzerland, Denmark        Europe/Zurich");
+  EXPECT_EQ(zones[10], "11  (G.M.T.) Spain, Morocco           UTC");
+  EXPECT_EQ(zones[16], "17  (P.S.T.) SanFran.,Vancouver,L.A.  America/Los_Angeles");
+  EXPECT_EQ(zones[17], "18  Alaska, Hawaii                    Pacific/Honolulu");
   EXPECT_EQ(Lines(app.Print({"--list", "base"}).output)[3], "hexadecimal (16)");
 }
 
@@ -332,6 +336,7 @@ TEST(PrintingTest, ValueInAUnit) {
       {{"1", "rad", "mrad"}, "1000\n"},  // Angle and Absorbed Dose agree
       {{"100", "C", "K"}, "373.15\n"},   // only Temperature has both
       {{"energy", "1", "BTU", "J"}, "1055.056\n"},
+      {{"world", "12:00", "seoul", "japan"}, "12:00\n"},  // a zone by its place, by its name
   };
   ShippedApp app;
   for (const Case& c : cases) {

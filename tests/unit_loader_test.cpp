@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/run_error.h"
+#include "error_code.h"
 
 namespace varko {
 namespace {
@@ -38,13 +39,8 @@ std::vector<int> Counts(const Loaded& loaded) {
   return counts;
 }
 
-int ErrorCodeOf(const Lines& lines) {
-  try {
-    Load(lines);
-  } catch (const RunError& error) {
-    return error.code;
-  }
-  return 0;
+int LoadErrorOf(const Lines& lines) {
+  return ErrorCodeOf([&] { Load(lines); });
 }
 
 TEST(UnitLoaderTest, ReadsTheTenLineExample) {
@@ -153,7 +149,7 @@ TEST(UnitLoaderTest, MalformedFilesRaiseTheirError) {
       {"factor beyond the double range", {"*  A", "1D999 huge", ""}, kOverflow},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(ErrorCodeOf(test.lines), test.code) << test.what;
+    EXPECT_EQ(LoadErrorOf(test.lines), test.code) << test.what;
   }
 }
 

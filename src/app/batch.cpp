@@ -19,6 +19,7 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
   }
   Converter converter(console, units, line.format, line.raw);
   int status = 0;
+  bool caveat_said = false;
   long number = 0;
   for (std::string text; std::getline(in, text);) {
     ++number;
@@ -30,6 +31,12 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
         const ConversionWords conversion = ReadConversionWords(words);
         if (!conversion.error.empty()) throw CommandLineRefusal(conversion.error);
         value = converter.Value(conversion);
+        // Said once, as it holds for every line of that category.
+        const std::string caveat = converter.Caveat();
+        if (!caveat.empty() && !caveat_said) {
+          err << "varko: " << caveat << '\n';
+          caveat_said = true;
+        }
       } catch (const Refusal& refusal) {
         err << "varko: line " << number << ": " << refusal.message << '\n';
         status = kCommandLineStatus;

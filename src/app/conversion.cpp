@@ -82,6 +82,9 @@ const std::vector<UnitNames>& Converter::NamesOf(int category) {
       UnitNames unit = NamesOfUnit(kind.ItemName(View(category), i));
       for (std::string& word : kind.ItemWords(i)) unit.symbols.push_back(std::move(word));
       for (std::string& name : kind.ItemNames(i)) unit.names.push_back(std::move(name));
+      // A zone's place too (Asia/Seoul: seoul begins a word of it).
+      if (std::string detail = kind.ItemDetail(i); !detail.empty())
+        unit.names.push_back(std::move(detail));
       names.push_back(std::move(unit));
     }
   }
@@ -230,6 +233,7 @@ std::vector<Converter::Taken> Converter::Choose(const ConversionWords& words) {
 void Converter::TakeValue(const ConversionWords& words, const Taken& taken) {
   const CategoryView view = View(taken.category);
   CategoryKind& kind = KindOf(taken.category);
+  last_category_ = taken.category;
   state_ = ConversionState{};
   state_.selected_item = taken.given;
   const int item = taken.given;
@@ -329,6 +333,10 @@ std::string Converter::Value(const ConversionWords& words) {
   if (!words.target.empty()) return TargetValue(words, choices);
   TakeValue(words, choices.front());
   return ValueAlone(words, choices.front(), 1);
+}
+
+std::string Converter::Caveat() const {
+  return last_category_ == 0 ? std::string() : KindOf(last_category_).ValuesCaveat(console_.Now());
 }
 
 }  // namespace varko

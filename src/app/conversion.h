@@ -30,6 +30,10 @@ class Converter {
   // The value alone, in the unit to convert to, else in the category's first unit.
   std::string Value(const ConversionWords& words);
 
+  // What the values of the last conversion lack, in words (world time's rows without zone
+  // data); empty when nothing.
+  std::string Caveat() const;
+
  private:
   struct Taken {
     int category;
@@ -59,6 +63,7 @@ class Converter {
   Settings settings_;
   bool raw_;
   ConversionState state_;
+  int last_category_ = 0;                      // of the last value taken
   std::vector<std::vector<UnitNames>> names_;  // a category's, gathered when first asked
   // What a word names, whole, in each category row (see WholeChoices).
   std::unordered_map<std::string, std::vector<UnitChoice>> whole_choices_;

@@ -21,11 +21,16 @@ std::string LinesText(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string Conversion(Console& console, const CommandLine& line) {
+// The conversion's lines; `caveat` gets what the values lack (world time's rows without
+// zone data), for standard error.
+std::string Conversion(Console& console, const CommandLine& line, std::string& caveat) {
   const ConversionWords words = ReadConversionWords(line.words);
   if (!words.error.empty()) throw CommandLineRefusal(words.error);
   const UnitCatalog units = LoadUnits(console);
-  return Converter(console, units, line.format, line.raw).Lines(words);
+  Converter converter(console, units, line.format, line.raw);
+  const std::string lines = converter.Lines(words);
+  caveat = converter.Caveat();
+  return lines;
 }
 
 std::string List(Console& console, const CommandLine& line) {
@@ -54,9 +59,18 @@ std::string List(Console& console, const CommandLine& line) {
     prefixes.push_back(named ? "" : Printed(word));
     width = std::max(width, named ? 0 : word.size());
   }
+  // What a kind says of an item besides its name (a zone's place) stands in a column of
+  // its own after the names.
+  size_t name_width = 0;
+  for (int i = 1; i <= kind.ItemCount(view); ++i)
+    name_width = std::max(name_width, kind.ItemName(view, i).size());
   for (int i = 1; i <= kind.ItemCount(view); ++i) {
     const std::string& prefix = prefixes[i - 1];
-    const std::string name = Printed(kind.ItemName(view, i));
+    const std::string item_name = kind.ItemName(view, i);
+    const std::string detail = kind.ItemDetail(i);
+    const std::string name = Printed(
+        detail.empty() ? item_name
+                       : item_name + std::string(name_width - item_name.size() + 2, ' ') + detail);
     lines.push_back(width == 0 ? name
                                : std::string(width - prefix.size(), ' ') + prefix + "  " + name);
   }
@@ -81,7 +95,7 @@ Printout RunPrinting(Console& console, const CommandLine& line) {
   try {
     switch (line.action) {
       case CommandAction::kConvert:
-        printout.output = Conversion(console, line);
+        printout.output = Conversion(console, line, printout.error);
         break;
       case CommandAction::kList:
         printout.output = List(console, line);

@@ -154,9 +154,13 @@ Mass/Weight" "--list: the first categories"
 e2e_expect_eq "$(wc -l <"$E2E_DIR/out")" 45 "--list: the built-in and the file's categories"
 e2e_expect_eq "$(printed --list LEN | sed -n '1p;23p')" "m (metre)
 a0 (Bohr radius)" "--list LEN"
-e2e_expect_eq "$(printed --list world | sed -n '1p;11p;20p')" " 1  Korea, Japan
-11  (G.M.T.) Spain, Morocco
-20  Australia, Guam, Papua" "--list world: the zones with their numbers"
+e2e_expect_eq "$(printed --list world | sed -n '1p;10p;11p;18p;20p')" \
+  " 1  Korea, Japan                      Asia/Seoul
+10  U.K., Switzerland, Denmark        Europe/Zurich
+11  (G.M.T.) Spain, Morocco           UTC
+18  Alaska, Hawaii                    Pacific/Honolulu
+20  Australia, Guam, Papua            Australia/Sydney" \
+  "--list world: the zones with their numbers and places"
 
 # --- World time on a clock that stands still: 12:00 in zone 11 ("time" with a time of
 # day), every zone's time as its row shows it after typing 12:00 there.
