@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -134,7 +136,7 @@ TEST_F(Conversion, SelectionKeysAndLetters) {
 TEST_F(Conversion, TypicalUseTypesAValueThenAnOperation) {
   pending = {kDown, kDown};
   Open("LEN", "12\r*3\r");
-  EXPECT_EQ(app.parts.conversion.input_text, " 36");
+  EXPECT_EQ(app.parts.conversion.input_text, "36");
   EXPECT_EQ(c.Text(5, 39, 52), " 36           ");
   EXPECT_EQ(Value(c, 1), Cell(" .036"));
   EXPECT_EQ(Value(c, 2), Cell(" 3.6"));
@@ -548,8 +550,9 @@ TEST_F(Conversion, ClickOnTheGridLeavesAndOnViewTablesMakesItCurrent) {
 }
 
 // Every pair of units of the shipped data at value 1, as the conversion screen draws it:
-// the ratio in double, rounded once to a single (not 1 / f(s) rounded first, which showed
-// 1 league as 960.0001 rods), or a blank cell where a single cannot hold it.
+// the conversion in double, rounded once to 7 digits (not 1 / f(s) rounded first, which
+// showed 1 league as 960.0001 rods, nor through a single, which showed 1 km as 49.70969
+// chains), or a blank cell where a single cannot hold it.
 TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
   const ShippedCatalog& shipped = Shipped();
   int pairs = 0;
@@ -569,15 +572,25 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
       for (int i = 1; i <= count; ++i) {
         if (i == s) continue;
         const Unit& to = shipped.catalog.UnitOf(category, i);
-        const double ratio = to.factor / from.factor;
-        std::string expected(15, ' ');
-        if (FitsSingle(ratio)) {
-          const float single = static_cast<float>(ratio);
-          expected = FormatShort(single);
-          if (expected.size() > 9) expected = FormatPattern("##.######^^^^  ", single);
-          expected.resize(15, ' ');
+        // The number the cell shows is the ratio to seven significant digits.
+        const double ratio = ConvertedValue(1, from, to, false);
+        const std::string cell = Value(console, i);
+        const std::string shown = cell.substr(0, cell.find_last_not_of(' ') + 1);
+        if (!FitsSingle(ratio)) {
+          EXPECT_EQ(shown, "") << "1 " << from.name << " in " << to.name;
+          continue;
         }
-        EXPECT_EQ(Value(console, i), expected) << "1 " << from.name << " in " << to.name;
+        char* end = nullptr;
+        const double read = std::strtod(shown.c_str(), &end);
+        EXPECT_TRUE(!shown.empty() && *end == '\0') << "[" << cell << "] is no number";
+        const std::string mantissa = shown.substr(0, shown.find('E'));
+        const size_t first = mantissa.find_first_of("123456789");
+        int digits = 0;
+        for (size_t k = first; k < mantissa.size(); ++k) digits += mantissa[k] != '.';
+        EXPECT_LE(digits, 7) << "[" << cell << "]";
+        const double half_step = 0.5 * std::pow(10.0, std::floor(std::log10(ratio)) - 6);
+        EXPECT_LE(std::fabs(read - ratio), half_step * (1 + 1e-9))
+            << "1 " << from.name << " in " << to.name << ": [" << cell << "]";
         ++pairs;
       }
     }
@@ -617,6 +630,83 @@ TEST_F(Conversion, WheelMovesTheSelection) {
     EXPECT_EQ(run.parts.conversion.selected_item, w.selected);
     EXPECT_EQ(run.parts.conversion.input_text, "3") << "the typed value stays";
   }
+}
+
+constexpr char kFuel[] =
+    "*  Fuel\n"
+    "1 L/100km (per 100 km)\n"
+    "/235.21458333333334 mpg (US)\n"
+    "/100 km/L (per litre)\n"
+    "0.01 L/km (per km)\n"
+    "*\n";
+
+// Distance per volume beside volume per distance: each way, in every view, and 0 where
+// the other side has no value (a blank cell).
+TEST(ReciprocalUnits, ConvertInEveryView) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;  // after the category is opened
+    std::vector<std::string> values;
+  };
+  const Case cases[] = {
+      {"30 mpg", {"B30\r"}, {" 7.840486", " 30", " 12.75431", " 7.840486E-02  "}},
+      {"7 L/100km", {"A7\r"}, {" 7", " 33.60208", " 14.28571", " .07"}},
+      {"commas", {kAltF, "A.1\r"}, {" .1", " 2,352.146", " 1,000", " .001"}},
+      {"scientific",
+       {kAltF, kAltF, "B30\r"},
+       {" 7.840486E+00  ", " 3.000000E+01 ", " 1.275431E+01  ", " 7.840486E-02  "}},
+      {"reciprocal view", {"B", kAltI}, {" 235.2146", " 1", " 2.352146", " 2.352146"}},
+      {"0 L/100km", {"A0\r"}, {" 0", "", "", " 0"}},
+      {"0 mpg", {"B0\r"}, {"", " 0", " 0", ""}},
+      {"negative", {"C", "\r-20\r"}, {"-5", "-47.04292", "-20", "-.05"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    AppFixture app;
+    app.WriteUnits(kFuel);
+    app.console.set_command_tail("FUEL");
+    app.console.Key("\r");
+    for (const std::string& key : k.keys) {
+      if (key[0] == '\0') {
+        app.console.Key(key);
+      } else {
+        app.console.Type(key);
+      }
+    }
+    EXPECT_EQ(app.Run(), -1);
+    EXPECT_EQ(app.console.tones().size(), 0u);
+    for (int item = 1; item <= 4; ++item) {
+      std::string expected = k.values[item - 1];
+      expected.resize(item == app.parts.conversion.selected_item ? 14 : 15, ' ');
+      EXPECT_EQ(app.console.Text(item + 2, 39, 39 + static_cast<int>(expected.size()) - 1),
+                expected)
+          << "row " << item;
+    }
+  }
+}
+
+TEST(ReciprocalUnits, ReportConvertsOneOfEachColumn) {
+  AppFixture app;
+  app.WriteUnits(kFuel);
+  app.console.set_command_tail("FUEL");
+  app.console.Key(kAltP);
+  app.console.Key("\x1b");
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(app.dir.Read("VARKO.OUT"),
+            "\r\n"
+            "<< Fuel >>                       L/100km (per 1 mpg (US)       km/L (per litr "
+            "L/km (per km)  \r\n" +
+                std::string(93, '-') +
+                "\r\n"
+                "L/100km (per 100 km)         |   1              235.2146       100            "
+                "100         \r\n"
+                "mpg (US)                     |   235.2146       1              2.352146       "
+                "2.352146    \r\n"
+                "km/L (per litre)             |   100            .4251437       1              "
+                "1           \r\n"
+                "L/km (per km)                |   .01            2.352146       1              "
+                "1           \r\n"
+                "\r\n");
 }
 
 constexpr char kReport[] =

@@ -12,6 +12,7 @@
 #include "input/characters.h"
 #include "input/digits_in_base.h"
 #include "input/keys.h"
+#include "input/number_text.h"
 
 namespace varko {
 
@@ -32,6 +33,9 @@ std::string RefusedValue(int category, int item, const std::string& word, int co
     }
     case kWorldTimeRow:
       return value + " is not a time of day (hh:mm)";
+    case kTemperatureRow:
+      if (code == kIllegalFunctionCall) return value + " is below absolute zero";
+      break;
     default:
       break;
   }
@@ -41,7 +45,7 @@ std::string RefusedValue(int category, int item, const std::string& word, int co
     case kDivisionByZero:
       return value + " divides by zero";
     case kOverflow:
-      return value + " is beyond the range of a single (about 3.4E38)";
+      return value + " is outside the range of a single, about 1.2E-38 to 3.4E38";
     default:
       return value + " has no real result";
   }
@@ -242,8 +246,12 @@ void Converter::TakeValue(const ConversionWords& words, const Taken& taken) {
     throw CommandLineRefusal(NameOf(taken.category, item) + " has the factor 0: it takes no value");
   kind.BeforeInput(state_);
   const CellRequest request = kind.InputRequest(console_, state_, kKeyEnter);
-  std::string text = FromArgument(words.value);
-  text.erase(std::remove(text.begin(), text.end(), ','), text.end());  // as the cell ignores them
+  // Thousands commas are taken out as the cell takes them out; any other comma is none.
+  const std::optional<std::string> without_commas =
+      WithoutThousandsCommas(FromArgument(words.value));
+  if (!without_commas)
+    throw CommandLineRefusal(RefusedValue(taken.category, item, words.value, kNotRead));
+  std::string text = *without_commas;
   const auto allowed = [&request](char ch) {
     return request.allowed.find(UpperCase(ch)) != std::string_view::npos;
   };
