@@ -181,6 +181,11 @@ std::string WorldTimeKind::ItemName(const CategoryView&, int item) const {
 // A zone is named by its row's number: its name holds no word to go by.
 std::vector<std::string> WorldTimeKind::ItemWords(int item) const { return {std::to_string(item)}; }
 
+// Its places, for a word that begins one of them (japan).
+std::vector<std::string> WorldTimeKind::ItemNames(int item) const {
+  return {kZones[item - 1].text};
+}
+
 std::string WorldTimeKind::ItemDetail(int item) const { return kZones[item - 1].place; }
 
 }  // namespace varko
