@@ -1,4 +1,4 @@
-// The modes that print and exit: a conversion (two or three words), the lists and the
+// The modes that print and exit: a conversion (two to four words), the lists and the
 // unit table report. They read the data files as the screen does and never touch a
 // terminal: a conversion is the conversion screen's own work, done on a console that
 // shows nothing, and each row's value is read off the screen model it drew.
@@ -12,8 +12,9 @@
 namespace varko {
 
 // What a mode prints: for standard output (nothing when it fails), one line for standard
-// error when it fails, and the exit status (0, 1 for a data file that cannot be read, 2
-// for a command line that cannot be used).
+// error when it fails or its values lack something (world time without zone data), and
+// the exit status (0, 1 for a data file that cannot be read, 2 for a command line that
+// cannot be used).
 struct Printout {
   int status = 0;
   std::string output;
