@@ -10,6 +10,7 @@
 #include "app/printing.h"
 #include "console/headless_console.h"
 #include "console/terminal_console.h"
+#include "shared/screen_layout.h"
 
 int main(int argc, char** argv) {
   const varko::CommandLine line =
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varko: %s\n", unusable.c_str());
     return 1;
   }
+  // Where the title row is left out, the maker's field's marks (a position, a date,
+  // "<INVERSE>") go over the top row's right end; the note in the middle, which world time
+  // shows, over the bottom row, blank below its 20 zones.
+  console.set_title_fields(
+      {{varko::kMakerFieldCol, std::string(varko::kMakerField), false},
+       {varko::kTitleNoteCol, std::string(varko::kTitleNoteWidth, ' '), true}});
   varko::AppParts parts;
   int status = 1;
   bool lost = false;
@@ -58,6 +65,8 @@ int main(int argc, char** argv) {
     status = varko::RunApp(console, parts);
   } catch (const varko::TerminalLost&) {
     lost = true;
+  } catch (const varko::QuitWhileTooSmall&) {
+    status = 0;
   }
   console.Finish();
   if (lost) std::fputs("varko: the terminal went away\n", stderr);

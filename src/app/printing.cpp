@@ -20,6 +20,7 @@
 #include "input/characters.h"
 #include "input/digits_in_base.h"
 #include "input/keys.h"
+#include "input/number_text.h"
 #include "shared/data_files.h"
 
 namespace varko {
@@ -160,6 +161,9 @@ std::string RefusedValue(const OpenCategory& open, int item, const std::string& 
     }
     case kWorldTimeRow:
       return value + " is not a time of day (hh:mm)";
+    case kTemperatureRow:
+      if (code == kIllegalFunctionCall) return value + " is below absolute zero";
+      break;
     default:
       break;
   }
@@ -169,7 +173,7 @@ std::string RefusedValue(const OpenCategory& open, int item, const std::string& 
     case kDivisionByZero:
       return value + " divides by zero";
     case kOverflow:
-      return value + " is beyond the range of a single (about 3.4E38)";
+      return value + " is outside the range of a single, about 1.2E-38 to 3.4E38";
     default:
       return value + " has no real result";
   }
@@ -187,8 +191,10 @@ void TakeValue(Console& console, OpenCategory& open, ConversionState& state,
                              " has the factor 0: it takes no value");
   kind.BeforeInput(state);
   const CellRequest request = kind.InputRequest(console, state, kKeyEnter);
-  std::string text = FromArgument(word);
-  text.erase(std::remove(text.begin(), text.end(), ','), text.end());  // as the cell ignores them
+  // Thousands commas are taken out as the cell takes them out; any other comma is none.
+  const std::optional<std::string> without_commas = WithoutThousandsCommas(FromArgument(word));
+  if (!without_commas) throw CommandLineRefusal(RefusedValue(open, item, word, kNotRead));
+  std::string text = *without_commas;
   const auto allowed = [&request](char ch) {
     return request.allowed.find(UpperCase(ch)) != std::string_view::npos;
   };

@@ -83,8 +83,8 @@ class CategoryKind {
   // What a list of the items shows after the item's name: a zone's place; empty for most.
   virtual std::string ItemDetail(int /*item*/) const { return {}; }
   // The item's value in full double precision after a value was taken, where the kind
-  // reckons in numbers (its row shows it rounded to a single); none where it shows digits
-  // or times.
+  // reckons in numbers (its row shows it rounded to 7 digits); none where it shows digits
+  // or times, and none where the row is blank (a value a single cannot hold).
   virtual std::optional<double> ExactValue(const CategoryView&, const ConversionState&,
                                            int /*item*/) const {
     return std::nullopt;

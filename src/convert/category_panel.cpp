@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shared/color_scheme.h"
 #include "shared/screen_layout.h"
 
 namespace varko {
@@ -10,7 +11,7 @@ namespace {
 
 // The item letters "A", "B", ... in column 37.
 void DrawItemLetters(Console& console, int count) {
-  console.SetColor(0, 7);
+  SetFixedColor(console, kItemLetterColor);
   for (int i = 1; i <= count; ++i) {
     console.SetCursor(ItemRow(i), kPanelCol);
     console.WriteText(std::string(1, static_cast<char>('A' + i - 1)));
