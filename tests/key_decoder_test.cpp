@@ -563,6 +563,29 @@ TEST(KeyDecoderTest, NextTimeout) {
   EXPECT_EQ(quick.NextTimeoutMs(), kSequenceWaitMs);
 }
 
+// Whether answers may still come: while due, unless a key came before any answer.
+TEST(KeyDecoderTest, AnswersMayCome) {
+  struct Case {
+    std::vector<Step> steps;
+    bool may_come;
+  };
+  const Case cases[] = {
+      {{}, true},
+      {{Bytes("\x1B[?69;2$y")}, true},
+      {{Bytes("\x1B[?69;2$yq")}, true},
+      {{Bytes("q")}, false},
+      {{Bytes("\x1B[<0;3;4M")}, false},
+      {{Bytes("\x1B[?64;1c")}, false},  // all have come
+      {{Wait(kAnswerWaitMs)}, false},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder decoder(100, true);
+    decoder.ExpectAnswers();
+    Steps(decoder, c.steps);
+    EXPECT_EQ(decoder.answers_may_come(), c.may_come) << c.steps.size();
+  }
+}
+
 // Letters U+00A0..U+00FF are Alt keys only where the terminal said it sends Alt as the
 // eighth bit; Esc twice in one read is Alt+Esc only where it said it sends Alt as Esc.
 TEST(KeyDecoderTest, AltFormFromTheTerminalsAnswer) {

@@ -324,9 +324,9 @@ TEST_F(PipeConsoleTest, AsciiWithoutUtf8Locale) {
 }
 
 // At its start the console asks for Alt as Esc and the key, having saved the setting,
-// and asks what the terminal knows. Finish gives the screen back first; where the
-// terminal has begun to answer, the rest of its answers is read then, so it never
-// reaches the shell; a terminal that answered nothing is not waited for.
+// and asks what the terminal knows. Finish gives the screen back first; then the rest
+// of the answers is read, so it never reaches the shell, unless a key came before any
+// answer: that terminal answers nothing, and is not waited for.
 TEST_F(PipeConsoleTest, AsksForEscapedAltAndAwaitsTheAnswers) {
   for (bool answering : {true, false}) {
     SCOPED_TRACE(answering ? "answering" : "silent");
@@ -343,10 +343,8 @@ TEST_F(PipeConsoleTest, AsksForEscapedAltAndAwaitsTheAnswers) {
     std::string start = Shown();
     EXPECT_NE(start.find("\x1B[?1036;1039s\x1B[?1036h\x1B[?1039h"), std::string::npos) << start;
     EXPECT_NE(start.find("\x1B[?69$p\x1B[?1036$p\x1B[c"), std::string::npos) << start;
-    if (answering) {
-      Type("\x1B[?69;2$y");
-      EXPECT_EQ(ReadSoon(), "");
-    }
+    Type(answering ? "\x1B[?69;2$yq" : "q");
+    EXPECT_EQ(ReadSoon(), "q");
     // The rest comes while Finish gives the terminal back.
     std::thread late([this] {
       usleep(50000);

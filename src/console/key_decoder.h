@@ -102,8 +102,10 @@ class KeyDecoder {
 
   bool answers_due() const { return answers_due_; }
   int answer_wait_left_ms() const { return answers_due_ ? answer_left_ms_ : 0; }
-  // Some answer came: the terminal answers, so the rest is coming too.
-  bool answering() const { return answering_; }
+  // Answers are due and may still come: none is known not to. A terminal answers before
+  // it sends any key typed after it was asked, so a key or mouse report that came
+  // first shows it answers nothing.
+  bool answers_may_come() const { return answers_due_ && (answering_ || !silent_); }
   const InputForm& form() const { return form_; }
   // The terminal's device attributes said it takes the clipboard sequence.
   bool clipboard_known() const { return clipboard_known_; }
@@ -121,7 +123,8 @@ class KeyDecoder {
   int waited_ms_ = 0;  // since the last byte came
   bool answers_due_ = false;
   int answer_left_ms_ = 0;
-  bool answering_ = false;
+  bool answering_ = false;  // some answer came
+  bool silent_ = false;     // input came before any answer
   bool clipboard_known_ = false;
   bool skipping_string_ = false;
   bool skipped_esc_ = false;  // the last byte skipped was ESC: a backslash ends the string

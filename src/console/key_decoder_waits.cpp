@@ -108,6 +108,10 @@ void KeyDecoder::Take(InputEvent event, std::vector<InputEvent>& out) {
         form_.meta8 = state == 2 || state == 4;
       }
       break;
+    case InputKind::kKey:
+    case InputKind::kMouse:
+      if (answers_due_ && !answering_) silent_ = true;
+      break;
     default:
       break;
   }

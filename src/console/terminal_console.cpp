@@ -144,7 +144,7 @@ void TerminalConsole::Start() {
 
 void TerminalConsole::AwaitAnswers() {
   ctrl_z_suspends_ = false;
-  while (decoder_.answers_due() && decoder_.answering() && !input_closed_) {
+  while (decoder_.answers_may_come() && !input_closed_) {
     pollfd fds = {input_fd_, POLLIN, 0};
     const timespec before = Current(CLOCK_MONOTONIC);
     const int wait = decoder_.answer_wait_left_ms();

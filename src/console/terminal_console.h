@@ -60,10 +60,10 @@ class TerminalConsole : public Console {
   // the program.
   void Start();
   // Gives the terminal back, then prints the screen's rows down to the last non-blank
-  // one, so what the program showed last stays readable. Then, where the terminal is
-  // still answering the questions asked at the start, the rest of the answers is read
-  // quietly (a moment at most), and input still pending is dropped, so no answer reaches
-  // the shell.
+  // one, so what the program showed last stays readable. Then the rest of the answers to
+  // the questions asked at the start is read quietly (a moment at most; not at all where
+  // a key came before any answer, as that terminal answers none), and input still
+  // pending is dropped, so no answer reaches the shell.
   void Finish();
 
   bool IsColorDisplay() const override { return color_; }
@@ -110,8 +110,8 @@ class TerminalConsole : public Console {
   // Takes the terminal again after the program was stopped, and draws everything.
   void Resume();
   // Reads input (its keys dropped) until the answers asked for at the start have come,
-  // or the time they may take is up; at once when nothing of them came, as then the
-  // terminal answers none.
+  // or the time they may take is up; at once where a key came before any answer, as
+  // then the terminal answers none.
   void AwaitAnswers();
   // After the screen is given back: the answers awaited, the modes put back, the
   // handlers and wake-up descriptors gone.
