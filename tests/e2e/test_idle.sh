@@ -13,19 +13,11 @@ switches() {
     "/proc/$(e2e_pid)/status"
 }
 
-# in_poll [TIMEOUT]: the program is blocked waiting for input (poll, the system call
-# numbered 7 here), with that timeout when given (0xffffffff: none).
-in_poll() {
-  local call
-  read -r -a call <"/proc/$(e2e_pid)/syscall" || return 1
-  [ "${call[0]}" = 7 ] && { [ $# = 0 ] || [ "${call[3]}" = "$1" ]; }
-}
-
 # expect_wakeups WHAT MOST: once the program waits for input, over 3 s it woke at most
 # MOST times.
 expect_wakeups() {
   local before after
-  e2e_wait_until "$1: waiting for input" in_poll
+  e2e_wait_until "$1: waiting for input" e2e_in_poll
   before=$(switches)
   sleep 3 # the span measured, not a wait for the screen
   after=$(switches)
@@ -36,11 +28,11 @@ expect_wakeups() {
 [ "$(uname -m)" = x86_64 ] || { echo "idle: not x86_64, skipped"; exit 0; }
 e2e_start
 e2e_wait_for "World Time"
-e2e_wait_until "the grid waits with no timeout" in_poll 0xffffffff
+e2e_wait_until "the grid waits with no timeout" e2e_in_poll 0xffffffff
 expect_wakeups "the grid" 0
 e2e_keys Enter
 e2e_wait_for "<< USAGE >>"
-e2e_wait_until "the viewer waits with no timeout" in_poll 0xffffffff
+e2e_wait_until "the viewer waits with no timeout" e2e_in_poll 0xffffffff
 expect_wakeups "the viewer" 0
 e2e_keys Escape
 e2e_wait_for "Number Base"
