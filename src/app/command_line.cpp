@@ -9,7 +9,7 @@ namespace varko {
 
 namespace {
 
-enum class Option { kHelp, kVersion, kFormat, kRaw, kList, kReport };
+enum class Option { kHelp, kVersion, kFormat, kRaw, kList, kReport, kFind, kCheck };
 
 struct LongOption {
   std::string_view name;
@@ -17,7 +17,8 @@ struct LongOption {
 };
 constexpr LongOption kLongOptions[] = {{"help", Option::kHelp},     {"version", Option::kVersion},
                                        {"format", Option::kFormat}, {"raw", Option::kRaw},
-                                       {"list", Option::kList},     {"report", Option::kReport}};
+                                       {"list", Option::kList},     {"report", Option::kReport},
+                                       {"find", Option::kFind},     {"check", Option::kCheck}};
 
 struct FormatName {
   std::string_view name;
@@ -124,6 +125,12 @@ class Reader {
       case Option::kReport:
         report_ = true;
         return true;
+      case Option::kFind:
+        find_ = true;
+        return true;
+      case Option::kCheck:
+        check_ = true;
+        return true;
     }
     return true;
   }
@@ -137,7 +144,16 @@ class Reader {
   // What the options and the number of words ask for, once all are read.
   void Decide() {
     const size_t words = line_.words.size();
-    if (list_ && report_) {
+    if ((find_ || check_) && (find_ + check_ + list_ + report_) > 1) {
+      Fail(std::string(find_ ? "--find" : "--check") + " goes with no other of --list, --report, " +
+           "--find and --check");
+    } else if (find_) {
+      line_.action = CommandAction::kFind;
+      if (words != 1) Fail("--find takes one word");
+    } else if (check_) {
+      line_.action = CommandAction::kCheck;
+      if (words > 1) Fail("--check takes one unit file at most");
+    } else if (list_ && report_) {
       Fail("--list and --report cannot go together");
     } else if (list_) {
       line_.action = CommandAction::kList;
@@ -165,6 +181,8 @@ class Reader {
   bool format_ = false;
   bool list_ = false;
   bool report_ = false;
+  bool find_ = false;
+  bool check_ = false;
 };
 
 }  // namespace

@@ -18,6 +18,8 @@ inline constexpr char kUsageText[] =
     "  or:  varko [--format FORMAT | --raw] CATEGORY VALUE [UNIT]\n"
     "  or:  varko --list [CATEGORY]\n"
     "  or:  varko --report CATEGORY\n"
+    "  or:  varko --find WORD\n"
+    "  or:  varko --check [FILE]\n"
     "A full-screen unit converter for an 80 x 25 terminal.\n"
     "WORD opens the screen on the first category whose name begins with it, else on\n"
     "one whose name contains it (varko LEN, varko gt).\n"
@@ -38,6 +40,9 @@ inline constexpr char kUsageText[] =
     "  --list           print the categories, or the units of CATEGORY\n"
     "  --report         print the conversion table of CATEGORY, the bytes that Alt+P\n"
     "                   appends to VARKO.OUT\n"
+    "  --find           list every unit whose name holds WORD, with its category\n"
+    "  --check          list the problems of a unit file (the one the screen reads,\n"
+    "                   and the units added to it, when FILE is not named)\n"
     "  -h, --help       show this text and exit\n"
     "  -V, --version    show the version and exit\n"
     "The data files are VARKO.UNT and VARKO.TBL in ~/.config/varko/ when there, else\n"
@@ -54,6 +59,8 @@ enum class CommandAction {
   kConvert,  // words: category, value and unit (the unit may be missing)
   kList,     // words: nothing, or the category
   kReport,   // words: the category
+  kFind,     // words: the word a unit's name holds
+  kCheck,    // words: nothing, or the unit file
   kHelp,
   kVersion,
   kUsageError,  // error says what cannot be used
@@ -68,10 +75,10 @@ struct CommandLine {
 };
 
 // The arguments after the program name. -h and --help, -V and --version, --format FORMAT
-// (or --format=FORMAT), --raw, --list, --report; a long option may be cut short while it
-// names one option (--vers), and short options may be joined (-hV). "--" ends the
-// options; "-" alone, and "-" before a digit or "." (a negative value), are words. Help,
-// version and an option it does not know end the reading: the first of them wins.
+// (or --format=FORMAT), --raw, --list, --report, --find, --check; a long option may be cut short
+// while it names one option (--vers), and short options may be joined (-hV). "--" ends the options;
+// "-" alone, and "-" before a digit or "." (a negative value), are words. Help, version and an
+// option it does not know end the reading: the first of them wins.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
 // The command tail as the program reads it: the words with leading blanks removed and

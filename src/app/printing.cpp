@@ -9,7 +9,8 @@
 #include "app/output_lines.h"
 #include "app/startup.h"
 #include "app/unit_choice.h"
-#include "catalog/unit_loader.h"
+#include "app/unit_files.h"
+#include "app/unit_modes.h"
 #include "console/cp437.h"
 #include "console/run_error.h"
 #include "convert/conversion_screen.h"
@@ -54,34 +55,15 @@ std::string Joined(const std::vector<std::string>& texts) {
   return joined;
 }
 
-std::string UnitFileProblem(int code) {
-  switch (code) {
-    case kOutOfStringSpace:
-      return "it is larger than 16 MB";
-    case kBadFileMode:
-    case kPathAccessError:
-      return "it is not a regular file";
-    case kPermissionDenied:
-      return "permission denied";
-    default:
-      return "invalid unit file format";
-  }
-}
-
 // The catalog as the title sequence loads it: the built-in rows' names, then the unit
 // file, the user's own first.
 UnitCatalog LoadUnits(Console& console) {
   UnitCatalog units;
   NameBuiltInCategories(units);
-  const std::string path = DataFiles(ProgramBaseOf(console.ProgramPath())).DefinitionFile("UNT");
   try {
-    TextReader file = console.OpenForReading(path);
-    LoadUnitCatalog(file, units, [](int) {});
-  } catch (const RunError& error) {
-    if (error.code == kFileNotFound || error.code == kPathNotFound)
-      throw Refusal{kDataFileStatus, "cannot find the unit file " + path};
-    throw Refusal{kDataFileStatus,
-                  "cannot read the unit file " + path + ": " + UnitFileProblem(error.code)};
+    LoadUnitFiles(console, DataFiles(ProgramBaseOf(console.ProgramPath())), units, [](int) {});
+  } catch (const UnitFileError& error) {
+    throw Refusal{kDataFileStatus, UnitFileRefusal(error)};
   }
   return units;
 }
@@ -307,6 +289,10 @@ Printout RunPrinting(Console& console, const CommandLine& line) {
       case CommandAction::kReport:
         printout.output = Report(console, line);
         break;
+      case CommandAction::kFind:
+        return RunFind(console, line);
+      case CommandAction::kCheck:
+        return RunCheck(console, line);
       default:
         break;
     }

@@ -9,8 +9,6 @@ namespace varko {
 
 namespace {
 
-constexpr char kScreenName[] = "Varkoconverter";
-
 constexpr char kBullet = '\xFE';
 constexpr int kUsageCol = 39;
 
@@ -49,7 +47,7 @@ void DrawTitleScreen(Console& console, const ColorScheme& colors, ScreenSwitch& 
     console.Delay(0.1);
     screen_switch.last = SwitchedTo::kTitle;
   }
-  DrawFrame(console, colors, TitleLine(kScreenName), kDividerCol);
+  DrawFrame(console, colors, TitleLine(kHomeScreenName), kDividerCol);
 
   console.SetColor(15, 0);
   console.SetCursor(12, 2);

@@ -47,12 +47,17 @@ std::string BaseName(const std::string& base) {
 }  // namespace
 
 std::string DataFiles::DefinitionFile(std::string_view extension) const {
+  std::string own = UserFile(extension);
+  return own.empty() ? program_base_ + std::string(extension) : own;
+}
+
+std::string DataFiles::UserFile(std::string_view extension) const {
   std::string dir = UserConfigDir();
   if (!dir.empty()) {
     std::string name = BaseName(program_base_) + std::string(extension);
     if (HasFileAnyCase(dir, name)) return dir + name;
   }
-  return program_base_ + std::string(extension);
+  return {};
 }
 
 std::string DataFiles::ReportFile() const { return BaseName(program_base_) + "OUT"; }

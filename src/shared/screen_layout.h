@@ -21,6 +21,9 @@ constexpr int kMakerFieldCol = 70;
 // Columns 72..80 of it, where "<INVERSE>" and a table page's position stand.
 constexpr int kMakerNameCol = 72;
 
+// The home screen's name in its title line.
+constexpr std::string_view kHomeScreenName = "Varkoconverter";
+
 // The title line of a screen whose name has 14 columns: the name, the version, the maker.
 inline std::string TitleLine(std::string_view screen_name) {
   return "<<  " + std::string(screen_name) + " v2.4a (01/1995) >>   - by Tolvane" +
