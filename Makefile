@@ -70,7 +70,7 @@ format-check: deps-format
 clean:
 	rm -rf build build-test build-fuzz
 
-# Installs the release program with its data files and man page: the program and the two
+# Installs the release program with its data files, man page and bash completion: the program and the two
 # files stay together in $(PREFIX)/lib/varko/ (it finds its files beside its resolved path),
 # and $(PREFIX)/bin/varko links to it. DESTDIR stages the tree elsewhere.
 PREFIX ?= /usr/local
@@ -78,21 +78,23 @@ BUILT ?= build/varko
 LIB_DIR = $(DESTDIR)$(PREFIX)/lib/varko
 BIN_DIR = $(DESTDIR)$(PREFIX)/bin
 MAN_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
+COMPLETION_DIR = $(DESTDIR)$(PREFIX)/share/bash-completion/completions
 
 install: build
 	@$(MAKE) --no-print-directory install-files
 
 # The copy step alone, for a program already built (BUILT=path).
 install-files:
-	install -d $(LIB_DIR) $(BIN_DIR) $(MAN_DIR)
+	install -d $(LIB_DIR) $(BIN_DIR) $(MAN_DIR) $(COMPLETION_DIR)
 	install -m 755 $(BUILT) $(LIB_DIR)/varko
 	install -m 644 data/VARKO.UNT data/VARKO.TBL $(LIB_DIR)
 	ln -sfn ../lib/varko/varko $(BIN_DIR)/varko
 	install -m 644 varko.1 $(MAN_DIR)/varko.1
+	install -m 644 completions/varko $(COMPLETION_DIR)/varko
 
 uninstall:
 	rm -f $(LIB_DIR)/varko $(LIB_DIR)/VARKO.UNT $(LIB_DIR)/VARKO.TBL $(BIN_DIR)/varko \
-	      $(MAN_DIR)/varko.1
+	      $(MAN_DIR)/varko.1 $(COMPLETION_DIR)/varko
 	rmdir $(LIB_DIR) 2>/dev/null || true
 
 # varko_<version>_<arch>.deb: the tree of install-files under /usr, made into a package by

@@ -33,6 +33,9 @@ drwxr-xr-x root/root ./usr/lib/varko/
 -rw-r--r-- root/root ./usr/lib/varko/VARKO.UNT
 -rwxr-xr-x root/root ./usr/lib/varko/varko
 drwxr-xr-x root/root ./usr/share/
+drwxr-xr-x root/root ./usr/share/bash-completion/
+drwxr-xr-x root/root ./usr/share/bash-completion/completions/
+-rw-r--r-- root/root ./usr/share/bash-completion/completions/varko
 drwxr-xr-x root/root ./usr/share/doc/
 drwxr-xr-x root/root ./usr/share/doc/varko/
 -rw-r--r-- root/root ./usr/share/doc/varko/README.md.gz
