@@ -360,8 +360,8 @@ snap
 keys Enter
 wait fur (furlong, 660 ft)
 snap
-keys Escape
-wait Heat Flux
+keys Escape Down
+wait kg (kilogram)
 type /
 type square f
 wait ft² (square foot)
