@@ -11,8 +11,14 @@
 
 namespace varko {
 
-// The version is set here alone: the Debian package takes its own from --version.
-inline constexpr char kVersionText[] = "varko 2.4a\n";
+// The version is set here alone: the Debian package's changelog must name the one the first
+// line of --version shows.
+inline constexpr char kVersionText[] =
+    "varko 2.4a\n"
+    "Copyright (C) 2026 The Varkoconverter developers\n"
+    "License MIT: the MIT licence <https://opensource.org/license/mit>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 inline constexpr char kUsageText[] =
     "Usage: varko [WORD]\n"
     "  or:  varko [--format FORMAT | --raw] CATEGORY VALUE [UNIT]\n"
@@ -46,7 +52,7 @@ inline constexpr char kUsageText[] =
     "  -h, --help       show this text and exit\n"
     "  -V, --version    show the version and exit\n"
     "The data files are VARKO.UNT and VARKO.TBL in ~/.config/varko/ when there, else\n"
-    "beside the program.\n"
+    "beside the program, else in the installed data folder (FILES in varko(1)).\n"
     "Exit status: 0 on success (the screen: after Esc); 1 when a data file is\n"
     "missing or malformed, the terminal cannot show the program or the output cannot\n"
     "be written; 2 for a command line it cannot use (an unknown option, category or\n"

@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "input/characters.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
 
@@ -13,12 +14,16 @@ std::string ProgramBaseOf(const std::string& program_path) {
   return dir + UpperCase(name) + ".";
 }
 
+DataFiles DataFilesFor(const std::string& program_path) {
+  return DataFiles(ProgramBaseOf(program_path), VARKO_DATA_DIR);
+}
+
 void RunStartUp(Console& console, AppParts& parts) {
-  parts.files = DataFiles(ProgramBaseOf(console.ProgramPath()));
+  parts.files = DataFilesFor(console.ProgramPath());
   parts.settings.colors = MakeColorScheme(console.IsColorDisplay());
   console.ClearNumLock();
   console.MouseReset();
-  console.MouseSetPosition(136, 64);
+  console.MouseSetPosition(kMouseStartX, kMouseStartY);
   NameBuiltInCategories(parts.units);
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr int kProblemStatus = 1;
 constexpr int kNoUnitStatus = 2;
 
-DataFiles FilesOf(Console& console) { return DataFiles(ProgramBaseOf(console.ProgramPath())); }
+DataFiles FilesOf(Console& console) { return DataFilesFor(console.ProgramPath()); }
 
 // A checked file: its path, what the check found, and its catalog when it loads.
 struct CheckedFile {

@@ -47,16 +47,21 @@ std::string BaseName(const std::string& base) {
 }  // namespace
 
 std::string DataFiles::DefinitionFile(std::string_view extension) const {
-  std::string own = UserFile(extension);
-  return own.empty() ? program_base_ + std::string(extension) : own;
+  const std::string name = BaseName(program_base_) + std::string(extension);
+  const std::string beside =
+      program_base_.substr(0, program_base_.size() - BaseName(program_base_).size());
+  const std::string own = UserFile(extension);
+  if (!own.empty()) return own;
+  if (HasFileAnyCase(beside, name)) return beside + name;
+  if (data_folder_.empty()) return beside + name;
+  const std::string folder = data_folder_.back() == '/' ? data_folder_ : data_folder_ + "/";
+  return folder + name;
 }
 
 std::string DataFiles::UserFile(std::string_view extension) const {
-  std::string dir = UserConfigDir();
-  if (!dir.empty()) {
-    std::string name = BaseName(program_base_) + std::string(extension);
-    if (HasFileAnyCase(dir, name)) return dir + name;
-  }
+  const std::string name = BaseName(program_base_) + std::string(extension);
+  const std::string dir = UserConfigDir();
+  if (!dir.empty() && HasFileAnyCase(dir, name)) return dir + name;
   return {};
 }
 

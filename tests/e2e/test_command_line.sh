@@ -154,9 +154,13 @@ Mass/Weight" "--list: the first categories"
 e2e_expect_eq "$(wc -l <"$E2E_DIR/out")" 45 "--list: the built-in and the file's categories"
 e2e_expect_eq "$(printed --list LEN | sed -n '1p;23p')" "m (metre)
 a0 (Bohr radius)" "--list LEN"
-e2e_expect_eq "$(printed --list world | sed -n '1p;11p;20p')" " 1  Korea, Japan
-11  (G.M.T.) Spain, Morocco
-20  Australia, Guam, Papua" "--list world: the zones with their numbers"
+e2e_expect_eq "$(printed --list world | sed -n '1p;10p;11p;18p;20p')" \
+  " 1  Korea, Japan                      Asia/Seoul
+10  U.K., Switzerland, Denmark        Europe/Zurich
+11  (G.M.T.) Spain, Morocco           UTC
+18  Alaska, Hawaii                    Pacific/Honolulu
+20  Australia, Guam, Papua            Australia/Sydney" \
+  "--list world: the zones with their numbers and places"
 
 # --- World time on a clock that stands still: 12:00 in zone 11 ("time" with a time of
 # day), every zone's time as its row shows it after typing 12:00 there.
@@ -191,7 +195,9 @@ refused 2 "varko: no unit of Temperature is 'x': K, C, R, F" temp 1 x
 refused 2 "varko: '12x' is not a value" LEN 12x
 refused 2 "varko: '12*' is not a value" LEN '12*'
 refused 2 "varko: '1/0' divides by zero" LEN 1/0
-refused 2 "varko: '1E39' is beyond the range of a single (about 3.4E38)" LEN 1E39
+refused 2 "varko: '1E39' is outside the range of a single, about 1.2E-38 to 3.4E38" LEN 1E39
+refused 2 "varko: '1,5' is not a value" LEN 1,5
+refused 2 "varko: '-274' is below absolute zero" temp -274 C
 refused 2 "varko: 'FG' is not a base 16 number from 0 to 1FFFFF" base FG hex
 refused 2 "varko: '2097152' is not a base 10 number from 0 to 2097151" base 2097152 dec
 refused 2 "varko: '25:00' is not a time of day (hh:mm)" time 25:00 1
@@ -202,12 +208,23 @@ refused 2 "varko: too many words: a conversion is CATEGORY VALUE [UNIT]" LEN 1 m
 
 # Output that cannot be written (a full disk) is no success: status 1.
 if [ -w /dev/full ]; then
-  status=0
-  (cd "$E2E_DIR" && env -u TERM ./varko --list </dev/null >/dev/full 2>err) || status=$?
-  e2e_expect_eq "$status" 1 "--list to a full disk: exit status"
-  e2e_expect_eq "$(cat "$E2E_DIR/err")" "varko: cannot write the output: No space left on device" \
-    "--list to a full disk: message"
+  for option in --list --help --version; do
+    status=0
+    (cd "$E2E_DIR" && env -u TERM ./varko $option </dev/null >/dev/full 2>err) || status=$?
+    e2e_expect_eq "$status" 1 "$option to a full disk: exit status"
+    e2e_expect_eq "$(cat "$E2E_DIR/err")" \
+      "varko: cannot write the output: No space left on device" "$option to a full disk: message"
+  done
 fi
+
+# --version: the version, the copyright, the licence and the warranty, as GNU programs say
+# them.
+e2e_expect_eq "$(printed --version | sed 1s/^varko\ [0-9][0-9a-z.]*$/varko\ VERSION/)" \
+  "varko VERSION
+Copyright (C) 2026 The Varkoconverter developers
+License MIT: the MIT licence <https://opensource.org/license/mit>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law." "--version"
 
 # A data file that is missing or malformed: status 1.
 mkdir "$E2E_DIR/alone"

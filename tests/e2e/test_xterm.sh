@@ -6,7 +6,8 @@
 # them there; tmux scrolls whole rows), show arrows, F-keys and modified keys in the
 # scan code viewer, click and turn the wheel, use Alt+F, Alt+I, Alt+P and Alt with
 # other keys as xterm sends them by default, Alt+C, whose clipboard sequence xterm
-# refuses by default, show world time, and find a unit by its name and show the keys.
+# refuses by default, show world time, find a unit by its name and show the keys; and a
+# tour at 80 x 24.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/xterm.sh"
 e2e_setup "$1"
@@ -56,7 +57,7 @@ type 12
 keys Enter
 type *3
 keys Enter
-wait 36000
+wait .00036
 snap
 keys Up Home End
 snap
@@ -377,6 +378,37 @@ snap
 keys Escape
 wait Heat Flux
 snap
+keys Escape
+end 0
+SCRIPT
+
+# At 80 x 24, xterm's own default size: the screens without their separator, a click on
+# the last unit and on the first grid cell where they show, the inverse mark on the title
+# row, and a table page at its end.
+E2E_ROWS=24 both rows24 LEN <<'SCRIPT'
+wait a0 (Bohr radius)
+snap
+keys Enter
+click 45 24
+wait W  1
+snap
+keys M-i
+wait <INVERSE>
+snap
+keys Escape
+wait - KELDRAN
+click 3 2
+wait << USAGE >>
+type p
+wait Hydrogen
+keys Enter End
+wait Oganesson
+wait (98/120)
+snap
+keys Escape
+wait - KELDRAN
+keys Escape
+wait Varkoconverter v2.4a
 keys Escape
 end 0
 SCRIPT
