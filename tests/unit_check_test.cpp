@@ -108,14 +108,15 @@ TEST(UnitCheckTest, GoodFormsAreNoProblems) {
                        "1.602176634E-19 eV",
                        "&H10 hex",
                        "-2 minus",
+                       "/235.2 mpg (reciprocal)",
                        "*  Mass/Weight",
                        "1 kg",
                        "2.2D0 lb",
                        "*"};
   const UnitFileCheck check = Check(lines);
   EXPECT_TRUE(check.problems.empty());
-  EXPECT_EQ(check.header_lines, (std::vector<int>{2, 10}));
-  EXPECT_EQ(check.units, 7);
+  EXPECT_EQ(check.header_lines, (std::vector<int>{2, 11}));
+  EXPECT_EQ(check.units, 8);
   EXPECT_FALSE(LoaderRefuses(lines));
 }
 

@@ -133,7 +133,10 @@ class Checker {
       Add(index, "a unit line needs a space before its name", true);
       return;
     }
-    const std::string_view factor = std::string_view(trimmed).substr(0, space);
+    // A reciprocal unit's factor follows its mark.
+    const size_t start = trimmed[0] == kReciprocalMark ? 1 : 0;
+    const std::string_view number = std::string_view(trimmed).substr(start);
+    const std::string_view factor = std::string_view(trimmed).substr(start, space - start);
     if (!BeginsWithNumber(factor)) {
       Add(index, "not a unit: the line does not begin with a number (a comment begins with \";\")",
           false);
@@ -141,7 +144,7 @@ class Checker {
     }
     double value = 0;
     try {
-      value = ReadNumber(trimmed);
+      value = ReadNumber(number);
     } catch (const RunError&) {
       Add(index, "the factor is beyond the range of a number", true);
       return;

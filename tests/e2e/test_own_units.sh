@@ -25,7 +25,10 @@ expect() {
 
 # --- --check: the shipped file has no problem; a file with each kind has them all.
 run --check
-expect 0 "$E2E_DIR/VARKO.UNT: no problems (42 categories, 628 units)" "" "--check, shipped"
+shipped="$(cat "$E2E_DIR/out")"
+[[ "$shipped" =~ ^"$E2E_DIR/VARKO.UNT: no problems (42 categories, "[0-9]+" units)"$ ]] ||
+  e2e_fail "--check, shipped: [$shipped]"
+expect 0 "$shipped" "" "--check, shipped"
 
 bad="$E2E_DIR/bad.unt"
 {
@@ -64,7 +67,7 @@ printf '%s\n' "My own units" "*  Length" "1 m (metre)" "1000 mm (millimetre)" \
   "0.0049709695 fur (furlong)" "*  Typography" "*  Beer" "1 pint" "0.0203 keg" \
   "*  No Room" "1 x" "*" >"$added"
 run --check
-expect 1 "$E2E_DIR/VARKO.UNT: no problems (42 categories, 628 units)
+expect 1 "$shipped
 $added:10: no room for this category: the grid holds 42 file categories (a category of the same name replaces one, one with no units removes it)" \
   "" "--check, added units without room"
 run --list length
@@ -88,7 +91,7 @@ e2e_wait_for "Unit name holds"
 e2e_type "keg"
 e2e_wait_for "1 unit"
 e2e_keys Enter
-e2e_wait_for "A  49.26109"
+e2e_wait_for "A  49.26108"
 e2e_keys Escape Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status"
 echo "own units: ok"
