@@ -47,6 +47,25 @@ completes "varko time 12:00 1" "1
 18
 19"
 completes "varko LEN 12 ft " ""
+
+# completes_words EXPECTED WORD...: the same for the words as the shell splits them, the
+# last one the word completed.
+completes_words() {
+  local expected="$1"
+  shift
+  COMP_WORDS=("$E2E_DIR/varko" "$@")
+  COMP_CWORD=$#
+  _varko
+  e2e_expect_eq "$(printf '%s\n' "${COMPREPLY[@]}")" "$expected" "completion of [$*]"
+}
+completes_words "kg/s
+kg/min
+kg/h
+kg/d" '"flow (mass)"' 1 k
+completes_words "kg/s" 'Flow\ \(Mass\)' 1 kg/s
+# What is typed is only read, never run.
+completes_words "" "\$(touch $E2E_DIR/ran)" 12 ""
+[ ! -e "$E2E_DIR/ran" ] || e2e_fail "the completion ran a word of the command line"
 completes "varko --find " ""
 complete -p varko | grep -q -- "-F _varko varko" || e2e_fail "no completion for varko"
 echo "completion: ok"
