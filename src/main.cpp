@@ -2,10 +2,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "app/batch.h"
 #include "app/command_line.h"
 #include "app/printing.h"
 #include "console/headless_console.h"
@@ -50,6 +52,15 @@ int main(int argc, char** argv) {
       if (Flushed(0) != 0) return 1;
       if (!printout.error.empty()) std::fprintf(stderr, "varko: %s\n", printout.error.c_str());
       return printout.status;
+    }
+    case varko::CommandAction::kBatch: {
+      varko::HeadlessConsole console;
+      const int status = varko::RunBatch(console, line, std::cin, std::cout, std::cerr);
+      if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
+        std::fprintf(stderr, "varko: cannot write the output: %s\n", std::strerror(errno));
+        return 1;
+      }
+      return status;
     }
     case varko::CommandAction::kRun:
       break;

@@ -9,16 +9,16 @@ namespace varko {
 
 namespace {
 
-enum class Option { kHelp, kVersion, kFormat, kRaw, kList, kReport, kFind, kCheck };
+enum class Option { kHelp, kVersion, kFormat, kRaw, kList, kReport, kBatch, kFind, kCheck };
 
 struct LongOption {
   std::string_view name;
   Option option;
 };
-constexpr LongOption kLongOptions[] = {{"help", Option::kHelp},     {"version", Option::kVersion},
-                                       {"format", Option::kFormat}, {"raw", Option::kRaw},
-                                       {"list", Option::kList},     {"report", Option::kReport},
-                                       {"find", Option::kFind},     {"check", Option::kCheck}};
+constexpr LongOption kLongOptions[] = {
+    {"help", Option::kHelp},   {"version", Option::kVersion}, {"format", Option::kFormat},
+    {"raw", Option::kRaw},     {"list", Option::kList},       {"report", Option::kReport},
+    {"batch", Option::kBatch}, {"find", Option::kFind},       {"check", Option::kCheck}};
 
 struct FormatName {
   std::string_view name;
@@ -131,6 +131,9 @@ class Reader {
       case Option::kCheck:
         check_ = true;
         return true;
+      case Option::kBatch:
+        batch_ = true;
+        return true;
     }
     return true;
   }
@@ -144,34 +147,43 @@ class Reader {
   // What the options and the number of words ask for, once all are read.
   void Decide() {
     const size_t words = line_.words.size();
-    if ((find_ || check_) && (find_ + check_ + list_ + report_) > 1) {
-      Fail(std::string(find_ ? "--find" : "--check") + " goes with no other of --list, --report, " +
-           "--find and --check");
+    // "-" alone is the batch's standard input, as for most programs.
+    if (words == 1 && line_.words[0] == "-" && !list_ && !report_ && !find_ && !check_) {
+      batch_ = true;
+      line_.words.clear();
+    }
+    if ((find_ || check_) && find_ + check_ + list_ + report_ + batch_ > 1) {
+      Fail(std::string(find_ ? "--find" : "--check") +
+           " goes with no other of --list, --report, --batch, --find and --check");
     } else if (find_) {
       line_.action = CommandAction::kFind;
       if (words != 1) Fail("--find takes one word");
     } else if (check_) {
       line_.action = CommandAction::kCheck;
       if (words > 1) Fail("--check takes one unit file at most");
-    } else if (list_ && report_) {
-      Fail("--list and --report cannot go together");
+    } else if (list_ + report_ + batch_ > 1) {
+      Fail("--list, --report and --batch cannot go together");
+    } else if (batch_) {
+      line_.action = CommandAction::kBatch;
+      if (!line_.words.empty()) Fail("--batch reads its conversions from standard input");
     } else if (list_) {
       line_.action = CommandAction::kList;
       if (words > 1) Fail("--list takes one category at most");
     } else if (report_) {
       line_.action = CommandAction::kReport;
       if (words != 1) Fail("--report takes one category");
-    } else if (words > 3) {
-      Fail("too many words: a conversion is CATEGORY VALUE [UNIT]");
+    } else if (words > 4) {
+      Fail("too many words: a conversion is CATEGORY VALUE [UNIT [UNIT]] or VALUE UNIT [UNIT]");
     } else if (words >= 2) {
       line_.action = CommandAction::kConvert;
     }
     if (line_.action == CommandAction::kUsageError) return;
     if (line_.raw && format_) {
       Fail("--raw and --format cannot go together");
-    } else if ((line_.raw || format_) && line_.action != CommandAction::kConvert) {
+    } else if ((line_.raw || format_) && line_.action != CommandAction::kConvert &&
+               line_.action != CommandAction::kBatch) {
       Fail(std::string(line_.raw ? "--raw" : "--format") +
-           " goes with a conversion: CATEGORY VALUE [UNIT]");
+           " goes with a conversion: CATEGORY VALUE [UNIT [UNIT]] or VALUE UNIT [UNIT]");
     }
   }
 
@@ -181,6 +193,7 @@ class Reader {
   bool format_ = false;
   bool list_ = false;
   bool report_ = false;
+  bool batch_ = false;
   bool find_ = false;
   bool check_ = false;
 };

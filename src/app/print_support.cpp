@@ -1,0 +1,51 @@
+#include "app/print_support.h"
+
+#include "app/command_line.h"
+#include "app/kinds.h"
+#include "app/startup.h"
+#include "app/unit_files.h"
+#include "console/cp437.h"
+#include "console/run_error.h"
+#include "grid/category_grid.h"
+#include "input/blanks.h"
+#include "input/characters.h"
+#include "shared/data_files.h"
+
+namespace varko {
+
+std::string FromArgument(std::string_view argument) {
+  return IsValidUtf8(argument) ? Utf8ToCp437(argument) : std::string(argument);
+}
+
+std::string Quoted(std::string_view argument) { return "'" + std::string(argument) + "'"; }
+
+std::string Printed(std::string_view name) { return Cp437ToUtf8(TrimBlanks(name)); }
+
+std::string Joined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
+  return joined;
+}
+
+UnitCatalog LoadUnits(Console& console) {
+  UnitCatalog units;
+  NameBuiltInCategories(units);
+  try {
+    LoadUnitFiles(console, DataFilesFor(console.ProgramPath()), units, [](int) {});
+  } catch (const UnitFileError& error) {
+    throw Refusal{kDataFileStatus, UnitFileRefusal(error)};
+  }
+  return units;
+}
+
+int FindCategory(const UnitCatalog& units, const std::string& word, const std::string* value) {
+  const std::string name = FromArgument(word);
+  if (value != nullptr && UpperCase(name) == "TIME" && value->find(':') != std::string::npos)
+    return kWorldTimeRow;
+  const int row = PreselectCategory(units, CommandTailOf(name));
+  if (row == kViewTablesRow)
+    throw CommandLineRefusal("no category matches " + Quoted(word) + " (varko --list shows them)");
+  return row;
+}
+
+}  // namespace varko
