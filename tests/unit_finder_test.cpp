@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "app/kinds.h"
+#include "catalog/unit_loader.h"
 #include "catalog/unit_search.h"
+#include "convert/unit_index.h"
 #include "key_strings.h"
 #include "test_support.h"
 
@@ -43,9 +46,9 @@ std::vector<std::string> Names(const std::vector<UnitEntry>& units) {
 }
 
 TEST(UnitSearchTest, NamesThatHoldTheWordInAnyCase) {
-  const std::vector<UnitEntry> units = {{5, 1, "m (metre)"},
-                                        {5, 2, "ft (foot)"},
-                                        {6, 1, "ft2 (square foot)"},
+  const std::vector<UnitEntry> units = {{5, 1, "m (metre)", {"meter", "metres", "meters"}},
+                                        {5, 2, "ft (foot)", {"feet"}},
+                                        {6, 1, "ft2 (square foot)", {"square feet"}},
                                         {3, 2, "°C (Celsius)"}};
   struct Case {
     const char* word;
@@ -56,11 +59,29 @@ TEST(UnitSearchTest, NamesThatHoldTheWordInAnyCase) {
       {" ft ", {"ft (foot)", "ft2 (square foot)"}},
       {"square f", {"ft2 (square foot)"}},
       {"celsius", {"°C (Celsius)"}},
+      {"FEET", {"ft (foot)", "ft2 (square foot)"}},  // a name typed for it
+      {"meter", {"m (metre)"}},
       {"furlong", {}},
       {"", {"m (metre)", "ft (foot)", "ft2 (square foot)", "°C (Celsius)"}},
   };
   for (const Case& test : cases)
     EXPECT_EQ(Names(FindUnits(units, test.word)), test.names) << test.word;
+}
+
+TEST(UnitSearchTest, EveryUnitWithTheNamesTypedForIt) {
+  testing::TempDir dir;
+  UnitCatalog catalog;
+  NameBuiltInCategories(catalog);
+  dir.Write("VARKO.UNT", kUnits);
+  TextReader file = ReadTextFile(dir.File("VARKO.UNT"));
+  LoadUnitCatalog(file, catalog, [](int) {});
+  const Kinds kinds;
+  const std::vector<UnitEntry> units = EveryUnit(catalog, kinds.table());
+  EXPECT_EQ(Names(FindUnits(units, "feet")),
+            (std::vector<std::string>{"ft (foot)", "ft2 (square foot)"}));
+  EXPECT_EQ(Names(FindUnits(units, "furlongs")), (std::vector<std::string>{"fur (furlong)"}));
+  // The built-in converters' items are found by their names.
+  EXPECT_EQ(Names(FindUnits(units, "hexa")), (std::vector<std::string>{"hexadecimal (16)"}));
 }
 
 TEST(UnitFinderTest, KeysTypeAndMoveTheHighlight) {

@@ -1,5 +1,7 @@
 #include "catalog/unit_search.h"
 
+#include <algorithm>
+
 #include "input/blanks.h"
 #include "input/characters.h"
 
@@ -9,7 +11,11 @@ std::vector<UnitEntry> FindUnits(const std::vector<UnitEntry>& units, std::strin
   const std::string wanted = UpperCase(TrimBlanks(word));
   std::vector<UnitEntry> found;
   for (const UnitEntry& unit : units) {
-    if (UpperCase(unit.name).find(wanted) != std::string::npos) found.push_back(unit);
+    const auto holds = [&wanted](const std::string& name) {
+      return UpperCase(name).find(wanted) != std::string::npos;
+    };
+    if (holds(unit.name) || std::any_of(unit.typed.begin(), unit.typed.end(), holds))
+      found.push_back(unit);
   }
   return found;
 }

@@ -1,5 +1,8 @@
 #include "convert/unit_index.h"
 
+#include <utility>
+
+#include "catalog/typed_names.h"
 #include "shared/settings.h"
 
 namespace varko {
@@ -11,8 +14,12 @@ std::vector<UnitEntry> EveryUnit(const UnitCatalog& catalog, const CategoryKinds
     const CategoryKind* kind = kinds.Of(row);
     if (kind == nullptr) continue;
     const CategoryView view{catalog, row, settings};
-    for (int item = 1; item <= kind->ItemCount(view); ++item)
-      units.push_back({row, item, kind->ItemName(view, item)});
+    for (int item = 1; item <= kind->ItemCount(view); ++item) {
+      UnitEntry unit{row, item, kind->ItemName(view, item)};
+      const std::string long_name = row >= kFirstFileCategory ? LongName(unit.name) : "";
+      if (!long_name.empty()) unit.typed = TypedNamesOf(long_name).names;
+      units.push_back(std::move(unit));
+    }
   }
   return units;
 }

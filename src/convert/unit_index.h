@@ -10,7 +10,8 @@
 
 namespace varko {
 
-// In the grid's order: category 2 to the last in use, each item in its order.
+// In the grid's order: category 2 to the last in use, each item in its order; a file
+// unit with the names people type for its long name.
 std::vector<UnitEntry> EveryUnit(const UnitCatalog& catalog, const CategoryKinds& kinds);
 
 }  // namespace varko
