@@ -35,14 +35,16 @@ int main(int argc, char** argv) {
       std::fputs(varko::kUsageText, stdout);
       return Flushed(0);
     case varko::CommandAction::kVersion:
-      std::fputs(varko::kVersionText, stdout);
+      std::fputs(varko::VersionText().c_str(), stdout);
       return Flushed(0);
     case varko::CommandAction::kUsageError:
       std::fprintf(stderr, "varko: %s\n%s", line.error.c_str(), varko::kUsageHint);
       return 2;
     case varko::CommandAction::kConvert:
     case varko::CommandAction::kList:
-    case varko::CommandAction::kReport: {
+    case varko::CommandAction::kReport:
+    case varko::CommandAction::kFind:
+    case varko::CommandAction::kCheck: {
       // Printed, with no terminal touched.
       varko::HeadlessConsole console;
       const varko::Printout printout = varko::RunPrinting(console, line);
