@@ -215,6 +215,7 @@ class Grid {
     if (code == kKeyEsc) return PassResult::kQuit;
     if (code == kKeyF1) {
       RunKeysPage(console_, settings_.colors, selection_.mouse);
+      console_.IgnoreHeldButtons();  // a button still held does not act on the grid
       RedrawHome();
       return PassResult::kNext;
     }
