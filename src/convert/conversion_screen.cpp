@@ -7,6 +7,7 @@
 #include "console/run_error.h"
 #include "input/characters.h"
 #include "input/keys.h"
+#include "input/list_step.h"
 #include "input/number_text.h"
 #include "input/wait_for_key.h"
 #include "shared/frame.h"
@@ -178,10 +179,10 @@ class ConversionScreen {
         SelectItem(count);
         break;
       case kKeyUp:
-        SelectItem(s <= 1 ? count : s - 1);
+        SelectItem(StepInList(s, ListStep::kUp, 1, count));
         break;
       case kKeyDown:
-        SelectItem(s >= count ? 1 : s + 1);
+        SelectItem(StepInList(s, ListStep::kDown, 1, count));
         break;
       default:
         break;

@@ -13,6 +13,7 @@
 #include "grid/unit_finder.h"
 #include "input/characters.h"
 #include "input/keys.h"
+#include "input/list_step.h"
 #include "input/number_text.h"
 #include "input/speed_search.h"
 #include "input/wait_for_key.h"
@@ -180,10 +181,10 @@ class Grid {
         c = last;
         break;
       case kKeyUp:
-        c = c == kViewTablesRow ? last : c - 1;
+        c = StepInList(c, ListStep::kUp, kViewTablesRow, last);
         break;
       case kKeyDown:
-        c = c >= last ? kViewTablesRow : c + 1;
+        c = StepInList(c, ListStep::kDown, kViewTablesRow, last);
         break;
       case kKeyLeft:
       case kKeyRight: {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "input/keys.h"
+#include "input/list_step.h"
 #include "input/number_text.h"
 #include "input/wait_for_key.h"
 #include "shared/frame.h"
@@ -169,10 +170,10 @@ FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units, std::
   std::string typed = view.typed;
   switch (code) {
     case kKeyUp:
-      view.selected = view.selected <= 0 ? last : view.selected - 1;
+      view.selected = StepInList(view.selected, ListStep::kUp, 0, last);
       break;
     case kKeyDown:
-      view.selected = view.selected >= last ? 0 : view.selected + 1;
+      view.selected = StepInList(view.selected, ListStep::kDown, 0, last);
       break;
     case kKeyPgUp:
       view.selected -= kFinderPageRows;

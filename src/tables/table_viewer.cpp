@@ -3,6 +3,7 @@
 #include <string>
 
 #include "input/keys.h"
+#include "input/list_step.h"
 #include "input/number_text.h"
 #include "input/speed_search.h"
 #include "input/wait_for_key.h"
@@ -158,10 +159,10 @@ class TableViewer {
         selected = last;
         break;
       case kKeyUp:
-        selected = selected == kBackEntry ? last : selected - 1;
+        selected = StepInList(selected, ListStep::kUp, kBackEntry, last);
         break;
       case kKeyDown:
-        selected = selected >= last ? kBackEntry : selected + 1;
+        selected = StepInList(selected, ListStep::kDown, kBackEntry, last);
         break;
       default:
         if (IsSpeedSearchKey(key))
