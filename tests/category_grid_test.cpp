@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/kinds.h"
 #include "case_name.h"
+#include "console/script_console.h"
 #include "input/keys.h"
 #include "key_strings.h"
 #include "test_support.h"
@@ -246,6 +248,83 @@ TEST(Grid, EscLeavesTheTitleLineAndTheClosingLine) {
   EXPECT_EQ(app.console.RowText(3).substr(0, closing.size()), closing);
   for (int row = 4; row <= 25; ++row) EXPECT_EQ(app.console.RowText(row), std::string(80, ' '));
 }
+
+// The grid's step alone: one event handed to Handle, with no terminal and no program
+// around it, and the model looked at after.
+struct HandleCase {
+  const char* name;
+  int current;
+  std::string key;  // empty for a pass that brought the mouse
+  MouseState mouse;
+  GridStep step;
+  int expected;
+};
+
+void PrintTo(const HandleCase& c, std::ostream* os) { *os << c.name; }
+
+class GridHandle : public ::testing::TestWithParam<HandleCase> {};
+
+TEST_P(GridHandle, OneEventOneStep) {
+  const HandleCase& c = GetParam();
+  UnitCatalog catalog;
+  NameBuiltInCategories(catalog);
+  catalog.categories[5].name = "Length           ";
+  catalog.categories[5].units = {{" m (metre)", 1}, {" mm", 1000}};
+  catalog.categories[6].name = "Mass/Weight      ";
+  catalog.categories[6].units = {{" kg (kilogram)", 1}};
+  catalog.last_category = 6;
+  Kinds kinds;
+  Settings settings;
+  Selection selection;
+  selection.current_category = c.current;
+  ConversionState conversion;
+  ScriptConsole console;
+  CategoryGrid grid(console, catalog, kinds.table(), DataFiles(), settings, selection, conversion);
+  grid.Draw();
+  const uint8_t plain = console.AttrAt(5 + 2, 1);
+
+  EXPECT_EQ(grid.Handle({c.key, c.mouse}), c.step);
+  EXPECT_EQ(selection.current_category, c.expected);
+  if (c.expected != c.current) {
+    // The highlight left its cell, and the preview shows the category now current.
+    EXPECT_EQ(console.AttrAt(c.current + 2, 1), c.current < 5 ? 11 : plain);
+    if (c.expected == 6) {
+      EXPECT_EQ(console.Text(3, 54, 67), "kg (kilogram) ");
+    }
+  }
+}
+
+constexpr MouseState kNoMouse{0, 70, 20, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GridHandle,
+    ::testing::Values(
+        HandleCase{"Down", 5, kDown, kNoMouse, GridStep::kNext, 6},
+        HandleCase{"Up wraps to the last", 1, kUp, kNoMouse, GridStep::kNext, 6},
+        HandleCase{"Lower case letter searches", 1, "m", kNoMouse, GridStep::kNext, 6},
+        HandleCase{"Enter opens", 5, "\r", kNoMouse, GridStep::kOpen, 5},
+        HandleCase{"Space opens", 5, " ", kNoMouse, GridStep::kOpen, 5},
+        HandleCase{"Esc quits", 5, "\x1b", kNoMouse, GridStep::kQuit, 5},
+        HandleCase{"A key the grid has not", 5, "\x00\x3F", kNoMouse, GridStep::kNext, 5},
+        HandleCase{
+            "Click key typed points at the pointer", 1, "\x01", {0, 5, 8, 0}, GridStep::kNext, 6},
+        HandleCase{"Click on a cell", 5, "", {kLeftButton, 5, 8, 0}, GridStep::kNext, 6},
+        HandleCase{
+            "Click beyond the last category", 5, "", {kLeftButton, 5, 20, 0}, GridStep::kNext, 5},
+        HandleCase{"Click on View Tables", 5, "", {kLeftButton, 5, 3, 0}, GridStep::kOpenViewer, 5},
+        HandleCase{
+            "Click on an item of the panel", 5, "", {kLeftButton, 50, 4, 0}, GridStep::kOpen, 5},
+        HandleCase{
+            "Click below the panel's items", 5, "", {kLeftButton, 50, 5, 0}, GridStep::kNext, 5},
+        HandleCase{"Right button", 5, "", {kRightButton, 5, 8, 0}, GridStep::kNext, 5},
+        HandleCase{"Wheel down", 5, "", {0, 60, 20, 1}, GridStep::kNext, 6},
+        HandleCase{"Wheel up with the left button on the divider",
+                   6,
+                   "",
+                   {kLeftButton, 36, 8, -1},
+                   GridStep::kNext,
+                   5}),
+    testing::CaseName());
 
 }  // namespace
 }  // namespace varko

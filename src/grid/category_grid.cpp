@@ -12,6 +12,7 @@
 #include "grid/keys_page.h"
 #include "grid/unit_finder.h"
 #include "input/characters.h"
+#include "input/key_map.h"
 #include "input/keys.h"
 #include "input/list_step.h"
 #include "input/number_text.h"
@@ -38,249 +39,243 @@ bool IsSearchKey(int16_t code) { return code >= '0' && code <= 'Z'; }
 
 bool IsBlankName(const std::string& name) { return name == std::string(kCategoryNameWidth, ' '); }
 
-enum class PassResult { kNext, kOpen, kQuit, kOpenViewer };
-
-class Grid {
- public:
-  Grid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
-       const DataFiles& files, Settings& settings, Selection& selection,
-       ConversionState& conversion)
-      : console_(console),
-        catalog_(catalog),
-        kinds_(kinds),
-        files_(files),
-        settings_(settings),
-        selection_(selection),
-        conversion_(conversion) {}
-
-  GridExit Run() {
-    // A press on the viewer's first entry brought us here: held on, it must not open the
-    // viewer again from the "View Tables" cell under it.
-    console_.IgnoreHeldButtons();
-    bool first = true;
-    for (;;) {
-      try {
-        if (first) {
-          first = false;
-          DrawCategoryGrid();
-        }
-        switch (RunPass()) {
-          case PassResult::kNext:
-            break;
-          case PassResult::kQuit:
-            return GridExit::kQuit;
-          case PassResult::kOpenViewer:
-            return GridExit::kOpenViewer;
-          case PassResult::kOpen:
-            if (current() == kViewTablesRow) return GridExit::kOpenViewer;
-            Open();
-            break;
-        }
-      } catch (const RunError&) {
-        // The arithmetic-error trap of the grid. Drawing a preview or writing a report
-        // raises none (a value that cannot be shown is a blank cell) and the conversion
-        // screen takes its own, so nothing was typed here that input mode could retry: a
-        // tone, and the grid goes on.
-        PlayErrorTone(console_);
-        if (current() == kViewTablesRow) return GridExit::kEndSilently;
-      }
-    }
-  }
-
- private:
-  int& current() { return selection_.current_category; }
-  CategoryView View() const { return {catalog_, selection_.current_category, settings_}; }
-
-  void DrawCell(int category, bool highlighted) {
-    const ColorScheme& colors = settings_.colors;
-    if (highlighted) {
-      console_.SetColor(colors.highlight_text, colors.highlight_background);
-    } else if (category < kFirstFileCategory) {
-      console_.SetColor(colors.normal_text, 0);
-    } else {
-      console_.SetColor(colors.file_category_text, 0);
-    }
-    console_.SetCursor(CellRow(category), CellCol(category));
-    console_.WriteText(catalog_.CategoryName(category));
-  }
-
-  void DrawPreview() { DrawCategoryPanel(console_, kinds_.Of(current()), View()); }
-
-  // The cells, then the preview of a pre-selected category.
-  void DrawCategoryGrid() {
-    for (int category = 1; category <= kLastCategoryRow; ++category) DrawCell(category, false);
-    if (current() != kViewTablesRow) DrawPreview();
-  }
-
-  int ItemCount() const {
-    const CategoryKind* kind = kinds_.Of(selection_.current_category);
-    return kind == nullptr ? 0 : kind->ItemCount(View());
-  }
-
-  // When the preview changes by itself (world time's clock).
-  std::optional<ClockTime> PreviewChangesAt() {
-    const CategoryKind* kind = kinds_.Of(selection_.current_category);
-    if (kind == nullptr) return std::nullopt;
-    return kind->PreviewChangesAt(console_.Now());
-  }
-
-  // Waits for a key or a click, upper-cased: a click on a cell is made into the click
-  // key, one on an item of the panel into Enter. Nothing when the click was on the "View
-  // Tables" cell, which opens the viewer at once. A preview that changes by itself is
-  // drawn again meanwhile.
-  std::optional<std::string> WaitForKeyOrClick() {
-    std::optional<std::string> key;
-    while ((key = WaitUntilPreviewChanges()) && key->empty()) DrawPreview();
-    if (key) key = UpperCase(*key);
-    return key;
-  }
-
-  std::optional<std::string> WaitUntilPreviewChanges() {
-    return WaitForKey(
-        console_, selection_.mouse,
-        [this](const MouseState& mouse) {
-          std::optional<std::string> made = WheelKeyOf(mouse);
-          if (mouse.buttons != kLeftButton) return made;
-          if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow) made = KeyStringOf(kKeyClick);
-          if (mouse.row >= kFirstPaneRow && ItemAtRow(mouse.row) <= ItemCount() &&
-              mouse.col > kDividerCol) {
-            made = KeyStringOf(kKeyEnter);
-          }
-          if (OnViewTablesCell(mouse.col, mouse.row)) {
-            SetFixedColor(console_, kLabelColor);
-            made.reset();
-          }
-          return made;
-        },
-        PreviewChangesAt());
-  }
-
-  // Applies a key that moves the highlight.
-  void MoveHighlight(int16_t code) {
-    int& c = current();
-    const int last = catalog_.last_category;
-    const MouseState& mouse = selection_.mouse;
-    switch (code) {
-      case kKeyClick: {
-        if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow && mouse.row <= kRows) {
-          int cell = CategoryAtCell(mouse.col, mouse.row);
-          if (cell <= last) c = cell;
-        }
-        break;
-      }
-      case kKeyHome:
-        c = kViewTablesRow;
-        break;
-      case kKeyEnd:
-        c = last < kLastOfFirstColumn ? last : kLastOfFirstColumn;
-        break;
-      case kKeyPgUp:
-        c = last < kFirstOfSecondColumn ? kViewTablesRow : kFirstOfSecondColumn;
-        break;
-      case kKeyPgDn:
-        c = last;
-        break;
-      case kKeyUp:
-        c = StepInList(c, ListStep::kUp, kViewTablesRow, last);
-        break;
-      case kKeyDown:
-        c = StepInList(c, ListStep::kDown, kViewTablesRow, last);
-        break;
-      case kKeyLeft:
-      case kKeyRight: {
-        int other = c > kLastOfFirstColumn ? c - kGridCellsPerColumn : c + kGridCellsPerColumn;
-        if (other <= last) c = other;
-        break;
-      }
-      default:
-        if (IsSearchKey(code)) c = SpeedSearch(catalog_, c, static_cast<char>(code));
-        break;
-    }
-  }
-
-  PassResult RunPass() {
-    DrawCell(current(), true);
-    const std::optional<std::string> key = WaitForKeyOrClick();
-    if (!key) return PassResult::kOpenViewer;
-    int16_t code = KeyCodeOf(*key);
-    bool preview = false;
-    // Home through PgDn holds the arrow keys too.
-    if (code == kKeyClick || IsSearchKey(code) || code == kKeyAltP ||
-        (code >= kKeyHome && code <= kKeyPgDn)) {
-      DrawCell(current(), false);
-      preview = true;
-    } else if (code == kKeyAltF) {
-      settings_.format = NextFormat(settings_.format);
-      preview = true;
-    }
-    if (code == kKeyEsc) return PassResult::kQuit;
-    if (code == kKeyF1) {
-      RunKeysPage(console_, settings_.colors, selection_.mouse);
-      console_.IgnoreHeldButtons();  // a button still held does not act on the grid
-      RedrawHome();
-      return PassResult::kNext;
-    }
-    if (code == kKeySlash) {
-      FindUnit();
-      return PassResult::kNext;
-    }
-    if ((code == kKeyEnter || code == kKeySpace) && IsBlankName(catalog_.CategoryName(current())))
-      code = 0;
-    MoveHighlight(code);
-    console_.SetColor(settings_.colors.normal_text, 0);
-    if (preview) {
-      DrawPreview();
-      if (code == kKeyAltP && current() >= kFirstFileCategory)
-        WriteUnitReport(console_, files_.ReportFile(), catalog_, current());
-    }
-    if (code == kKeyEnter || code == kKeySpace) return PassResult::kOpen;
-    return PassResult::kNext;
-  }
-
-  // The home screen again after a page of its own.
-  void RedrawHome() {
-    DrawFrame(console_, settings_.colors, TitleLine(kHomeScreenName), kDividerCol);
-    DrawCategoryGrid();
-  }
-
-  // The unit finder: the unit chosen opens its category with that unit selected.
-  void FindUnit() {
-    const std::optional<UnitEntry> unit = RunUnitFinder(
-        console_, settings_.colors, catalog_, EveryUnit(catalog_, kinds_), selection_.mouse);
-    // The click that chose a unit is none on the grid or on the panel.
-    selection_.mouse.buttons = 0;
-    console_.IgnoreHeldButtons();
-    if (unit) current() = unit->category;
-    RedrawHome();
-    if (!unit) return;
-    DrawCell(current(), true);
-    Open(unit->item);
-  }
-
-  void Open(int first_item = 0) {
-    CategoryKind* kind = kinds_.Of(current());
-    if (kind == nullptr) return;
-    if (RunConversionScreen(console_, *kind, catalog_, settings_, selection_, conversion_,
-                            first_item) == ConversionExit::kToViewTablesCell) {
-      // The open category's cell loses its highlight and "View Tables" becomes current.
-      DrawCell(current(), false);
-      current() = kViewTablesRow;
-    }
-    // A button still held (or let go outside the window, so never released) does not
-    // open a category again.
-    console_.IgnoreHeldButtons();
-  }
-
-  Console& console_;
-  const UnitCatalog& catalog_;
-  const CategoryKinds& kinds_;
-  const DataFiles& files_;
-  Settings& settings_;
-  Selection& selection_;
-  ConversionState& conversion_;
+// The grid's key map; the keys not in it that the speed search takes search.
+constexpr KeyBinding<GridAction> kGridKeys[] = {
+    {kKeyEsc, GridAction::kQuit},
+    {kKeyF1, GridAction::kKeysPage},
+    {kKeySlash, GridAction::kFindUnit},
+    {kKeyEnter, GridAction::kOpen},
+    {kKeySpace, GridAction::kOpen},
+    {kKeyClick, GridAction::kPointAt},
+    {kKeyHome, GridAction::kFirst},
+    {kKeyEnd, GridAction::kEndOfColumn},
+    {kKeyPgUp, GridAction::kSecondColumn},
+    {kKeyPgDn, GridAction::kLast},
+    {kKeyUp, GridAction::kUp},
+    {kKeyDown, GridAction::kDown},
+    {kKeyLeft, GridAction::kOtherColumn},
+    {kKeyRight, GridAction::kOtherColumn},
+    {kKeyAltP, GridAction::kReport},
+    {kKeyAltF, GridAction::kNextFormat},
 };
 
 }  // namespace
+
+GridAction GridActionOfKey(int16_t code) {
+  const GridAction action = ActionOfKey(kGridKeys, code, GridAction::kNone);
+  if (action == GridAction::kNone && IsSearchKey(code)) return GridAction::kSpeedSearch;
+  return action;
+}
+
+GridExit CategoryGrid::Run() {
+  // A press on the viewer's first entry brought us here: held on, it must not open the
+  // viewer again from the "View Tables" cell under it.
+  console_.IgnoreHeldButtons();
+  bool first = true;
+  for (;;) {
+    try {
+      if (first) {
+        first = false;
+        Draw();
+      }
+      DrawCell(current(), true);
+      switch (Handle(WaitForInput(console_, selection_.mouse, PreviewChangesAt()))) {
+        case GridStep::kNext:
+          break;
+        case GridStep::kQuit:
+          return GridExit::kQuit;
+        case GridStep::kOpenViewer:
+          return GridExit::kOpenViewer;
+        case GridStep::kOpen:
+          if (current() == kViewTablesRow) return GridExit::kOpenViewer;
+          Open();
+          break;
+      }
+    } catch (const RunError&) {
+      // The arithmetic-error trap of the grid. Drawing a preview or writing a report
+      // raises none (a value that cannot be shown is a blank cell) and the conversion
+      // screen takes its own, so nothing was typed here that input mode could retry: a
+      // tone, and the grid goes on.
+      PlayErrorTone(console_);
+      if (current() == kViewTablesRow) return GridExit::kEndSilently;
+    }
+  }
+}
+
+CategoryView CategoryGrid::View() const {
+  return {catalog_, selection_.current_category, settings_};
+}
+
+void CategoryGrid::DrawCell(int category, bool highlighted) {
+  const ColorScheme& colors = settings_.colors;
+  if (highlighted) {
+    console_.SetColor(colors.highlight_text, colors.highlight_background);
+  } else if (category < kFirstFileCategory) {
+    console_.SetColor(colors.normal_text, 0);
+  } else {
+    console_.SetColor(colors.file_category_text, 0);
+  }
+  console_.SetCursor(CellRow(category), CellCol(category));
+  console_.WriteText(catalog_.CategoryName(category));
+}
+
+void CategoryGrid::DrawPreview() { DrawCategoryPanel(console_, kinds_.Of(current()), View()); }
+
+void CategoryGrid::Draw() {
+  for (int category = 1; category <= kLastCategoryRow; ++category) DrawCell(category, false);
+  if (current() != kViewTablesRow) DrawPreview();
+}
+
+int CategoryGrid::ItemCount() const {
+  const CategoryKind* kind = kinds_.Of(selection_.current_category);
+  return kind == nullptr ? 0 : kind->ItemCount(View());
+}
+
+// When the preview changes by itself (world time's clock).
+std::optional<ClockTime> CategoryGrid::PreviewChangesAt() {
+  const CategoryKind* kind = kinds_.Of(selection_.current_category);
+  if (kind == nullptr) return std::nullopt;
+  return kind->PreviewChangesAt(console_.Now());
+}
+
+// The left button on a cell points at it, on an item of the panel opens the category, on
+// the "View Tables" cell opens the viewer; a notch of the wheel moves as Up and Down do.
+GridAction CategoryGrid::MouseActionOf(const MouseState& mouse) const {
+  const GridAction wheel = mouse.wheel == 0  ? GridAction::kNone
+                           : mouse.wheel < 0 ? GridAction::kUp
+                                             : GridAction::kDown;
+  if (mouse.buttons != kLeftButton || mouse.row < kFirstPaneRow) return wheel;
+  if (OnViewTablesCell(mouse.col, mouse.row)) return GridAction::kClickViewTables;
+  if (mouse.col < kDividerCol) return GridAction::kPointAt;
+  if (mouse.col > kDividerCol && ItemAtRow(mouse.row) <= ItemCount()) return GridAction::kOpen;
+  return wheel;
+}
+
+void CategoryGrid::MoveHighlight(GridAction action, const MouseState& mouse) {
+  int& c = current();
+  const int last = catalog_.last_category;
+  switch (action) {
+    case GridAction::kPointAt: {
+      if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow && mouse.row <= kRows) {
+        int cell = CategoryAtCell(mouse.col, mouse.row);
+        if (cell <= last) c = cell;
+      }
+      break;
+    }
+    case GridAction::kFirst:
+      c = kViewTablesRow;
+      break;
+    case GridAction::kEndOfColumn:
+      c = last < kLastOfFirstColumn ? last : kLastOfFirstColumn;
+      break;
+    case GridAction::kSecondColumn:
+      c = last < kFirstOfSecondColumn ? kViewTablesRow : kFirstOfSecondColumn;
+      break;
+    case GridAction::kLast:
+      c = last;
+      break;
+    case GridAction::kUp:
+      c = StepInList(c, ListStep::kUp, kViewTablesRow, last);
+      break;
+    case GridAction::kDown:
+      c = StepInList(c, ListStep::kDown, kViewTablesRow, last);
+      break;
+    case GridAction::kOtherColumn: {
+      int other = c > kLastOfFirstColumn ? c - kGridCellsPerColumn : c + kGridCellsPerColumn;
+      if (other <= last) c = other;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+GridStep CategoryGrid::Handle(const ScreenEvent& event) {
+  // Keys are taken upper-cased, so the speed search finds a letter either way.
+  const std::string key = UpperCase(event.key);
+  const GridAction action =
+      key.empty() ? MouseActionOf(event.mouse) : GridActionOfKey(KeyCodeOf(key));
+  switch (action) {
+    case GridAction::kNone:
+      // A pass that brought nothing the grid takes: with a preview that follows the clock,
+      // its time may have come.
+      if (key.empty() && PreviewChangesAt()) DrawPreview();
+      return GridStep::kNext;
+    case GridAction::kQuit:
+      return GridStep::kQuit;
+    case GridAction::kKeysPage:
+      RunKeysPage(console_, settings_.colors, selection_.mouse);
+      console_.IgnoreHeldButtons();  // a button still held does not act on the grid
+      RedrawHome();
+      return GridStep::kNext;
+    case GridAction::kFindUnit:
+      FindUnit();
+      return GridStep::kNext;
+    case GridAction::kClickViewTables:
+      SetFixedColor(console_, kLabelColor);
+      return GridStep::kOpenViewer;
+    case GridAction::kOpen:
+      console_.SetColor(settings_.colors.normal_text, 0);
+      return IsBlankName(catalog_.CategoryName(current())) ? GridStep::kNext : GridStep::kOpen;
+    case GridAction::kNextFormat:
+      settings_.format = NextFormat(settings_.format);
+      console_.SetColor(settings_.colors.normal_text, 0);
+      DrawPreview();
+      return GridStep::kNext;
+    case GridAction::kReport:
+      DrawCell(current(), false);
+      console_.SetColor(settings_.colors.normal_text, 0);
+      DrawPreview();
+      if (current() >= kFirstFileCategory)
+        WriteUnitReport(console_, files_.ReportFile(), catalog_, current());
+      return GridStep::kNext;
+    case GridAction::kSpeedSearch:
+      DrawCell(current(), false);
+      current() = SpeedSearch(catalog_, current(), key[0]);
+      break;
+    default:
+      DrawCell(current(), false);
+      MoveHighlight(action, event.mouse);
+      break;
+  }
+  console_.SetColor(settings_.colors.normal_text, 0);
+  DrawPreview();
+  return GridStep::kNext;
+}
+
+// The home screen again after a page of its own.
+void CategoryGrid::RedrawHome() {
+  DrawFrame(console_, settings_.colors, TitleLine(kHomeScreenName), kDividerCol);
+  Draw();
+}
+
+// The unit finder: the unit chosen opens its category with that unit selected.
+void CategoryGrid::FindUnit() {
+  const std::optional<UnitEntry> unit = RunUnitFinder(
+      console_, settings_.colors, catalog_, EveryUnit(catalog_, kinds_), selection_.mouse);
+  // The click that chose a unit is none on the grid or on the panel.
+  selection_.mouse.buttons = 0;
+  console_.IgnoreHeldButtons();
+  if (unit) current() = unit->category;
+  RedrawHome();
+  if (!unit) return;
+  DrawCell(current(), true);
+  Open(unit->item);
+}
+
+void CategoryGrid::Open(int first_item) {
+  CategoryKind* kind = kinds_.Of(current());
+  if (kind == nullptr) return;
+  if (RunConversionScreen(console_, *kind, catalog_, settings_, selection_, conversion_,
+                          first_item) == ConversionExit::kToViewTablesCell) {
+    // The open category's cell loses its highlight and "View Tables" becomes current.
+    DrawCell(current(), false);
+    current() = kViewTablesRow;
+  }
+  // A button still held (or let go outside the window, so never released) does not
+  // open a category again.
+  console_.IgnoreHeldButtons();
+}
 
 int PreselectCategory(const UnitCatalog& catalog, std::string_view command_tail) {
   if (command_tail.empty()) return kViewTablesRow;
@@ -308,7 +303,7 @@ int SpeedSearch(const UnitCatalog& catalog, int current, char key) {
 GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
                          const DataFiles& files, Settings& settings, Selection& selection,
                          ConversionState& conversion) {
-  return Grid(console, catalog, kinds, files, settings, selection, conversion).Run();
+  return CategoryGrid(console, catalog, kinds, files, settings, selection, conversion).Run();
 }
 
 void DrawClosingLine(Console& console) {

@@ -2,12 +2,14 @@
 // keys, speed search, mouse picking and the command-line pre-selection.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "catalog/unit_catalog.h"
 #include "console/console.h"
 #include "convert/category_kind.h"
 #include "convert/selection.h"
+#include "input/wait_for_key.h"
 #include "shared/data_files.h"
 #include "shared/settings.h"
 
@@ -25,6 +27,76 @@ int CategoryAtCell(int col, int row);
 // The first category after `current` (wrapping to the rows before it) whose name begins
 // with `key`, or holds "/" followed by it; `current` when there is none.
 int SpeedSearch(const UnitCatalog& catalog, int current, char key);
+
+// What a key or the mouse stands for in the grid.
+enum class GridAction {
+  kNone,
+  kQuit,
+  kKeysPage,
+  kFindUnit,
+  kOpen,             // the highlighted category (Enter, Space, a click on the panel's items)
+  kClickViewTables,  // a click on the "View Tables" cell opens the viewer at once
+  kPointAt,          // the cell under the pointer (a click, or the click key typed)
+  kFirst,
+  kEndOfColumn,
+  kSecondColumn,
+  kLast,
+  kUp,
+  kDown,
+  kOtherColumn,
+  kSpeedSearch,
+  kReport,
+  kNextFormat,
+};
+
+// The action of a grid key (upper-cased code): its key map, then the speed search keys.
+GridAction GridActionOfKey(int16_t code);
+
+// How a pass of the grid ends.
+enum class GridStep { kNext, kOpen, kQuit, kOpenViewer };
+
+// The grid over its parts: Handle takes one pass's input, Run passes until the grid is left.
+class CategoryGrid {
+ public:
+  CategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
+               const DataFiles& files, Settings& settings, Selection& selection,
+               ConversionState& conversion)
+      : console_(console),
+        catalog_(catalog),
+        kinds_(kinds),
+        files_(files),
+        settings_(settings),
+        selection_(selection),
+        conversion_(conversion) {}
+
+  GridExit Run();
+  // The cells, then the preview of a pre-selected category.
+  void Draw();
+  // One pass's key or mouse, as the grid's key map and mouse map say. The screen it opens
+  // (keys page, unit finder) runs to its end; kOpen is for the caller to open.
+  GridStep Handle(const ScreenEvent& event);
+
+ private:
+  int& current() { return selection_.current_category; }
+  CategoryView View() const;
+  GridAction MouseActionOf(const MouseState& mouse) const;
+  void DrawCell(int category, bool highlighted);
+  void DrawPreview();
+  int ItemCount() const;
+  std::optional<ClockTime> PreviewChangesAt();
+  void MoveHighlight(GridAction action, const MouseState& mouse);
+  void RedrawHome();
+  void FindUnit();
+  void Open(int first_item = 0);
+
+  Console& console_;
+  const UnitCatalog& catalog_;
+  const CategoryKinds& kinds_;
+  const DataFiles& files_;
+  Settings& settings_;
+  Selection& selection_;
+  ConversionState& conversion_;
+};
 
 // Draws the grid (and the preview of a pre-selected category) and runs its loop, with the
 // conversion screens it opens, until the program ends or the table viewer is to be opened.

@@ -18,6 +18,14 @@ std::optional<std::string> WaitForKey(Console& console, MouseState& mouse,
   }
 }
 
+ScreenEvent WaitForInput(Console& console, MouseState& mouse, std::optional<ClockTime> wake_at) {
+  ScreenEvent event;
+  event.key = wake_at ? console.ReadKeyUntil(*wake_at) : console.ReadKey();
+  console.PollMouse(mouse);
+  event.mouse = mouse;
+  return event;
+}
+
 std::string WheelKeyOf(const MouseState& mouse) {
   return mouse.wheel == 0 ? std::string() : KeyStringOf(WheelKey(mouse.wheel));
 }

@@ -24,6 +24,18 @@ std::optional<std::string> WaitForKey(Console& console, MouseState& mouse,
                                       const MouseKey& mouse_key,
                                       std::optional<ClockTime> wake_at = std::nullopt);
 
+// One pass's input: the key read (as the terminal gave it; empty in a pass without one)
+// and the mouse as the pass polled it (no button in a pass with a key). A screen's
+// Handle(event) looks the key up in its key map, or asks what the mouse stands for.
+struct ScreenEvent {
+  std::string key;
+  MouseState mouse;
+};
+
+// One pass: a key is read (until wake_at, when given) and then the mouse polled into
+// `mouse`, which keeps the pointer's cell between passes.
+ScreenEvent WaitForInput(Console& console, MouseState& mouse, std::optional<ClockTime> wake_at);
+
 // The key a notch of the wheel stands for: Up for a notch up, Down for a notch down, none
 // without a notch.
 std::string WheelKeyOf(const MouseState& mouse);
