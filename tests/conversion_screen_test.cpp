@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "convert/file_kind.h"
 #include "input/number_text.h"
 #include "key_strings.h"
+#include "shared/screen_layout.h"
 #include "shipped_data.h"
 #include "test_support.h"
 
@@ -760,6 +762,85 @@ TEST(UnitReport, BuiltInCategoriesWriteNothing) {
   EXPECT_EQ(app.Run(), 0);
   EXPECT_FALSE(std::filesystem::exists(app.dir.File("VARKO.OUT")));
 }
+
+// The screen's step alone: one event handed to Handle, with no terminal and no program
+// around it, and the model looked at after. Length's four units, item 1 selected.
+struct PanelCase {
+  const char* name;
+  std::string key;  // empty for a pass that brought the mouse
+  MouseState mouse;
+  PanelStep step;
+  int selected;
+  ConversionExit exit = ConversionExit::kToGrid;
+  const char* marker = "KELDRAN";  // what the maker's field shows
+};
+
+void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
+
+class PanelHandle : public ::testing::TestWithParam<PanelCase> {};
+
+TEST_P(PanelHandle, OneEventOneStep) {
+  const PanelCase& c = GetParam();
+  UnitCatalog catalog;
+  catalog.categories[5].name = "Length           ";
+  catalog.categories[5].units = {{" m (metre)", 1}, {" cm", 100}, {" mm", 1000}, {" km", 0.001}};
+  catalog.last_category = 5;
+  Settings settings;
+  ConversionState state;
+  state.input_text = "1";
+  state.selected_item = 1;
+  MouseState mouse;
+  ScriptConsole console;
+  FileKind kind;
+  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, mouse, state);
+  screen.BeginPass();
+  state.input_text = "7";  // as if typed before
+
+  EXPECT_EQ(screen.Handle({c.key, c.mouse}), c.step);
+  EXPECT_EQ(state.selected_item, c.selected);
+  EXPECT_EQ(screen.exit(), c.exit);
+  // A click on an item takes the value 1 with it; nothing else the step does types.
+  EXPECT_EQ(state.input_text,
+            c.name == std::string("Click on an item") || c.key == kAltI ? "1" : "7");
+  if (c.step != PanelStep::kWait) {
+    const int last = kMakerNameCol + static_cast<int>(std::strlen(c.marker)) - 1;
+    EXPECT_EQ(console.Text(kTitleRow, kMakerNameCol, last), c.marker);
+  }
+}
+
+constexpr MouseState kNoMouse{0, 70, 20, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PanelHandle,
+    ::testing::Values(
+        PanelCase{"Down", kDown, kNoMouse, PanelStep::kStay, 2},
+        PanelCase{"Up wraps to the last", kUp, kNoMouse, PanelStep::kStay, 4},
+        PanelCase{"End", kEnd, kNoMouse, PanelStep::kStay, 4},
+        PanelCase{"PgUp", kPgUp, kNoMouse, PanelStep::kStay, 1},
+        PanelCase{"Lower case letter selects", "c", kNoMouse, PanelStep::kStay, 3},
+        PanelCase{"Letter past the items", "e", kNoMouse, PanelStep::kStay, 1},
+        PanelCase{"Esc leaves", "\x1b", kNoMouse, PanelStep::kLeave, 1},
+        PanelCase{"Left leaves", kLeft, kNoMouse, PanelStep::kLeave, 1},
+        PanelCase{"Alt I marks the inverse", kAltI, kNoMouse, PanelStep::kStay, 1,
+                  ConversionExit::kToGrid, "<INVERSE>"},
+        PanelCase{"Click on the grid leaves", "", {kLeftButton, 5, 8, 0}, PanelStep::kLeave, 1},
+        PanelCase{"Click on View Tables",
+                  "",
+                  {kLeftButton, 5, 3, 0},
+                  PanelStep::kLeave,
+                  1,
+                  ConversionExit::kToViewTablesCell},
+        PanelCase{"Click on an item", "", {kLeftButton, 50, 5, 0}, PanelStep::kStay, 3},
+        PanelCase{"Click below the items", "", {kLeftButton, 50, 7, 0}, PanelStep::kWait, 1},
+        PanelCase{"Right button on an item", "", {kRightButton, 50, 5, 0}, PanelStep::kWait, 1},
+        PanelCase{"Wheel down", "", {0, 60, 20, 1}, PanelStep::kStay, 2},
+        PanelCase{"Wheel up with the left button on the divider",
+                  "",
+                  {kLeftButton, 36, 8, -1},
+                  PanelStep::kStay,
+                  4},
+        PanelCase{"Nothing", "", kNoMouse, PanelStep::kWait, 1}),
+    testing::CaseName());
 
 }  // namespace
 }  // namespace varko

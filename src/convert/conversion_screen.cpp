@@ -6,6 +6,7 @@
 
 #include "console/run_error.h"
 #include "input/characters.h"
+#include "input/key_map.h"
 #include "input/keys.h"
 #include "input/list_step.h"
 #include "input/number_text.h"
@@ -23,22 +24,16 @@ constexpr char kCopiedMarker[] = "<COPIED> ";  // the terminal is known to take 
 constexpr char kSentMarker[] = "<SENT>   ";    // it was sent; the terminal may refuse it
 constexpr int kMarkerBackground = 7;
 
-bool IsNavigationKey(int16_t code) {
-  switch (code) {
-    case kKeyEsc:
-    case kKeyHome:
-    case kKeyEnd:
-    case kKeyUp:
-    case kKeyDown:
-    case kKeyPgUp:
-    case kKeyPgDn:
-    case kKeyLeft:
-    case kKeyRight:
-      return true;
-    default:
-      return false;
-  }
-}
+// The screen's key map.
+constexpr KeyBinding<PanelAction> kPanelKeys[] = {
+    {kKeyEsc, PanelAction::kLeave},       {kKeyLeft, PanelAction::kLeave},
+    {kKeyHome, PanelAction::kFirst},      {kKeyPgUp, PanelAction::kFirst},
+    {kKeyEnd, PanelAction::kLast},        {kKeyPgDn, PanelAction::kLast},
+    {kKeyUp, PanelAction::kUp},           {kKeyDown, PanelAction::kDown},
+    {kKeyRight, PanelAction::kNavigate},  {kKeyClick, PanelAction::kNavigate},
+    {kKeyAltF, PanelAction::kNextFormat}, {kKeyAltI, PanelAction::kInverse},
+    {kKeyAltC, PanelAction::kCopy},
+};
 
 // Whether the left button is on one of the panel's count items.
 bool ClickedItem(const MouseState& mouse, int count) {
@@ -46,200 +41,192 @@ bool ClickedItem(const MouseState& mouse, int count) {
          ItemAtRow(mouse.row) <= count;
 }
 
-class ConversionScreen {
- public:
-  ConversionScreen(Console& console, CategoryKind& kind, const CategoryView& view,
-                   Settings& settings, MouseState& mouse, ConversionState& state)
-      : console_(console),
-        kind_(kind),
-        view_(view),
-        settings_(settings),
-        mouse_(mouse),
-        state_(state) {}
+}  // namespace
 
-  ConversionExit Run() {
-    while (RunPass()) {
-    }
-    return exit_;
+ConversionExit ConversionScreen::Run() {
+  for (;;) {
+    BeginPass();
+    PanelStep step;
+    do {
+      step = Handle(WaitForInput(console_, mouse_, kind_.ValuesChangeAt(console_.Now())));
+    } while (step == PanelStep::kWait);
+    if (step == PanelStep::kLeave) return exit_;
   }
+}
 
- private:
-  // What the screen showed before the key that started input mode: a refused value
-  // gives it back.
-  struct Shown {
-    std::string input_text;
-    bool value_entered;
-  };
+void ConversionScreen::BeginPass() {
+  if (ClickedItem(mouse_, Count())) SelectItem(ItemAtRow(mouse_.row));
+  kind_.RedrawValues(console_, view_, state_);
+}
 
-  int Count() const { return kind_.ItemCount(view_); }
+int ConversionScreen::Count() const { return kind_.ItemCount(view_); }
 
-  void SelectItem(int item) {
-    if (item == state_.selected_item) return;
-    state_.selected_item = item;
-    if (!kind_.AcceptsInput(view_, state_)) PlayErrorTone(console_);
+void ConversionScreen::SelectItem(int item) {
+  if (item == state_.selected_item) return;
+  state_.selected_item = item;
+  if (!kind_.AcceptsInput(view_, state_)) PlayErrorTone(console_);
+}
+
+PanelAction ConversionScreen::ActionOfKey(int16_t code) const {
+  const PanelAction action = varko::ActionOfKey(kPanelKeys, code, PanelAction::kNone);
+  if (action != PanelAction::kNone) return action;
+  if (code >= 'A' && code < 'A' + Count() && kind_.LettersSelect(state_)) {
+    return PanelAction::kLetter;
   }
+  return kind_.IsStartKey(code) ? PanelAction::kInput : PanelAction::kNone;
+}
 
-  // Returns false when the screen is left.
-  bool RunPass() {
-    const int count = Count();
-    // The click that opened the screen, or made a key in the last pass, selects its item.
-    if (ClickedItem(mouse_, count)) SelectItem(ItemAtRow(mouse_.row));
-    kind_.RedrawValues(console_, view_, state_);
+// The left button on the grid leaves (on the "View Tables" cell, for the grid to highlight
+// it), on an item selects it; a notch of the wheel moves as Up and Down do.
+PanelAction ConversionScreen::MouseActionOf(const MouseState& mouse) const {
+  const PanelAction wheel = mouse.wheel == 0  ? PanelAction::kNone
+                            : mouse.wheel < 0 ? PanelAction::kUp
+                                              : PanelAction::kDown;
+  if (mouse.buttons != kLeftButton) return wheel;
+  if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow) return PanelAction::kLeave;
+  if (ClickedItem(mouse, Count())) return PanelAction::kClickItem;
+  return wheel;
+}
 
-    int16_t code = KeyCodeOf(WaitForKeyOrClick(count));
-
-    if (count > 0) ApplySelectionKey(code);
-    if (code == kKeyAltF) settings_.format = NextFormat(settings_.format);
-    if (code >= 'A' && code < 'A' + count && kind_.LettersSelect(state_)) {
-      SelectItem(code - 'A' + 1);
-      code = kKeyClick;
-    }
-
-    shown_ = {state_.input_text, state_.value_entered};
-    // Alt+C copies and changes nothing else: the rows keep showing what was copied.
-    const std::optional<bool> copied =
-        code == kKeyAltC ? CopySelectedValue() : std::optional<bool>();
-    if (code != kKeyAltC) state_.value_entered = false;
-    const ColorScheme& colors = settings_.colors;
-    state_.inverse_display = code == kKeyAltI;
-    if (state_.inverse_display) state_.input_text = "1";
-    if (state_.inverse_display || copied.has_value()) {
-      console_.SetColor(colors.highlight_text + kBlink, kMarkerBackground);
-      console_.SetCursor(kTitleRow, kMakerNameCol);
-      console_.WriteText(!copied ? kInverseMarker : *copied ? kCopiedMarker : kSentMarker);
-    } else {
-      DrawMakerField(console_, colors, kMakerNameCol);
-    }
-
-    if (kind_.IsStartKey(code)) {
-      RunInputMode(code);
-    } else if (IsNavigationKey(code) || code == kKeyClick) {
-      kind_.OnNavigation(console_, view_, state_);
-    }
-    return code != kKeyEsc && code != kKeyLeft;
-  }
-
-  // Puts the selected row's value, as its cell shows it and without blanks, into the
-  // clipboard: whether the terminal is known to take it. The error tone where the row
-  // shows no value (nullopt then).
-  std::optional<bool> CopySelectedValue() {
-    std::string shown;
-    if (Count() > 0 && kind_.ShowsValues(state_)) {
-      shown = ShownValue(console_, kind_, state_.selected_item);
-      shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
-    }
-    if (shown.empty()) {
-      PlayErrorTone(console_);
-      return std::nullopt;
-    }
-    return console_.CopyToClipboard(shown);
-  }
-
-  // Waits for a key or a click, upper-cased: a click on the grid is Esc, one on an item
-  // selects it with the value 1. Values that change by themselves are drawn again
-  // meanwhile.
-  std::string WaitForKeyOrClick(int count) {
-    std::string key;
-    while ((key = WaitUntilValuesChange(count)).empty())
-      kind_.RedrawValues(console_, view_, state_);
-    return UpperCase(key);
-  }
-
-  std::string WaitUntilValuesChange(int count) {
-    const std::optional<std::string> key = WaitForKey(
-        console_, mouse_,
-        [this, count](const MouseState& mouse) {
-          std::string made = WheelKeyOf(mouse);
-          if (mouse.buttons != kLeftButton) return made;
-          if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow) {
-            made = KeyStringOf(kKeyEsc);
-            // The "View Tables" cell: the grid highlights it instead of the open category.
-            if (OnViewTablesCell(mouse.col, mouse.row)) exit_ = ConversionExit::kToViewTablesCell;
-          } else if (ClickedItem(mouse, count)) {
-            made = KeyStringOf(kKeyClick);
-            state_.input_text = "1";
-            SelectItem(ItemAtRow(mouse.row));
-          }
-          return made;
-        },
-        kind_.ValuesChangeAt(console_.Now()));
-    return *key;
-  }
-
-  void ApplySelectionKey(int16_t code) {
-    const int count = Count();
-    const int s = state_.selected_item;
-    switch (code) {
-      case kKeyHome:
-      case kKeyPgUp:
-        SelectItem(1);
+PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
+  // Keys are taken upper-cased: a letter selects its item either way.
+  const std::string key = UpperCase(event.key);
+  int16_t code = KeyCodeOf(key);
+  const PanelAction action = key.empty() ? MouseActionOf(event.mouse) : ActionOfKey(code);
+  if (key.empty()) {
+    // The mouse stands for the key it would be.
+    switch (action) {
+      case PanelAction::kNone:
+        // Values that change by themselves are drawn again meanwhile.
+        if (kind_.ValuesChangeAt(console_.Now())) kind_.RedrawValues(console_, view_, state_);
+        return PanelStep::kWait;
+      case PanelAction::kLeave:
+        code = kKeyEsc;
+        // The "View Tables" cell: the grid highlights it instead of the open category.
+        if (OnViewTablesCell(event.mouse.col, event.mouse.row)) {
+          exit_ = ConversionExit::kToViewTablesCell;
+        }
         break;
-      case kKeyEnd:
-      case kKeyPgDn:
-        SelectItem(count);
-        break;
-      case kKeyUp:
-        SelectItem(StepInList(s, ListStep::kUp, 1, count));
-        break;
-      case kKeyDown:
-        SelectItem(StepInList(s, ListStep::kDown, 1, count));
+      case PanelAction::kClickItem:
+        code = kKeyClick;
+        state_.input_text = "1";
+        SelectItem(ItemAtRow(event.mouse.row));
         break;
       default:
+        code = WheelKey(event.mouse.wheel);
         break;
     }
   }
 
-  // Input mode on the selected item, and the arithmetic-error trap around it: only what
-  // the user typed raises an error (drawing never does), so a tone sounds, the value that
-  // last converted comes back and the cell opens again, as long as values are refused.
-  // Esc or Ctrl+C in a reopened cell keeps that value, so a second Esc leaves the screen.
-  void RunInputMode(int16_t key) {
-    if (Count() == 0) return;
-    if (!kind_.AcceptsInput(view_, state_)) {
-      PlayErrorTone(console_);
-      return;
-    }
-    bool reopened = false;
-    for (;;) {
-      try {
-        if (Edit(key, reopened)) {
-          kind_.AfterInput(console_, view_, state_);
-        } else {
-          RestoreShown();
-        }
-        return;
-      } catch (const RunError&) {
-        PlayErrorTone(console_);
+  const int count = Count();
+  if (count > 0) {
+    const int s = state_.selected_item;
+    if (action == PanelAction::kFirst) SelectItem(1);
+    if (action == PanelAction::kLast) SelectItem(count);
+    if (action == PanelAction::kUp) SelectItem(StepInList(s, ListStep::kUp, 1, count));
+    if (action == PanelAction::kDown) SelectItem(StepInList(s, ListStep::kDown, 1, count));
+  }
+  if (action == PanelAction::kNextFormat) settings_.format = NextFormat(settings_.format);
+  if (action == PanelAction::kLetter) {
+    SelectItem(code - 'A' + 1);
+    code = kKeyClick;
+  }
+
+  shown_ = {state_.input_text, state_.value_entered};
+  // Alt+C copies and changes nothing else: the rows keep showing what was copied.
+  const std::optional<bool> copied =
+      action == PanelAction::kCopy ? CopySelectedValue() : std::optional<bool>();
+  if (action != PanelAction::kCopy) state_.value_entered = false;
+  const ColorScheme& colors = settings_.colors;
+  state_.inverse_display = action == PanelAction::kInverse;
+  if (state_.inverse_display) state_.input_text = "1";
+  if (state_.inverse_display || copied.has_value()) {
+    console_.SetColor(colors.highlight_text + kBlink, kMarkerBackground);
+    console_.SetCursor(kTitleRow, kMakerNameCol);
+    console_.WriteText(!copied ? kInverseMarker : *copied ? kCopiedMarker : kSentMarker);
+  } else {
+    DrawMakerField(console_, colors, kMakerNameCol);
+  }
+
+  switch (action) {
+    case PanelAction::kInput:
+      RunInputMode(code);
+      break;
+    case PanelAction::kLeave:
+    case PanelAction::kFirst:
+    case PanelAction::kLast:
+    case PanelAction::kUp:
+    case PanelAction::kDown:
+    case PanelAction::kNavigate:
+    case PanelAction::kClickItem:
+    case PanelAction::kLetter:
+      kind_.OnNavigation(console_, view_, state_);
+      break;
+    default:
+      break;
+  }
+  return action == PanelAction::kLeave ? PanelStep::kLeave : PanelStep::kStay;
+}
+
+// Puts the selected row's value, as its cell shows it and without blanks, into the
+// clipboard: whether the terminal is known to take it. The error tone where the row
+// shows no value (nullopt then).
+std::optional<bool> ConversionScreen::CopySelectedValue() {
+  std::string shown;
+  if (Count() > 0 && kind_.ShowsValues(state_)) {
+    shown = ShownValue(console_, kind_, state_.selected_item);
+    shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
+  }
+  if (shown.empty()) {
+    PlayErrorTone(console_);
+    return std::nullopt;
+  }
+  return console_.CopyToClipboard(shown);
+}
+
+// Input mode on the selected item, and the arithmetic-error trap around it: only what
+// the user typed raises an error (drawing never does), so a tone sounds, the value that
+// last converted comes back and the cell opens again, as long as values are refused.
+// Esc or Ctrl+C in a reopened cell keeps that value, so a second Esc leaves the screen.
+void ConversionScreen::RunInputMode(int16_t key) {
+  if (Count() == 0) return;
+  if (!kind_.AcceptsInput(view_, state_)) {
+    PlayErrorTone(console_);
+    return;
+  }
+  bool reopened = false;
+  for (;;) {
+    try {
+      if (Edit(key, reopened)) {
+        kind_.AfterInput(console_, view_, state_);
+      } else {
         RestoreShown();
-        reopened = true;
       }
+      return;
+    } catch (const RunError&) {
+      PlayErrorTone(console_);
+      RestoreShown();
+      reopened = true;
     }
   }
+}
 
-  // Returns false when a reopened cell took nothing.
-  bool Edit(int16_t key, bool reopened) {
-    const ColorScheme& colors = settings_.colors;
-    console_.SetColor(colors.highlight_text, colors.highlight_background);
-    kind_.BeforeInput(state_);
-    CellRequest request = kind_.InputRequest(console_, state_, key);
-    request.reopened = reopened;
-    return EditCell(console_, colors, request, state_.input_text);
-  }
+// Returns false when a reopened cell took nothing.
+bool ConversionScreen::Edit(int16_t key, bool reopened) {
+  const ColorScheme& colors = settings_.colors;
+  console_.SetColor(colors.highlight_text, colors.highlight_background);
+  kind_.BeforeInput(state_);
+  CellRequest request = kind_.InputRequest(console_, state_, key);
+  request.reopened = reopened;
+  return EditCell(console_, colors, request, state_.input_text);
+}
 
-  void RestoreShown() {
-    state_.input_text = shown_.input_text;
-    state_.value_entered = shown_.value_entered;
-  }
+void ConversionScreen::RestoreShown() {
+  state_.input_text = shown_.input_text;
+  state_.value_entered = shown_.value_entered;
+}
 
-  Console& console_;
-  CategoryKind& kind_;
-  const CategoryView& view_;
-  Settings& settings_;
-  MouseState& mouse_;
-  ConversionState& state_;
-  Shown shown_{state_.input_text, state_.value_entered};
-  ConversionExit exit_ = ConversionExit::kToGrid;
-};
+namespace {
 
 // The item the screen's first pass selects: the one under the click that opened it, if a
 // click did.
