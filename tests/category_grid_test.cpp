@@ -258,6 +258,7 @@ struct HandleCase {
   MouseState mouse;
   GridStep step;
   int expected;
+  int clicked_item = 0;  // what the conversion screen is told opened it
 };
 
 void PrintTo(const HandleCase& c, std::ostream* os) { *os << c.name; }
@@ -279,12 +280,18 @@ TEST_P(GridHandle, OneEventOneStep) {
   selection.current_category = c.current;
   ConversionState conversion;
   ScriptConsole console;
-  CategoryGrid grid(console, catalog, kinds.table(), DataFiles(), settings, selection, conversion);
+  MouseState mouse;
+  CategoryGrid grid(console, catalog, kinds.table(), DataFiles(), settings, selection, mouse,
+                    conversion);
   grid.Draw();
   const uint8_t plain = console.AttrAt(5 + 2, 1);
 
   EXPECT_EQ(grid.Handle({c.key, c.mouse}), c.step);
   EXPECT_EQ(selection.current_category, c.expected);
+  if (c.step == GridStep::kOpen) {
+    EXPECT_EQ(grid.opening().clicked_item, c.clicked_item);
+    EXPECT_EQ(grid.opening().chosen_item, 0);
+  }
   if (c.expected != c.current) {
     // The highlight left its cell, and the preview shows the category now current.
     EXPECT_EQ(console.AttrAt(c.current + 2, 1), c.current < 5 ? 11 : plain);
@@ -313,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Click beyond the last category", 5, "", {kLeftButton, 5, 20, 0}, GridStep::kNext, 5},
         HandleCase{"Click on View Tables", 5, "", {kLeftButton, 5, 3, 0}, GridStep::kOpenViewer, 5},
         HandleCase{
-            "Click on an item of the panel", 5, "", {kLeftButton, 50, 4, 0}, GridStep::kOpen, 5},
+            "Click on an item of the panel", 5, "", {kLeftButton, 50, 4, 0}, GridStep::kOpen, 5, 2},
         HandleCase{
             "Click below the panel's items", 5, "", {kLeftButton, 50, 5, 0}, GridStep::kNext, 5},
         HandleCase{"Right button", 5, "", {kRightButton, 5, 8, 0}, GridStep::kNext, 5},

@@ -575,11 +575,13 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
       Settings settings;
       Selection selection;
       selection.current_category = category;
+      MouseState mouse;
       ConversionState state;
       ScriptConsole console;
       console.Key(std::string(1, static_cast<char>('A' + s - 1)));
-      EXPECT_THROW(RunConversionScreen(console, kind, shipped.catalog, settings, selection, state),
-                   ScriptEnd);
+      EXPECT_THROW(
+          RunConversionScreen(console, kind, shipped.catalog, settings, selection, mouse, state),
+          ScriptEnd);
       const Unit& from = shipped.catalog.UnitOf(category, s);
       for (int i = 1; i <= count; ++i) {
         if (i == s) continue;
@@ -806,6 +808,29 @@ TEST_P(PanelHandle, OneEventOneStep) {
     const int last = kMakerNameCol + static_cast<int>(std::strlen(c.marker)) - 1;
     EXPECT_EQ(console.Text(kTitleRow, kMakerNameCol, last), c.marker);
   }
+}
+
+// The click that opened the screen is handed to it: its first pass selects that item, and
+// no later pass looks at the mouse again for it.
+TEST(PanelOpening, TheOpeningClickSelectsInTheFirstPassOnly) {
+  UnitCatalog catalog;
+  catalog.categories[5].name = "Length           ";
+  catalog.categories[5].units = {{" m (metre)", 1}, {" cm", 100}, {" mm", 1000}, {" km", 0.001}};
+  Settings settings;
+  ConversionState state;
+  state.selected_item = 1;
+  MouseState mouse{kLeftButton, 50, 5, 0};  // the last poll, left on item 3
+  ScriptConsole console;
+  FileKind kind;
+  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, mouse, state, 2);
+  screen.BeginPass();
+  EXPECT_EQ(state.selected_item, 2);
+  EXPECT_EQ(screen.Handle({kDown, MouseState{}}), PanelStep::kStay);
+  screen.BeginPass();
+  EXPECT_EQ(state.selected_item, 3);
+  EXPECT_EQ(screen.Handle({kDown, MouseState{}}), PanelStep::kStay);
+  screen.BeginPass();
+  EXPECT_EQ(state.selected_item, 4);
 }
 
 constexpr MouseState kNoMouse{0, 70, 20, 0};

@@ -55,7 +55,7 @@ int RunApp(Console& console, AppParts& parts) {
     }
 
     switch (RunCategoryGrid(console, parts.units, parts.kinds.table(), parts.files, parts.settings,
-                            parts.selection, parts.conversion)) {
+                            parts.selection, parts.mouse, parts.conversion)) {
       case GridExit::kQuit:
         DrawClosingLine(console);
         return 0;
@@ -68,7 +68,7 @@ int RunApp(Console& console, AppParts& parts) {
     // ... and the whole table viewer.
     try {
       RunTableViewer(console, parts.settings.colors, parts.files, parts.screen_switch, parts.tables,
-                     parts.viewer, parts.selection.mouse);
+                     parts.viewer, parts.mouse);
     } catch (const RunError& error) {
       ShowFileError(console, error);
       return 1;

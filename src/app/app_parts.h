@@ -3,6 +3,7 @@
 
 #include "app/kinds.h"
 #include "catalog/unit_catalog.h"
+#include "console/console.h"
 #include "convert/category_kind.h"
 #include "convert/selection.h"
 #include "shared/data_files.h"
@@ -19,6 +20,9 @@ struct AppParts {
   ScreenSwitch screen_switch;
   UnitCatalog units;
   Selection selection;
+  // The mouse as the last poll left it: the cell under the pointer, where the click key
+  // typed clicks.
+  MouseState mouse;
   ConversionState conversion;
   Kinds kinds;
   TableCatalog tables;

@@ -55,7 +55,8 @@ ConversionExit ConversionScreen::Run() {
 }
 
 void ConversionScreen::BeginPass() {
-  if (ClickedItem(mouse_, Count())) SelectItem(ItemAtRow(mouse_.row));
+  if (clicked_item_ > 0) SelectItem(clicked_item_);
+  clicked_item_ = 0;
   kind_.RedrawValues(console_, view_, state_);
 }
 
@@ -226,16 +227,6 @@ void ConversionScreen::RestoreShown() {
   state_.value_entered = shown_.value_entered;
 }
 
-namespace {
-
-// The item the screen's first pass selects: the one under the click that opened it, if a
-// click did.
-int FirstItem(const MouseState& mouse, int count) {
-  return ClickedItem(mouse, count) ? ItemAtRow(mouse.row) : 1;
-}
-
-}  // namespace
-
 std::string ShownValue(const Console& console, const CategoryKind& kind, int item) {
   const ValueColumns cells = kind.ValueCells();
   std::string text;
@@ -247,14 +238,15 @@ std::string ShownValue(const Console& console, const CategoryKind& kind, int ite
 }
 
 ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
-                                   Settings& settings, Selection& selection, ConversionState& state,
-                                   int first_item) {
+                                   Settings& settings, const Selection& selection,
+                                   MouseState& mouse, ConversionState& state,
+                                   const ScreenOpening& opening) {
   const CategoryView view{catalog, selection.current_category, settings};
+  const int chosen = opening.chosen_item;
   state.input_text = "1";
-  state.selected_item = first_item > 0 ? first_item : 1;
-  kind.Enter(console,
-             first_item > 0 ? first_item : FirstItem(selection.mouse, kind.ItemCount(view)));
-  return ConversionScreen(console, kind, view, settings, selection.mouse, state).Run();
+  state.selected_item = chosen > 0 ? chosen : 1;
+  kind.Enter(console, chosen > 0 ? chosen : opening.clicked_item > 0 ? opening.clicked_item : 1);
+  return ConversionScreen(console, kind, view, settings, mouse, state, opening.clicked_item).Run();
 }
 
 }  // namespace varko

@@ -18,6 +18,14 @@ namespace varko {
 // cell, which the grid then highlights.
 enum class ConversionExit { kToGrid, kToViewTablesCell };
 
+// How the grid opens the screen, handed on to it: the unit finder's choice, selected
+// first, or the item a click on the preview opened it on, selected as a click selects
+// (its tone sounds where the item takes no input). Neither: item 1.
+struct ScreenOpening {
+  int chosen_item = 0;
+  int clicked_item = 0;
+};
+
 // What a key or the mouse stands for on the conversion screen; the kind's start keys and
 // letters come after its key map.
 enum class PanelAction {
@@ -45,17 +53,19 @@ enum class PanelStep { kStay, kLeave, kWait };
 class ConversionScreen {
  public:
   ConversionScreen(Console& console, CategoryKind& kind, const CategoryView& view,
-                   Settings& settings, MouseState& mouse, ConversionState& state)
+                   Settings& settings, MouseState& mouse, ConversionState& state,
+                   int clicked_item = 0)
       : console_(console),
         kind_(kind),
         view_(view),
         settings_(settings),
         mouse_(mouse),
-        state_(state) {}
+        state_(state),
+        clicked_item_(clicked_item) {}
 
   ConversionExit Run();
-  // The start of a pass: the click that opened the screen (or made the last pass's key)
-  // selects its item, and the values are drawn.
+  // The start of a pass: the values are drawn; in the first, the click that opened the
+  // screen selects its item first.
   void BeginPass();
   // One pass's key or mouse, as the screen's key map and mouse map say; input mode runs
   // to its end.
@@ -85,17 +95,18 @@ class ConversionScreen {
   Settings& settings_;
   MouseState& mouse_;
   ConversionState& state_;
+  int clicked_item_;  // until the first pass has selected it
   Shown shown_{state_.input_text, state_.value_entered};
   ConversionExit exit_ = ConversionExit::kToGrid;
 };
 
-// Runs the screen of the selected category, of this kind, until it is left. A value typed
-// that cannot be taken sounds the error tone and opens the cell again (the
-// arithmetic-error trap). The item selected first is first_item when given (the unit
-// finder's choice), else the one under the click that opened the screen, else item 1.
+// Runs the screen of the selected category, of this kind, until it is left, opened as
+// `opening` says. A value typed that cannot be taken sounds the error tone and opens the
+// cell again (the arithmetic-error trap).
 ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
-                                   Settings& settings, Selection& selection, ConversionState& state,
-                                   int first_item = 0);
+                                   Settings& settings, const Selection& selection,
+                                   MouseState& mouse, ConversionState& state,
+                                   const ScreenOpening& opening = {});
 
 // The text of an item's value cell as the screen shows it, blanks included (an empty
 // position as a blank): what Alt+C copies and the command line prints.

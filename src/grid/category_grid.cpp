@@ -79,7 +79,7 @@ GridExit CategoryGrid::Run() {
         Draw();
       }
       DrawCell(current(), true);
-      switch (Handle(WaitForInput(console_, selection_.mouse, PreviewChangesAt()))) {
+      switch (Handle(WaitForInput(console_, mouse_, PreviewChangesAt()))) {
         case GridStep::kNext:
           break;
         case GridStep::kQuit:
@@ -88,7 +88,7 @@ GridExit CategoryGrid::Run() {
           return GridExit::kOpenViewer;
         case GridStep::kOpen:
           if (current() == kViewTablesRow) return GridExit::kOpenViewer;
-          Open();
+          Open(opening_);
           break;
       }
     } catch (const RunError&) {
@@ -204,7 +204,7 @@ GridStep CategoryGrid::Handle(const ScreenEvent& event) {
     case GridAction::kQuit:
       return GridStep::kQuit;
     case GridAction::kKeysPage:
-      RunKeysPage(console_, settings_.colors, selection_.mouse);
+      RunKeysPage(console_, settings_.colors, mouse_);
       console_.IgnoreHeldButtons();  // a button still held does not act on the grid
       RedrawHome();
       return GridStep::kNext;
@@ -215,6 +215,8 @@ GridStep CategoryGrid::Handle(const ScreenEvent& event) {
       SetFixedColor(console_, kLabelColor);
       return GridStep::kOpenViewer;
     case GridAction::kOpen:
+      // A click on an item of the panel opens the screen on that item.
+      opening_ = {0, key.empty() ? ItemAtRow(event.mouse.row) : 0};
       console_.SetColor(settings_.colors.normal_text, 0);
       return IsBlankName(catalog_.CategoryName(current())) ? GridStep::kNext : GridStep::kOpen;
     case GridAction::kNextFormat:
@@ -251,23 +253,21 @@ void CategoryGrid::RedrawHome() {
 
 // The unit finder: the unit chosen opens its category with that unit selected.
 void CategoryGrid::FindUnit() {
-  const std::optional<UnitEntry> unit = RunUnitFinder(
-      console_, settings_.colors, catalog_, EveryUnit(catalog_, kinds_), selection_.mouse);
-  // The click that chose a unit is none on the grid or on the panel.
-  selection_.mouse.buttons = 0;
+  const std::optional<UnitEntry> unit =
+      RunUnitFinder(console_, settings_.colors, catalog_, EveryUnit(catalog_, kinds_), mouse_);
   console_.IgnoreHeldButtons();
   if (unit) current() = unit->category;
   RedrawHome();
   if (!unit) return;
   DrawCell(current(), true);
-  Open(unit->item);
+  Open({unit->item, 0});
 }
 
-void CategoryGrid::Open(int first_item) {
+void CategoryGrid::Open(const ScreenOpening& opening) {
   CategoryKind* kind = kinds_.Of(current());
   if (kind == nullptr) return;
-  if (RunConversionScreen(console_, *kind, catalog_, settings_, selection_, conversion_,
-                          first_item) == ConversionExit::kToViewTablesCell) {
+  if (RunConversionScreen(console_, *kind, catalog_, settings_, selection_, mouse_, conversion_,
+                          opening) == ConversionExit::kToViewTablesCell) {
     // The open category's cell loses its highlight and "View Tables" becomes current.
     DrawCell(current(), false);
     current() = kViewTablesRow;
@@ -302,8 +302,8 @@ int SpeedSearch(const UnitCatalog& catalog, int current, char key) {
 
 GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
                          const DataFiles& files, Settings& settings, Selection& selection,
-                         ConversionState& conversion) {
-  return CategoryGrid(console, catalog, kinds, files, settings, selection, conversion).Run();
+                         MouseState& mouse, ConversionState& conversion) {
+  return CategoryGrid(console, catalog, kinds, files, settings, selection, mouse, conversion).Run();
 }
 
 void DrawClosingLine(Console& console) {

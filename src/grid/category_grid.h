@@ -8,6 +8,7 @@
 #include "catalog/unit_catalog.h"
 #include "console/console.h"
 #include "convert/category_kind.h"
+#include "convert/conversion_screen.h"
 #include "convert/selection.h"
 #include "input/wait_for_key.h"
 #include "shared/data_files.h"
@@ -59,7 +60,7 @@ enum class GridStep { kNext, kOpen, kQuit, kOpenViewer };
 class CategoryGrid {
  public:
   CategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
-               const DataFiles& files, Settings& settings, Selection& selection,
+               const DataFiles& files, Settings& settings, Selection& selection, MouseState& mouse,
                ConversionState& conversion)
       : console_(console),
         catalog_(catalog),
@@ -67,14 +68,18 @@ class CategoryGrid {
         files_(files),
         settings_(settings),
         selection_(selection),
+        mouse_(mouse),
         conversion_(conversion) {}
 
   GridExit Run();
   // The cells, then the preview of a pre-selected category.
   void Draw();
   // One pass's key or mouse, as the grid's key map and mouse map say. The screen it opens
-  // (keys page, unit finder) runs to its end; kOpen is for the caller to open.
+  // (keys page, unit finder) runs to its end; kOpen is for the caller to open, as
+  // opening() says.
   GridStep Handle(const ScreenEvent& event);
+  // How the last kOpen opens the conversion screen: on the item a click chose, if one did.
+  const ScreenOpening& opening() const { return opening_; }
 
  private:
   int& current() { return selection_.current_category; }
@@ -87,7 +92,7 @@ class CategoryGrid {
   void MoveHighlight(GridAction action, const MouseState& mouse);
   void RedrawHome();
   void FindUnit();
-  void Open(int first_item = 0);
+  void Open(const ScreenOpening& opening);
 
   Console& console_;
   const UnitCatalog& catalog_;
@@ -95,14 +100,16 @@ class CategoryGrid {
   const DataFiles& files_;
   Settings& settings_;
   Selection& selection_;
+  MouseState& mouse_;
   ConversionState& conversion_;
+  ScreenOpening opening_;
 };
 
 // Draws the grid (and the preview of a pre-selected category) and runs its loop, with the
 // conversion screens it opens, until the program ends or the table viewer is to be opened.
 GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
                          const DataFiles& files, Settings& settings, Selection& selection,
-                         ConversionState& conversion);
+                         MouseState& mouse, ConversionState& conversion);
 
 // Esc in the grid: only the title line stays, and the closing line.
 void DrawClosingLine(Console& console);

@@ -5,8 +5,8 @@
 
 namespace varko {
 
-// Ctrl+A; a click on the grid, a panel's item or the viewer's menu is made into this key,
-// and typed it clicks where the pointer is.
+// Ctrl+A: typed, it clicks where the pointer is (a click on the viewer's menu is made
+// into it).
 constexpr int16_t kKeyClick = 1;
 constexpr int16_t kKeyCtrlC = 3;
 constexpr int16_t kKeyBackspace = 8;
