@@ -57,6 +57,15 @@ TEST(TextFileTest, DecodesLinesAndCharacters) {
         "C"}},                                     // not UTF-8: byte for byte
       {"\xEF\xBB\xBF\xE6", {"\xEF\xBB\xBF\xE6"}},  // a BOM on a non-UTF-8 file stays
       {"A\x1B[2J\x07", {"A\x1B[2J\x07"}},          // control bytes are kept as text
+      {"\xEF\xBB\xBF", {}},                        // a byte order mark alone: no line
+      // A line that is not UTF-8 makes the lines before it bytes too.
+      {"\xC2\xB5m\n\xE6m\n", {"\xC2\xB5m", "\xE6m"}},
+      {"\xEF\xBB\xBF"
+       "a\n\xE6",
+       {"\xEF\xBB\xBF"
+        "a",
+        "\xE6"}},
+      {"a\n\xE6\n\xC2\xB5", {"a", "\xE6", "\xC2\xB5"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DecodeTextFile(c.bytes), c.lines) << ::testing::PrintToString(c.bytes);
@@ -120,6 +129,36 @@ TEST_F(TextFileDirTest, ReadsByNameWithoutRegardToCase) {
   EXPECT_EQ(ReadAll(ReadTextFile(dir_ + "/VARKO.UNT")), Lines{"exact"});
   // Only the file name part ignores case.
   EXPECT_EQ(ReadError(dir_ + "/../" + "VARKO_TEXT_NONE/varko.unt"), kFileNotFound);
+}
+
+// A file is read in pieces: lines longer than a piece, and CR LF cut between two, are
+// read as from the whole file.
+TEST_F(TextFileDirTest, ReadsLinesAcrossPieces) {
+  std::string bytes;
+  for (int i = 0; i < 40; ++i) {
+    bytes += std::string(static_cast<size_t>(i) * 9973 % 150000, 'a') + "\xC2\xB5" +
+             (i % 3 == 0 ? "\n" : "\r\n");
+  }
+  Write("VARKO.UNT", bytes);
+  EXPECT_EQ(ReadAll(ReadTextFile(dir_ + "/VARKO.UNT")), DecodeTextFile(bytes));
+}
+
+// Only what is read decides whether the file is UTF-8: a reader that stops early decodes
+// what it read as the file cut there, and one that reads on gets the rest.
+TEST_F(TextFileDirTest, ReadsNoFurtherThanAsked) {
+  Write("VARKO.UNT", "*  Length\n1 \xC2\xB5m\n" + std::string(1 << 20, '\xE6') + "\nlast");
+  TextReader reader = ReadTextFile(dir_ + "/VARKO.UNT");
+  EXPECT_EQ(reader.ReadLine(), "*  Length");
+  EXPECT_EQ(reader.ReadLine(), "1 \xE6m");
+  EXPECT_FALSE(reader.StartOverIfMisread());
+  EXPECT_EQ(reader.ReadLine(), std::string(1 << 20, '\xE6'));
+  EXPECT_EQ(reader.ReadLine(), "last");
+  EXPECT_TRUE(reader.AtEndOfFile());
+  // Read on past a line that is not UTF-8, the reader can start over with every line
+  // taken byte for byte.
+  ASSERT_TRUE(reader.StartOverIfMisread());
+  EXPECT_EQ(reader.ReadLine(), "*  Length");
+  EXPECT_EQ(reader.ReadLine(), "1 \xC2\xB5m");
 }
 
 // A data file is a regular file of a sane size; anything else is refused at once.

@@ -138,6 +138,47 @@ TEST(UnitLoaderTest, FortyThirdCategoryIsNotRead) {
   EXPECT_EQ(loaded.catalog.CategoryName(46), Padded("C42"));
 }
 
+// The file is read as far as the loader keeps anything: what follows the header that ends
+// the 42nd category, or the last category's 23rd unit, is left unread for a caller to
+// read on, and its bytes do not decide whether the file is UTF-8.
+TEST(UnitLoaderTest, ReadsNoFurtherThanWhatItKeeps) {
+  const std::string micro = "1 \xC2\xB5m (micrometre)\n";  // UTF-8
+  const std::string tail = "\xE6 1 \xF8 nospace\n";        // code page 437 bytes
+  std::string categories;
+  for (int i = 1; i <= 42; ++i) categories += "*  C" + std::to_string(i) + "\n" + micro;
+  std::string full_last = categories;
+  for (int i = 2; i <= kMaxItems; ++i) full_last += std::to_string(i) + " u\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"43rd header", categories + "*  C43\n" + tail},
+      {"23rd unit of the last category", full_last + tail + "*  C43\n"},
+  };
+  for (const Case& c : cases) {
+    UnitCatalog catalog;
+    TextReader file = TextReader::OfFileBytes(c.bytes);
+    LoadUnitCatalog(file, catalog, [](int) {});
+    EXPECT_EQ(catalog.last_category, kLastCategoryRow) << c.what;
+    EXPECT_EQ(catalog.UnitOf(5, 1).name, " \xE6m (micrometre)") << c.what;
+    EXPECT_EQ(catalog.UnitOf(kLastCategoryRow, 1).name, " \xE6m (micrometre)") << c.what;
+    EXPECT_EQ(file.ReadLine(), "\xE6 1 \xF8 nospace") << c.what;
+  }
+}
+
+// A line that is not UTF-8 among those read makes every line code page 437 bytes, the
+// lines before it too, as when the file is no more than that.
+TEST(UnitLoaderTest, ALineNotUtf8MakesTheWholeFileBytes) {
+  UnitCatalog catalog;
+  TextReader file = TextReader::OfFileBytes("*  \xC2\xB5 units\n1 \xC2\xB5m\n2 \xE6m\n*\n");
+  LoadUnitCatalog(file, catalog, [](int) {});
+  EXPECT_EQ(catalog.last_category, 5);
+  EXPECT_EQ(catalog.CategoryName(5), Padded("\xC2\xB5 units"));
+  EXPECT_EQ(catalog.UnitOf(5, 1).name, " \xC2\xB5m");
+  EXPECT_EQ(catalog.UnitOf(5, 2).name, " \xE6m");
+}
+
 TEST(UnitLoaderTest, MalformedFilesRaiseTheirError) {
   struct Case {
     const char* what;

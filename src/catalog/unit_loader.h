@@ -10,7 +10,8 @@ namespace varko {
 
 // Fills the file categories and the catalog's last row in use (4 when the file holds
 // none); calls progress(row) after each category is read (the screen shows "Read Item :"
-// and the row). Raises a RunError for a malformed file.
+// and the row). Raises a RunError for a malformed file. Reads no line past the one that
+// ends what it keeps, so a caller may read on from there.
 void LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
                      const std::function<void(int row)>& progress);
 
