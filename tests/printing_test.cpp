@@ -207,6 +207,13 @@ TEST(PrintingTest, Refusals) {
       {{"LEN", "1.2.3"}, "'1.2.3' is not a value"},
       {{"LEN", "*3"}, "'*3' is not a value"},
       {{"LEN", ""}, "'' is not a value"},
+      // A control code of an argument never reaches the terminal as itself.
+      {{"LEN", "\x1B[2J"}, "$'\\e[2J' is not a value"},
+      {{"\x9B"
+        "2J",
+        "1"},
+       "no category matches $'\\2332J' (varko --list shows them)"},
+      {{"temp", "1", "\xC2\x9B"}, "no unit of Temperature is $'\\302\\233': K, C, R, F"},
       {{"LEN", "1/0"}, "'1/0' divides by zero"},
       {{"LEN", "-8^0.5"}, "'-8^0.5' has no real result"},
       {{"LEN", "1E39"}, "'1E39' is beyond the range of a single (about 3.4E38)"},
@@ -243,6 +250,12 @@ TEST(PrintingTest, UnitFileThatCannotBeRead) {
   EXPECT_EQ(printout.error, "cannot find the unit file " + app.dir.File("VARKO.UNT"));
   EXPECT_EQ(printout.output, "");
 
+  // A path holding a control code shows it escaped.
+  printing.set_program_path(app.dir.File("\x1B[2J/varko"));
+  printout = RunPrinting(printing, ParseCommandLine({"LEN", "1"}));
+  EXPECT_EQ(printout.error, "cannot find the unit file $'" + app.dir.path() + "/\\e[2J/VARKO.UNT'");
+
+  printing.set_program_path(app.dir.File("varko"));
   app.WriteUnits("*  Length\n1m\n");
   printout = RunPrinting(printing, ParseCommandLine({"--list"}));
   EXPECT_EQ(printout.status, 1);

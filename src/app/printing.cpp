@@ -11,6 +11,7 @@
 #include "app/unit_choice.h"
 #include "catalog/unit_loader.h"
 #include "console/cp437.h"
+#include "console/quoting.h"
 #include "console/run_error.h"
 #include "convert/conversion_screen.h"
 #include "convert/unit_report.h"
@@ -43,7 +44,7 @@ std::string FromArgument(std::string_view argument) {
   return IsValidUtf8(argument) ? Utf8ToCp437(argument) : std::string(argument);
 }
 
-std::string Quoted(std::string_view argument) { return "'" + std::string(argument) + "'"; }
+std::string Quoted(std::string_view argument) { return QuotedText(argument); }
 
 // A category's or a unit's name in a message or a list: its glyphs, no blanks around.
 std::string Printed(std::string_view name) { return Cp437ToUtf8(TrimBlanks(name)); }
@@ -79,9 +80,9 @@ UnitCatalog LoadUnits(Console& console) {
     LoadUnitCatalog(file, units, [](int) {});
   } catch (const RunError& error) {
     if (error.code == kFileNotFound || error.code == kPathNotFound)
-      throw Refusal{kDataFileStatus, "cannot find the unit file " + path};
-    throw Refusal{kDataFileStatus,
-                  "cannot read the unit file " + path + ": " + UnitFileProblem(error.code)};
+      throw Refusal{kDataFileStatus, "cannot find the unit file " + VisibleText(path)};
+    throw Refusal{kDataFileStatus, "cannot read the unit file " + VisibleText(path) + ": " +
+                                       UnitFileProblem(error.code)};
   }
   return units;
 }
