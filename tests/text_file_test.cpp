@@ -262,6 +262,29 @@ TEST_F(TextFileDirTest, AppendFailures) {
   close(holder);
 }
 
+// In a shared folder another user may plant VARKO.OUT as a link to a file of the user's
+// own: only a link the user owns is followed.
+TEST_F(TextFileDirTest, FollowsOnlyTheUsersOwnLinks) {
+  Write("victim", "kept\r\n");
+  Write("mine", "");
+  const std::pair<const char*, const char*> planted[] = {{"planted", "victim"},
+                                                         {"planted_dangling", "new"}};
+  for (const auto& [name, target] : planted) {
+    const std::string link = dir_ + "/" + name;
+    ASSERT_EQ(symlink((dir_ + "/" + target).c_str(), link.c_str()), 0);
+    if (lchown(link.c_str(), 65534, 65534) != 0) {
+      GTEST_SKIP() << "only root can give a link to another user";
+    }
+  }
+  ASSERT_EQ(symlink((dir_ + "/mine").c_str(), (dir_ + "/own").c_str()), 0);
+  EXPECT_EQ(AppendError(dir_ + "/planted"), kPermissionDenied);
+  EXPECT_EQ(AppendError(dir_ + "/planted_dangling"), kPermissionDenied);
+  EXPECT_EQ(Contents("victim"), "kept\r\n");
+  EXPECT_FALSE(std::ifstream(dir_ + "/new").good());
+  EXPECT_EQ(AppendError(dir_ + "/own"), 0);
+  EXPECT_EQ(Contents("mine"), "x\r\n");
+}
+
 // A file-size limit makes the kernel take only part of the report: the file must go
 // back to its old contents, not keep half a report.
 TEST_F(TextFileDirTest, FailedAppendLeavesTheFileAsItWas) {

@@ -70,6 +70,7 @@ int WriteErrorCode(int error) {
     case EACCES:
     case EPERM:
     case EROFS:
+    case ELOOP:  // a link not followed
       return kPermissionDenied;
     case EISDIR:
       return kPathAccessError;
@@ -92,6 +93,17 @@ FileDescriptor OpenFile(const std::string& name, int flags, int (*error_code)(in
   if (S_ISDIR(info.st_mode)) throw RunError(kPathAccessError);
   if (!S_ISREG(info.st_mode)) throw RunError(kBadFileMode);
   return file;
+}
+
+// The report goes to the current folder, which may be shared (/tmp): a link there that
+// another user planted must not make the report land in a file of the user's own. Only
+// a link the user owns is followed; any other is refused as the open fails (O_NOFOLLOW).
+FileDescriptor OpenReportFile(const std::string& name) {
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT;
+  struct stat link;
+  const bool own_link =
+      lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid == geteuid();
+  return OpenFile(name, own_link ? kFlags : kFlags | O_NOFOLLOW, WriteErrorCode);
 }
 
 // Every instance appends under this lock, so a report never lands in the middle of
@@ -257,8 +269,7 @@ std::string TextLinesBytes(const std::vector<std::string>& lines) {
 
 void AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {
   const std::string bytes = TextLinesBytes(lines);
-  FileDescriptor file =
-      OpenFile(MatchFileName(path), O_WRONLY | O_APPEND | O_CREAT, WriteErrorCode);
+  FileDescriptor file = OpenReportFile(MatchFileName(path));
   LockForAppending(file.get());
   const off_t old_size = SizeOf(file.get());
   // One write for the whole report; the loop only finishes what the kernel took in part.

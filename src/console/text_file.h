@@ -96,7 +96,8 @@ std::string TextLinesBytes(const std::vector<std::string>& lines);
 // Appends the code page 437 lines to a regular file as TextLinesBytes gives them, in one write
 // under an advisory lock, so instances appending at once never mix their reports.
 // Raises an error, having taken back whatever of the lines it wrote, when the file
-// cannot be opened or written or is not a regular file.
+// cannot be opened or written or is not a regular file. Follows a symbolic link only
+// when the user owns it.
 void AppendTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace varko

@@ -15,7 +15,8 @@ class DataFiles {
 
   // The definition file with this extension ("UNT" or "TBL"): the user's own copy in
   // $XDG_CONFIG_HOME/varko/ (by default ~/.config/varko/) when it exists there, its name
-  // in any case, else the program base followed by the extension.
+  // in any case (whatever it is: a FIFO or a folder there is refused when it is read),
+  // else the program base followed by the extension.
   std::string DefinitionFile(std::string_view extension) const;
 
   // The report file: the program's own file name with the extension "OUT", in the

@@ -3,7 +3,8 @@
 # two lines on the screen the program was drawing, exit status 1, and nothing else (no
 # trace, no half-read category). The unit file is read at start, the table file when the
 # viewer opens; each bad form is tried for both, FIFOs and devices among them, which end
-# it at once as well.
+# it at once as well. The user's own file in the config folder is refused alike when it is
+# no file (a folder, a FIFO, a device), not passed over for the one beside the program.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/unprivileged.sh"
 e2e_setup "$1"
@@ -44,27 +45,46 @@ final_screen() { e2e_tmux capture-pane -p -S -; }
 
 loading_line=" * Load data file ..."
 forms=(empty noise nul-bytes 10mb-line 100000-lines unreadable directory fifo tty dev-zero too-large)
+cases=()
+for form in "${forms[@]}"; do cases+=("beside $form"); done
+for form in directory fifo tty dev-zero; do cases+=("config $form"); done
 for kind in UNT TBL; do
   expected="$(cat "$E2E_HERE/fixtures/bad_${kind,,}_screen.txt")"
-  for form in "${forms[@]}"; do
+  for case in "${cases[@]}"; do
+    read -r place form <<<"$case"
     prefix=""
     [ "$form" = unreadable ] && prefix="$(e2e_unprivileged_prefix)"
-    rm -rf "$E2E_DIR"/VARKO.*
+    rm -rf "$E2E_DIR"/VARKO.* "$E2E_DIR/config"
     printf '%s' "$good_units" >"$E2E_DIR/VARKO.UNT"
-    make_bad "$form" "$E2E_DIR/VARKO.$kind" "$kind"
+    bad="$E2E_DIR/VARKO.$kind"
+    if [ "$place" = config ]; then
+      printf '*  Good\r\nrow\r\n' >"$E2E_DIR/VARKO.TBL"  # good files beside the program
+      mkdir -p "$E2E_DIR/config/varko"
+      bad="$E2E_DIR/config/varko/VARKO.$kind"
+    fi
+    make_bad "$form" "$bad" "$kind"
     E2E_PREFIX="$prefix" e2e_start
     if [ "$kind" = TBL ]; then
       e2e_wait_for "Length"
       e2e_keys Enter  # "View Tables" is highlighted: the viewer opens and reads its file
     fi
-    e2e_expect_eq "$(e2e_wait_exit 30)" 1 "exit status, $form VARKO.$kind"
+    e2e_expect_eq "$(e2e_wait_exit 30)" 1 "exit status, $form VARKO.$kind $place"
     screen="$expected"
     # The viewer writes its loading line once the file is open, so a table file that
     # cannot be opened, or is no file of a sane size, ends the program before that line.
     if [ "$kind" = TBL ] && [[ "$form" =~ ^(unreadable|directory|fifo|tty|dev-zero|too-large)$ ]]; then
       screen="${expected/"$loading_line"/"$(printf '%*s' ${#loading_line} '')"}"
     fi
-    e2e_expect_eq "$(final_screen)" "$screen" "screen after a $form VARKO.$kind"
+    e2e_expect_eq "$(final_screen)" "$screen" "screen after a $form VARKO.$kind $place"
   done
 done
+
+# Printing says which file it refused, with status 1.
+rm -rf "$E2E_DIR/config" && mkdir -p "$E2E_DIR/config/varko" && mkfifo "$E2E_DIR/config/varko/VARKO.UNT"
+status=0
+(cd "$E2E_DIR" && XDG_CONFIG_HOME="$E2E_DIR/config" ./varko --list </dev/null >out 2>err) || status=$?
+e2e_expect_eq "$status" 1 "printing with a FIFO for the user's unit file: status"
+e2e_expect_eq "$(cat "$E2E_DIR/err")" \
+  "varko: cannot read the unit file $E2E_DIR/config/varko/VARKO.UNT: it is not a regular file" \
+  "printing with a FIFO for the user's unit file: message"
 echo "bad files: ok"
