@@ -1,6 +1,6 @@
 // The calculator, two ways on each input.
-// - On the bytes as a value text: either the text becomes the short form of a finite
-//   result (which the calculator itself then leaves alone), or it stays as it was, whether
+// - On the bytes as a value text: either the text becomes the shortest text of a finite
+//   result's double (which the calculator itself then leaves alone), or it stays as it was, whether
 //   it held no operator or the arithmetic raised one of the calculator's three errors.
 // - On a simple expression made from the bytes (small numbers, signs, blanks, all five
 //   operators): its result agrees with an evaluation of our own, done another way (one
@@ -57,9 +57,9 @@ Simple MakeSimple(FuzzedDataProvider& in) {
 }
 
 // The value of a simple expression, reduced one level at a time: the powers first, then
-// products and quotients from the left, then sums and differences. Also the sum of the
-// magnitudes of the terms, the scale of the rounding the calculator may do. False for a
-// division by zero.
+// products and quotients from the left, then sums and differences; a power's base keeps
+// its sign apart. Also the sum of the magnitudes of the terms, the scale of the rounding
+// the calculator may do. False for a division by zero.
 bool Evaluate(Simple simple, long double& value, long double& scale) {
   auto& v = simple.operands;
   auto& ops = simple.operators;
@@ -69,7 +69,8 @@ bool Evaluate(Simple simple, long double& value, long double& scale) {
     ops.erase(ops.begin() + i);
   };
   for (size_t i = ops.size(); i-- > 0;) {
-    if (ops[i] == '^') reduce(i, std::pow(v[i], v[i + 1]));
+    // A number's sign applies after its power: -2^2 is -4.
+    if (ops[i] == '^') reduce(i, std::copysign(std::pow(std::fabs(v[i]), v[i + 1]), v[i]));
   }
   for (size_t i = 0; i < ops.size();) {
     if (ops[i] == '*') {
@@ -142,7 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(false, "the result reads back without an error");
   }
   Require(std::isfinite(result), "the result reads back as a finite number");
-  Require(FormatShort(result) == text, "the result is a short form");
+  Require(ExactText(result) == text, "the result is the shortest text of its double");
   std::string again = text;
   EvaluateExpression(again);
   Require(again == text, "a result holds no operator of its own");

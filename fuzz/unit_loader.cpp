@@ -5,7 +5,7 @@
 //   (53): that message belongs to a missing file, not to a bad one.
 // - On a catalog made from the bytes: written out as a unit file (UTF-8, CR LF, with
 //   comments, blank lines and indents between its lines, as a user edits one), it reads
-//   back to the same names and factors, nothing dropped, nothing changed.
+//   back to the same names, factors and reciprocal units, nothing dropped, nothing changed.
 #include "catalog/unit_loader.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -121,8 +121,10 @@ void CheckCatalog(const UnitCatalog& catalog, int last, const Expected& expected
       Require(unit.name == line.substr(line.find(' ')),
               "an item's name is its line from the space");
       Require(std::isfinite(unit.factor), "a factor is finite");
-      Require(unit.factor == ReadNumber(line),
-              "an item's factor is the number its line starts with");
+      const bool reciprocal = line[0] == '/';
+      Require(unit.reciprocal == reciprocal, "a unit is reciprocal when its line starts with /");
+      Require(unit.factor == ReadNumber(line.substr(reciprocal)),
+              "an item's factor is the number its line starts with, after a /");
     }
   }
 }
@@ -216,9 +218,10 @@ WrittenCatalog MakeCatalog(FuzzedDataProvider& in) {
     for (int item = 1; item <= units; ++item) {
       Filler(in, lines);
       const auto [factor, text] = Factor(in);
-      category.units.push_back(Unit{UnitName(in), factor});
-      lines.push_back(std::string(in.ConsumeIntegralInRange(0, 3), ' ') + text +
-                      category.units.back().name);
+      const bool reciprocal = in.ConsumeBool();
+      category.units.push_back(Unit{UnitName(in), factor, reciprocal});
+      lines.push_back(std::string(in.ConsumeIntegralInRange(0, 3), ' ') + (reciprocal ? "/" : "") +
+                      text + category.units.back().name);
     }
     Filler(in, lines);
     written.last = row;
@@ -253,6 +256,8 @@ void CheckReadBack(const WrittenCatalog& written) {
       const double wanted_factor = wanted.units[i].factor;
       Require(got_factor == wanted_factor || (std::isnan(got_factor) && std::isnan(wanted_factor)),
               "a written catalog reads back to the same factors");
+      Require(got.units[i].reciprocal == wanted.units[i].reciprocal,
+              "a written catalog reads back to the same reciprocal units");
     }
   }
 }

@@ -5,8 +5,8 @@
 # As root it installs what is missing; otherwise it says what to install and stops.
 set -euo pipefail
 profile=${1:-run}
-# The time zone library reads the zone files of tzdata, which world time shows.
-packages=(cmake g++ make libncurses-dev libhowardhinnant-date-dev tzdata)
+# World time reads the zone files of tzdata through the C library.
+packages=(cmake g++ make libncurses-dev tzdata)
 if [ "$profile" = format ]; then
   packages=(clang-format)
 fi

@@ -217,25 +217,26 @@ TEST(EditCellTest, BranchesDefaultsAndAppendRule) {
       {"enter in world time", 4, 7, 13, "10:30", {kEnter}, "10:15"},
       {"esc in world time", 4, 7, 32, "10:30", {kEsc}, "10:15"},
       {"enter then a value", 7, 3, 13, "12.5", {"42", kEnter}, "42"},
-      {"enter then an operator starts from 0", 7, 3, 13, "12", {"*3", kEnter}, " 0"},
-      {"operator appends", 7, 3, '*', "12.5", {"2", kEnter}, " 25"},
-      {"operator alone", 7, 3, '*', "12.5", {kEsc}, " 12.5"},
-      {"plus alone", 7, 3, '+', "12.5", {kEsc}, " 12.5"},
+      {"enter then an operator starts from 0", 7, 3, 13, "12", {"*3", kEnter}, "0"},
+      {"operator appends", 7, 3, '*', "12.5", {"2", kEnter}, "25"},
+      {"operator alone", 7, 3, '*', "12.5", {kEsc}, "12.5"},
+      {"plus alone", 7, 3, '+', "12.5", {kEsc}, "12.5"},
       {"digit replaces", 7, 3, '5', "12.5", {"0", kEnter}, "50"},
       {"digit then esc", 7, 3, '5', "12.5", {"0", kEsc}, "5"},
-      {"commas removed", 7, 3, '1', "12.5", {",000", kEnter}, "1000"},
-      {"typed expression replaces", 7, 3, '1', "12.5", {"00/3", kEnter}, " 33.3333333333333"},
+      {"thousands commas removed", 7, 3, '1', "12.5", {"2,345.6", kEnter}, "12345.6"},
+      {"commas in an operation", 7, 3, '*', "2", {"1,000", kEnter}, "2000"},
+      {"typed expression replaces", 7, 3, '1', "12.5", {"00/3", kEnter}, "33.333333333333336"},
       {"own key erased: value kept", 7, 3, '5', "12.5", {kBackspace, kEnter}, "12.5"},
       {"own key erased in temperature", 3, 4, '5', "12.5", {kBackspace, kEnter}, ""},
       {"minus in temperature replaces", 3, 4, '-', "7", {"40", kEnter}, "-40"},
       {"hex digits kept as typed", 2, 6, 'A', "1", {"b", kEnter}, "Ab"},
       {"opening key unchecked", 2, 3, 'E', "1", {kEnter}, "E"},
-      {"decimal row evaluates", 2, 5, '5', "1", {"/2", kEnter}, " 2.5"},
+      {"decimal row evaluates", 2, 5, '5', "1", {"/2", kEnter}, "2.5"},
       {"time typed", 4, 7, '7', "10:30", {":30", kEnter}, "7:30"},
       // A key without a character opens input like Enter.
       {"selection key", 7, 3, 0x4800, "12.5", {"7", kEnter}, "7"},
       {"alt+f", 7, 3, 0x2100, "12.5", {kEsc}, "1"},
-      {"alt+i then an operator", 7, 3, 0x1700, "12.5", {"*2", kEnter}, " 0"},
+      {"alt+i then an operator", 7, 3, 0x1700, "12.5", {"*2", kEnter}, "0"},
       {"alt+i in temperature", 3, 4, 0x1700, "12.5", {kEnter}, "0"},
       {"negative key code", 7, 3, static_cast<int16_t>(0x8500), "12.5", {kEsc}, "1"},
   };
@@ -268,7 +269,7 @@ TEST(EditCellTest, ReopenedCell) {
       {"click code 1", 7, 3, 1, {kEnter}, "_____________", true, "1"},
       {"click code 1, a value", 7, 3, 1, {"7", kEnter}, "_____________", true, "7"},
       {"digit taken", 7, 3, '1', {"5", kEnter}, "1____________", true, "15"},
-      {"operator taken", 7, 3, '*', {"2", kEnter}, "*____________", true, " 25"},
+      {"operator taken", 7, 3, '*', {"2", kEnter}, "*____________", true, "25"},
       {"operator, esc", 7, 3, '*', {kEsc}, "*____________", false, "12.5"},
       {"enter, esc", 7, 3, 13, {kEsc}, "_____________", false, "12.5"},
       {"digit, ctrl+c", 7, 3, '1', {"5", kCtrlC}, "1____________", false, "12.5"},
@@ -339,6 +340,23 @@ TEST(EditCellTest, FailedCalculationKeepsTheValue) {
   EXPECT_EQ(value, "12.5");
 }
 
+// A comma that is not a thousands comma makes the text no value: 1,5 is not 15.
+TEST(EditCellTest, StrayCommaIsRefused) {
+  for (const char* typed : {"1,5\r", ",5\r", "1,,000\r", "1234,567\r", "1.000,5\r"}) {
+    SCOPED_TRACE(typed);
+    ScriptConsole console;
+    console.Type(typed);
+    std::string value = "12.5";
+    try {
+      EditCell(console, MakeColorScheme(true), RequestFor(7, 3, 13), value);
+      ADD_FAILURE() << "comma taken";
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.code, kIllegalFunctionCall);
+    }
+    EXPECT_EQ(value, "12.5");
+  }
+}
+
 // The caller's colours stay on the cell; EditCell only blanks it and the field's
 // characters change.
 TEST(EditCellTest, FieldKeepsTheCallersColours) {
@@ -397,7 +415,7 @@ TEST(EditCellTest, CalculateIndicatorWhileTypingAfterAnOperator) {
       console.Type("2\r");
       std::string value = "12.5";
       EditCell(console, colors, RequestFor(7, 4, '*'), value);
-      EXPECT_EQ(value, " 25");
+      EXPECT_EQ(value, "25");
       EXPECT_EQ(console.Text(1, 70, 80), "- KELDRAN  ");
       for (int col = 70; col <= 80; ++col) EXPECT_EQ(console.AttrAt(1, col), d.title_attr);
     }

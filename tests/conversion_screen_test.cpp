@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include "builtin_screen.h"
+#include "case_name.h"
 #include "convert/file_kind.h"
 #include "input/number_text.h"
 #include "key_strings.h"
@@ -133,7 +136,7 @@ TEST_F(Conversion, SelectionKeysAndLetters) {
 TEST_F(Conversion, TypicalUseTypesAValueThenAnOperation) {
   pending = {kDown, kDown};
   Open("LEN", "12\r*3\r");
-  EXPECT_EQ(app.parts.conversion.input_text, " 36");
+  EXPECT_EQ(app.parts.conversion.input_text, "36");
   EXPECT_EQ(c.Text(5, 39, 52), " 36           ");
   EXPECT_EQ(Value(c, 1), Cell(" .036"));
   EXPECT_EQ(Value(c, 2), Cell(" 3.6"));
@@ -309,133 +312,195 @@ bool ShowsCharacterOne(const ScriptConsole& console) {
   return false;
 }
 
-// The Time fixture: 1 s is 1.85E43 Planck times, beyond a single. However the grid's
-// highlight comes onto it, the preview draws, the tP cell blank, and no tone sounds.
-TEST(NothingTraps, PreviewOfARatioBeyondASingle) {
-  const std::pair<std::string, Script> ways[] = {
-      {"TIME", [](ScriptConsole&) {}},
-      {"",
+// A text the screen shows at (row, first column .. last column).
+struct Shown {
+  int row, first, last;
+  std::string text;
+};
+
+// A walk past a value or a ratio that a single cannot hold, and what the user sees at its
+// end: the texts, the error tones, whether a cell is open, what was typed, the report's
+// lines. Walk checks that Esc still leads out of each.
+struct TrapCase {
+  std::string name;
+  std::string word;
+  Script script;
+  int escapes;  // from the end of the walk to the grid's closing line
+  std::vector<Shown> shown;
+  int error_tones = 0;
+  bool cell_open = false;
+  std::string typed = "";                      // the input text kept, where the walk typed one
+  std::vector<std::string> report_lines = {};  // lines VARKO.OUT must hold
+  int category = 0;                            // the current category, where it matters
+  int selected_item = 0;                       // the selected unit, where it matters
+  int cursor_col = 0;                          // the open cell's cursor, where it matters
+};
+
+Shown ValueOf(int item, const std::string& text) { return {item + 2, 39, 53, Cell(text)}; }
+
+const Script kNoKeys = [](ScriptConsole&) {};
+constexpr int kTime = 10;  // the fixture's Time category
+
+// The Time fixture: 1 s is 1.85E43 Planck times, beyond a single; the HUGE one has a unit
+// of 1E-30 of another.
+std::vector<TrapCase> TrapCases() {
+  const std::vector<Shown> time_preview = {
+      {3, 37, 80, "A  1             s (second)                 "},
+      {4, 37, 53, "B  1.666667E-02  "},
+      {5, 37, 80, "C                tP (Planck time)           "}};
+  return {
+      // However the grid's highlight comes onto Time, the preview draws, tP blank.
+      {"PreviewByWord", "TIME", kNoKeys, 1, time_preview, 0, false, "", {}, kTime},
+      {"PreviewByArrows",
+       "",
        [](ScriptConsole& c) {
          for (int i = 0; i < 9; ++i) c.Key(kDown);
-       }},
-      {"", [](ScriptConsole& c) { c.Type("ttt"); }},
-      {"", [](ScriptConsole& c) { c.Mouse(1, 5, 12); }},
+       },
+       1,
+       time_preview,
+       0,
+       false,
+       "",
+       {},
+       kTime},
+      {"PreviewBySpeedSearch",
+       "",
+       [](ScriptConsole& c) { c.Type("ttt"); },
+       1,
+       time_preview,
+       0,
+       false,
+       "",
+       {},
+       kTime},
+      {"PreviewByClick",
+       "",
+       [](ScriptConsole& c) { c.Mouse(1, 5, 12); },
+       1,
+       time_preview,
+       0,
+       false,
+       "",
+       {},
+       kTime},
+      // Opened, then tP selected and s clicked again (key code 1).
+      {"ConversionScreenOfARatio",
+       "TIME",
+       [](ScriptConsole& c) {
+         c.Key("\r");
+         c.Type("c");
+         c.Mouse(0, 60, 3);  // the poll of the pass that takes "c"
+         c.Mouse(1, 60, 3);
+       },
+       2,
+       {ValueOf(2, " 1.666667E-02"), ValueOf(3, "")},
+       0,
+       false,
+       "",
+       {},
+       0,
+       1},
+      // A value that converts, then a letter selects the unit in which it no longer does for
+      // another: that cell is blank.
+      {"LetterAfterAValueThatConverts",
+       "HUGE",
+       [](ScriptConsole& c) {
+         c.Key("\r");
+         c.Type("b1E10\ra");  // 1E10 big is 1E-20 small; then 1E10 small
+       },
+       2,
+       {{3, 39, 52, " 1E+10        "}, ValueOf(2, "")}},
+      {"OperationWhoseConversionIsBeyond",
+       "HUGE",
+       [](ScriptConsole& c) { c.Type("\r1E5\r*1E9\r"); },
+       2,
+       {{3, 39, 52, " 1E+14        "}, ValueOf(2, "")}},
+      // An operation whose result is itself beyond a single: the tone, the cell reopens
+      // with the operator; Esc there gives back the value that last converted, and a
+      // second Esc leaves the screen.
+      {"OperationResultBeyond",
+       "HUGE",
+       [](ScriptConsole& c) { c.Type("\r1E5\r*1E40\r"); },
+       3,
+       {{3, 40, 41, std::string("*\0", 2)}, {1, 70, 80, "<CALCULATE>"}},
+       1,
+       true,
+       "",
+       {},
+       0,
+       0,
+       41},
+      {"OperationResultBeyondThenEsc",
+       "HUGE",
+       [](ScriptConsole& c) {
+         c.Type("\r1E5\r*1E40\r");
+         c.Key("\x1b");
+       },
+       2,
+       {{3, 39, 52, " 100000       "}, ValueOf(2, " 1E+35"), {1, 70, 80, "- KELDRAN  "}},
+       1,
+       false,
+       "1E5"},
+      // A reopened cell takes a value that converts.
+      {"ReopenedCellTakesAGoodValue",
+       "HUGE",
+       [](ScriptConsole& c) { c.Type("\r1E39\rE2\r"); },
+       2,
+       {ValueOf(2, " 1E+32")},
+       1,
+       false,
+       "1E2"},
+      // How many of a row's unit make one of the column's: no single holds 5.39E-44 s per
+      // tP or 1.85E43 tP per s with its 7 digits.
+      {"ReportOfARatio",
+       "TIME",
+       [](ScriptConsole& c) { c.Key(kAltP); },
+       1,
+       {},
+       0,
+       false,
+       "",
+       {"s (second)                   |   1              60" + std::string(10 + 2 + 13, ' ') +
+            "\r\n",
+        "tP (Planck time)             |                                 1  "}},
   };
-  for (const auto& [word, script] : ways) {
-    std::unique_ptr<AppFixture> app = Walk(word, script, 1);
-    const ScriptConsole& c = app->console;
-    EXPECT_EQ(app->parts.selection.current_category, 10);
-    EXPECT_EQ(c.Text(3, 37, 80), "A  1             s (second)                 ");
-    EXPECT_EQ(c.Text(4, 37, 53), "B  1.666667E-02  ");
-    EXPECT_EQ(c.Text(5, 37, 80), "C                tP (Planck time)           ");
-    EXPECT_EQ(ErrorTones(c), 0);
-    EXPECT_FALSE(c.screen().cursor_visible());
+}
+
+class NothingTraps : public ::testing::TestWithParam<TrapCase> {};
+
+TEST_P(NothingTraps, TheUserSeesTheWalkEndAndCanLeave) {
+  const TrapCase& t = GetParam();
+  std::unique_ptr<AppFixture> app = Walk(t.word, t.script, t.escapes);
+  const ScriptConsole& c = app->console;
+  for (const Shown& shown : t.shown) {
+    EXPECT_EQ(c.Text(shown.row, shown.first, shown.last), shown.text) << "row " << shown.row;
+  }
+  EXPECT_EQ(ErrorTones(c), t.error_tones);
+  EXPECT_EQ(c.screen().cursor_visible(), t.cell_open);
+  if (!t.cell_open) {
+    EXPECT_FALSE(ShowsCharacterOne(c));
+  }
+  if (!t.typed.empty()) {
+    EXPECT_EQ(app->parts.conversion.input_text, t.typed);
+  }
+  if (t.category != 0) {
+    EXPECT_EQ(app->parts.selection.current_category, t.category);
+  }
+  if (t.selected_item != 0) {
+    EXPECT_EQ(app->parts.conversion.selected_item, t.selected_item);
+  }
+  if (t.cursor_col != 0) {
+    EXPECT_EQ(c.screen().col(), t.cursor_col);
+  }
+  if (!t.report_lines.empty()) {
+    const std::string report = app->dir.Read("VARKO.OUT");
+    for (const std::string& line : t.report_lines)
+      EXPECT_NE(report.find(line), std::string::npos) << report;
   }
 }
 
-TEST(NothingTraps, ConversionScreenOfARatioBeyondASingle) {
-  // Opened, then tP selected and s clicked again (key code 1).
-  std::unique_ptr<AppFixture> app = Walk(
-      "TIME",
-      [](ScriptConsole& c) {
-        c.Key("\r");
-        c.Type("c");
-        c.Mouse(0, 60, 3);  // the poll of the pass that takes "c"
-        c.Mouse(1, 60, 3);
-      },
-      2);
-  const ScriptConsole& c = app->console;
-  EXPECT_EQ(app->parts.conversion.selected_item, 1);
-  EXPECT_EQ(Value(c, 2), Cell(" 1.666667E-02"));
-  EXPECT_EQ(Value(c, 3), Cell(""));
-  EXPECT_EQ(ErrorTones(c), 0);
-  EXPECT_FALSE(ShowsCharacterOne(c));
-  EXPECT_FALSE(c.screen().cursor_visible());
-}
-
-// A value that converts, then a letter selects the unit in which it no longer does for
-// another: that cell is blank, nothing beeps, no cell opens.
-TEST(NothingTraps, LetterAfterAValueThatConverts) {
-  std::unique_ptr<AppFixture> app = Walk(
-      "HUGE",
-      [](ScriptConsole& c) {
-        c.Key("\r");
-        c.Type("b1E10\ra");  // 1E10 big is 1E-20 small; then 1E10 small
-      },
-      2);
-  const ScriptConsole& c = app->console;
-  EXPECT_EQ(c.Text(3, 39, 52), " 1E+10        ");
-  EXPECT_EQ(Value(c, 2), Cell(""));
-  EXPECT_EQ(ErrorTones(c), 0);
-  EXPECT_FALSE(ShowsCharacterOne(c));
-  EXPECT_FALSE(c.screen().cursor_visible());
-}
-
-TEST(NothingTraps, OperationWhoseConversionIsBeyondASingle) {
-  std::unique_ptr<AppFixture> app = Walk(
-      "HUGE", [](ScriptConsole& c) { c.Type("\r1E5\r*1E9\r"); }, 2);
-  const ScriptConsole& c = app->console;
-  EXPECT_EQ(c.Text(3, 39, 52), " 1E+14        ");
-  EXPECT_EQ(Value(c, 2), Cell(""));
-  EXPECT_EQ(ErrorTones(c), 0);
-  EXPECT_FALSE(c.screen().cursor_visible());
-}
-
-// An operation whose result is itself beyond a single: the tone, the cell reopens with
-// the operator; Esc there gives back the value that last converted, and a second Esc
-// leaves the screen.
-TEST(NothingTraps, OperationResultBeyondASingle) {
-  {
-    std::unique_ptr<AppFixture> app = Walk(
-        "HUGE", [](ScriptConsole& c) { c.Type("\r1E5\r*1E40\r"); }, 3);
-    const ScriptConsole& c = app->console;
-    EXPECT_EQ(ErrorTones(c), 1);
-    EXPECT_EQ(c.Text(3, 40, 41), std::string("*\0", 2));
-    EXPECT_EQ(c.Text(1, 70, 80), "<CALCULATE>");
-    EXPECT_TRUE(c.screen().cursor_visible());
-    EXPECT_EQ(c.screen().col(), 41);
-  }
-  std::unique_ptr<AppFixture> app = Walk(
-      "HUGE",
-      [](ScriptConsole& c) {
-        c.Type("\r1E5\r*1E40\r");
-        c.Key("\x1b");
-      },
-      2);
-  const ScriptConsole& c = app->console;
-  EXPECT_EQ(ErrorTones(c), 1);
-  EXPECT_EQ(app->parts.conversion.input_text, "1E5");
-  EXPECT_EQ(c.Text(3, 39, 52), " 100000       ");
-  EXPECT_EQ(Value(c, 2), Cell(" 1E+35"));
-  EXPECT_EQ(c.Text(1, 70, 80), "- KELDRAN  ");
-  EXPECT_FALSE(c.screen().cursor_visible());
-}
-
-// A reopened cell takes a value that converts.
-TEST(NothingTraps, ReopenedCellTakesAGoodValue) {
-  std::unique_ptr<AppFixture> app = Walk(
-      "HUGE", [](ScriptConsole& c) { c.Type("\r1E39\rE2\r"); }, 2);
-  EXPECT_EQ(ErrorTones(app->console), 1);
-  EXPECT_EQ(app->parts.conversion.input_text, "1E2");
-  EXPECT_EQ(Value(app->console, 2), Cell(" 1E+32"));
-}
-
-TEST(NothingTraps, ReportOfARatioBeyondASingle) {
-  std::unique_ptr<AppFixture> app = Walk(
-      "TIME", [](ScriptConsole& c) { c.Key(kAltP); }, 1);
-  EXPECT_EQ(ErrorTones(app->console), 0);
-  EXPECT_FALSE(app->console.screen().cursor_visible());
-  const std::string report = app->dir.Read("VARKO.OUT");
-  // How many of a row's unit make one of the column's: no single holds 5.39E-44 s per
-  // tP or 1.85E43 tP per s with its 7 digits.
-  EXPECT_NE(report.find("s (second)                   |   1              60" +
-                        std::string(10 + 2 + 13, ' ') + "\r\n"),
-            std::string::npos)
-      << report;
-  EXPECT_NE(report.find("tP (Planck time)             |                                 1  "),
-            std::string::npos)
-      << report;
-}
+INSTANTIATE_TEST_SUITE_P(Walks, NothingTraps, ::testing::ValuesIn(TrapCases()),
+                         testing::CaseName());
 
 TEST_F(Conversion, UnitWithFactorZeroShowsBlankAndRefusesInput) {
   pending = {kDown, "\r"};
@@ -485,8 +550,9 @@ TEST_F(Conversion, ClickOnTheGridLeavesAndOnViewTablesMakesItCurrent) {
 }
 
 // Every pair of units of the shipped data at value 1, as the conversion screen draws it:
-// the ratio in double, rounded once to a single (not 1 / f(s) rounded first, which showed
-// 1 league as 960.0001 rods), or a blank cell where a single cannot hold it.
+// the conversion in double, rounded once to 7 digits (not 1 / f(s) rounded first, which
+// showed 1 league as 960.0001 rods, nor through a single, which showed 1 km as 49.70969
+// chains), or a blank cell where a single cannot hold it.
 TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
   const ShippedCatalog& shipped = Shipped();
   int pairs = 0;
@@ -506,15 +572,25 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
       for (int i = 1; i <= count; ++i) {
         if (i == s) continue;
         const Unit& to = shipped.catalog.UnitOf(category, i);
-        const double ratio = to.factor / from.factor;
-        std::string expected(15, ' ');
-        if (FitsSingle(ratio)) {
-          const float single = static_cast<float>(ratio);
-          expected = FormatShort(single);
-          if (expected.size() > 9) expected = FormatPattern("##.######^^^^  ", single);
-          expected.resize(15, ' ');
+        // The number the cell shows is the ratio to seven significant digits.
+        const double ratio = ConvertedValue(1, from, to, false);
+        const std::string cell = Value(console, i);
+        const std::string shown = cell.substr(0, cell.find_last_not_of(' ') + 1);
+        if (!FitsSingle(ratio)) {
+          EXPECT_EQ(shown, "") << "1 " << from.name << " in " << to.name;
+          continue;
         }
-        EXPECT_EQ(Value(console, i), expected) << "1 " << from.name << " in " << to.name;
+        char* end = nullptr;
+        const double read = std::strtod(shown.c_str(), &end);
+        EXPECT_TRUE(!shown.empty() && *end == '\0') << "[" << cell << "] is no number";
+        const std::string mantissa = shown.substr(0, shown.find('E'));
+        const size_t first = mantissa.find_first_of("123456789");
+        int digits = 0;
+        for (size_t k = first; k < mantissa.size(); ++k) digits += mantissa[k] != '.';
+        EXPECT_LE(digits, 7) << "[" << cell << "]";
+        const double half_step = 0.5 * std::pow(10.0, std::floor(std::log10(ratio)) - 6);
+        EXPECT_LE(std::fabs(read - ratio), half_step * (1 + 1e-9))
+            << "1 " << from.name << " in " << to.name << ": [" << cell << "]";
         ++pairs;
       }
     }
@@ -554,6 +630,83 @@ TEST_F(Conversion, WheelMovesTheSelection) {
     EXPECT_EQ(run.parts.conversion.selected_item, w.selected);
     EXPECT_EQ(run.parts.conversion.input_text, "3") << "the typed value stays";
   }
+}
+
+constexpr char kFuel[] =
+    "*  Fuel\n"
+    "1 L/100km (per 100 km)\n"
+    "/235.21458333333334 mpg (US)\n"
+    "/100 km/L (per litre)\n"
+    "0.01 L/km (per km)\n"
+    "*\n";
+
+// Distance per volume beside volume per distance: each way, in every view, and 0 where
+// the other side has no value (a blank cell).
+TEST(ReciprocalUnits, ConvertInEveryView) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> keys;  // after the category is opened
+    std::vector<std::string> values;
+  };
+  const Case cases[] = {
+      {"30 mpg", {"B30\r"}, {" 7.840486", " 30", " 12.75431", " 7.840486E-02  "}},
+      {"7 L/100km", {"A7\r"}, {" 7", " 33.60208", " 14.28571", " .07"}},
+      {"commas", {kAltF, "A.1\r"}, {" .1", " 2,352.146", " 1,000", " .001"}},
+      {"scientific",
+       {kAltF, kAltF, "B30\r"},
+       {" 7.840486E+00  ", " 3.000000E+01 ", " 1.275431E+01  ", " 7.840486E-02  "}},
+      {"reciprocal view", {"B", kAltI}, {" 235.2146", " 1", " 2.352146", " 2.352146"}},
+      {"0 L/100km", {"A0\r"}, {" 0", "", "", " 0"}},
+      {"0 mpg", {"B0\r"}, {"", " 0", " 0", ""}},
+      {"negative", {"C", "\r-20\r"}, {"-5", "-47.04292", "-20", "-.05"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    AppFixture app;
+    app.WriteUnits(kFuel);
+    app.console.set_command_tail("FUEL");
+    app.console.Key("\r");
+    for (const std::string& key : k.keys) {
+      if (key[0] == '\0') {
+        app.console.Key(key);
+      } else {
+        app.console.Type(key);
+      }
+    }
+    EXPECT_EQ(app.Run(), -1);
+    EXPECT_EQ(app.console.tones().size(), 0u);
+    for (int item = 1; item <= 4; ++item) {
+      std::string expected = k.values[item - 1];
+      expected.resize(item == app.parts.conversion.selected_item ? 14 : 15, ' ');
+      EXPECT_EQ(app.console.Text(item + 2, 39, 39 + static_cast<int>(expected.size()) - 1),
+                expected)
+          << "row " << item;
+    }
+  }
+}
+
+TEST(ReciprocalUnits, ReportConvertsOneOfEachColumn) {
+  AppFixture app;
+  app.WriteUnits(kFuel);
+  app.console.set_command_tail("FUEL");
+  app.console.Key(kAltP);
+  app.console.Key("\x1b");
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(app.dir.Read("VARKO.OUT"),
+            "\r\n"
+            "<< Fuel >>                       L/100km (per 1 mpg (US)       km/L (per litr "
+            "L/km (per km)  \r\n" +
+                std::string(93, '-') +
+                "\r\n"
+                "L/100km (per 100 km)         |   1              235.2146       100            "
+                "100         \r\n"
+                "mpg (US)                     |   235.2146       1              2.352146       "
+                "2.352146    \r\n"
+                "km/L (per litre)             |   100            .4251437       1              "
+                "1           \r\n"
+                "L/km (per km)                |   .01            2.352146       1              "
+                "1           \r\n"
+                "\r\n");
 }
 
 constexpr char kReport[] =

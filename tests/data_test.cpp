@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "console/run_error.h"
+#include "convert/file_kind.h"
 #include "input/number_text.h"
 #include "shipped_data.h"
 #include "tables/table_page.h"
@@ -88,16 +89,16 @@ TEST(ShippedUnitFileTest, EveryUnitIsUsable) {
   }
 }
 
-// Every value the screens and the report draw at 1 is a ratio of two factors of one
-// category, rounded to a single: each must be a normal single, or a cell shows blank.
-// Both orders of every pair are taken, so the reciprocal view is covered too.
+// Every value the screens and the report draw at 1 is one unit of a category converted
+// into another: each must be a normal single, or a cell shows blank. Both orders of
+// every pair are taken, so the reciprocal view is covered too.
 TEST(ShippedUnitFileTest, EveryRatioIsANormalSingle) {
   const UnitCatalog& catalog = Shipped().catalog;
   for (int row = kFirstFileCategory; row <= Shipped().last; ++row) {
     SCOPED_TRACE(catalog.CategoryName(row));
     for (const Unit& i : catalog.categories[row].units) {
       for (const Unit& j : catalog.categories[row].units) {
-        const double ratio = i.factor / j.factor;
+        const double ratio = ConvertedValue(1, j, i, false);
         float single = 0;
         try {
           single = ToSingle(ratio);
@@ -218,6 +219,22 @@ TEST(ShippedUnitFileTest, WellKnownEqualities) {
       {"Data Rate/Bitrate", 1, "Gbit/s", 125, "MB/s"},
       {"Fuel Consumption", 1, "US gal/100mi", 2.352145833333333, "L/100km"},
       {"Fuel Consumption", 1, "L/km", 100, "L/100km"},
+      // Distance per volume, reciprocal to volume per distance.
+      {"Fuel Consumption", 30, "mpg", 7.840486111111111, "L/100km"},
+      {"Fuel Consumption", 6.5, "L/100km", 43.458605589511095, "mpg imp"},
+      {"Fuel Consumption", 20, "km/L", 5, "L/100km"},
+      {"Fuel Consumption", 20, "km/L", 47.04291666666667, "mpg"},
+      {"Fuel Consumption", 1, "mi/L", 1.609344, "km/L"},
+      {"Fuel Consumption", 1, "mpg imp", 0.83267418462899, "mpg"},
+      {"Fuel Consumption", 10, "mpg", 0.1, "US gal/mi"},
+      {"Energy/Work", 1, "GWh", 3.6E12, "J"},
+      {"Energy/Work", 1, "TWh", 1000, "GWh"},
+      {"Energy/Work", 1, "thm EC", 105.506, "MJ"},
+      {"Volume/Capacity", 1, "cL", 10, "mL"},
+      {"Volume/Capacity", 1, "dL", 100, "mL"},
+      {"Density", 100, "mg/dL", 1, "g/L"},
+      {"Density", 1, "ppm", 1, "mg/L"},
+      {"Pressure/Stress", 1, "at", 98066.5, "Pa"},
       {"Angle", 180, "°", 3.141592653589793, "rad"},
       {"Angle", 1, "rev", 360, "°"},
       {"Angle", 1, "°", 60, "arcmin"},
@@ -275,8 +292,8 @@ TEST(ShippedUnitFileTest, WellKnownEqualities) {
       {"Heat Conductivity", 1, "BTU/(h·ft·°F)", 1.730734666371391, "W/(m·K)"},
   };
   for (const Case& c : cases) {
-    const double converted =
-        c.from_amount * FactorOf(c.category, c.to) / FactorOf(c.category, c.from);
+    const double converted = ConvertedValue(c.from_amount, ShippedUnit(c.category, c.from),
+                                            ShippedUnit(c.category, c.to), false);
     EXPECT_NEAR(converted / c.to_amount, 1, 1E-12)
         << c.category << ": " << c.from_amount << " " << c.from << " = " << c.to_amount << " "
         << c.to << ", the file gives " << converted;

@@ -105,6 +105,72 @@ TEST(NumberTextTest, ShortFormOfInfinityOverflows) {
   EXPECT_EQ(ErrorOf([] { FormatShort(std::nanf("")); }), kOverflow);
 }
 
+// A shown value is the double rounded once to 7 digits: through a single first, 12 cm
+// showed as 4.72441 in and 1 yd as 9.144001E+09 Å.
+TEST(NumberTextTest, SevenDigitsOfTheDouble) {
+  struct Case {
+    double value;
+    const char* short_form;
+    const char* pattern;  // "##.######^^^^  "
+  };
+  const Case cases[] = {
+      {12 / 2.54, " 4.724409", " 4.724409E+00  "},
+      {0.9144 * 1e10, " 9.144E+09", " 9.144000E+09  "},
+      {1000 / 20.1168, " 49.7097", " 4.970970E+01  "},
+      {-1 / 3.0, "-.3333333", "-3.333333E-01  "},
+      {0.1, " .1", " 1.000000E-01  "},
+      {99999995, " 1E+08", " 1.000000E+08  "},
+      {3.4028235e38, " 3.402823E+38", " 3.402823E+38  "},
+      {1.2e-38, " 1.2E-38", " 1.200000E-38  "},
+      {0, " 0", " 0.000000E+00  "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatSingleDigits(c.value), c.short_form) << c.value;
+    EXPECT_EQ(FormatPattern("##.######^^^^  ", c.value), c.pattern) << c.value;
+  }
+}
+
+// Thousands commas as the comma format shows them are taken out; any other comma makes
+// the text no value (1,5 was read as 15).
+TEST(NumberTextTest, ThousandsCommas) {
+  struct Case {
+    const char* text;
+    const char* plain;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {"1,000", "1000"},
+      {"12,345.6", "12345.6"},
+      {"-1,234,567", "-1234567"},
+      {"999,999", "999999"},
+      {"1,000*2,500", "1000*2500"},
+      {"*1,000", "*1000"},
+      {"2^-1,000", "2^-1000"},
+      {"1,000E3", "1000E3"},
+      {"12.5", "12.5"},
+      {"", ""},
+      {"1,5", nullptr},
+      {",5", nullptr},
+      {"1,,000", nullptr},
+      {"1,000,", nullptr},
+      {"1234,567", nullptr},
+      {"1,2345", nullptr},
+      {"1.000,5", nullptr},
+      {"1.5,000", nullptr},
+      {"1E1,000", nullptr},
+      {"1E-1,000", nullptr},
+      {",", nullptr},
+      {"1, 000", nullptr},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> plain = WithoutThousandsCommas(c.text);
+    if (c.plain == nullptr) {
+      EXPECT_FALSE(plain.has_value()) << c.text;
+    } else {
+      EXPECT_EQ(plain.value_or("(refused)"), c.plain) << c.text;
+    }
+  }
+}
+
 TEST(NumberTextTest, Patterns) {
   struct Case {
     const char* pattern;

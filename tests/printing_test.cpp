@@ -115,7 +115,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"LEN", "1E30", "ly"},
                    {kEnter, "U1E30", kEnter},
                    kUnitCells},
+        ScreenCase{"ThousandsCommas",
+                   {"LEN", "12,345.6", "ft"},
+                   {kEnter, "I12,345.6", kEnter},
+                   kUnitCells},
+        ScreenCase{"MilesPerGallon", {"fuel", "30", "mpg"}, {kEnter, "B30", kEnter}, kUnitCells},
+        ScreenCase{
+            "NoMilesPerGallonAtZero", {"fuel", "0", "L/100km"}, {kEnter, "A0", kEnter}, kUnitCells},
         ScreenCase{"Celsius", {"temp", "100", "C"}, {kEnter, "B100", kEnter}, kTemperatureCells},
+        ScreenCase{"AbsoluteZero",
+                   {"temp", "-459.67", "F"},
+                   {kEnter, "D-459.67", kEnter},
+                   kTemperatureCells},
         ScreenCase{"Fahrenheit", {"temp", "-40", "f"}, {kEnter, "D-40", kEnter}, kTemperatureCells},
         ScreenCase{"Hexadecimal", {"base", "FF", "hex"}, {kEnter, "DFF", kEnter}, kBaseCells},
         ScreenCase{"Decimal", {"base", "5/2", "dec"}, {kEnter, "C5/2", kEnter}, kBaseCells},
@@ -143,7 +154,7 @@ TEST(PrintingTest, RawValuesReadBackExactly) {
     EXPECT_EQ(raw_lines[i].substr(tab + 1), Cp437ToUtf8(WithoutOuterBlanks(length.units[i].name)));
     const double value = std::strtod(raw_lines[i].substr(0, tab).c_str(), nullptr);
     EXPECT_EQ(value, 12 * length.units[i].factor / foot);
-    const std::string short_form = WithoutOuterBlanks(FormatShort(static_cast<float>(value)));
+    const std::string short_form = WithoutOuterBlanks(FormatSingleDigits(value));
     if (short_form.size() < 9) {
       EXPECT_EQ(WithoutOuterBlanks(shown_lines[i].substr(2, 14)), short_form);
     }
@@ -154,6 +165,31 @@ TEST(PrintingTest, RawValuesReadBackExactly) {
   EXPECT_EQ(app.Print({"--raw", "base", "255", "dec"}).output,
             "11111111\tbinary (2)\n377\toctal (8)\n255\tdecimal (10)\nFF\thexadecimal (16)\n");
   EXPECT_EQ(Lines(app.Print({"--raw", "temp", "100", "C"}).output)[3], "212\t°F (Fahrenheit)");
+}
+
+// --raw after an operation is the double it gives, and a unit a single cannot hold is
+// empty there as on the screen.
+TEST(PrintingTest, RawValueOfAnOperationAndOfABlankUnit) {
+  struct Case {
+    std::vector<std::string> args;
+    size_t line;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{"--raw", "LEN", "100/3"}, 0, "33.333333333333336\tm (metre)"},
+      {{"--raw", "LEN", "-2^2"}, 0, "-4\tm (metre)"},
+      {{"--raw", "LEN", "1E30", "ly"}, 0, "\tm (metre)"},
+      {{"--raw", "fuel", "30", "mpg"}, 0, "7.840486111111111\tL/100km (litre per 100 km)"},
+      {{"--raw", "fuel", "0", "mpg"}, 0, "\tL/100km (litre per 100 km)"},
+      {{"--raw", "temp", "0", "K"}, 3, "-459.67\t°F (Fahrenheit)"},
+  };
+  ShippedApp app;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Printout printout = app.Print(c.args);
+    ASSERT_EQ(printout.status, 0) << printout.error;
+    EXPECT_EQ(Lines(printout.output).at(c.line), c.text);
+  }
 }
 
 // --report prints the bytes that Alt+P appends to the report file.
@@ -181,8 +217,12 @@ TEST(PrintingTest, Lists) {
   EXPECT_EQ(length[4], "µm (micrometre)");
   const std::vector<std::string> zones = Lines(app.Print({"--list", "world"}).output);
   ASSERT_EQ(zones.size(), 20u);
-  EXPECT_EQ(zones[0], " 1  Korea, Japan");
-  EXPECT_EQ(zones[10], "11  (G.M.T.) Spain, Morocco");
+  // Each zone with its place, in a column after the longest name.
+  EXPECT_EQ(zones[0], " 1  Korea, Japan                      Asia/Seoul");
+  EXPECT_EQ(zones[9], "10  U.K., Switzerland, Denmark        Europe/Zurich");
+  EXPECT_EQ(zones[10], "11  (G.M.T.) Spain, Morocco           UTC");
+  EXPECT_EQ(zones[16], "17  (P.S.T.) SanFran.,Vancouver,L.A.  America/Los_Angeles");
+  EXPECT_EQ(zones[17], "18  Alaska, Hawaii                    Pacific/Honolulu");
   EXPECT_EQ(Lines(app.Print({"--list", "base"}).output)[3], "hexadecimal (16)");
 }
 
@@ -215,10 +255,27 @@ TEST(PrintingTest, Refusals) {
        "no category matches $'\\2332J' (varko --list shows them)"},
       {{"temp", "1", "\xC2\x9B"}, "no unit of Temperature is $'\\302\\233': K, C, R, F"},
       {{"LEN", "1/0"}, "'1/0' divides by zero"},
-      {{"LEN", "-8^0.5"}, "'-8^0.5' has no real result"},
-      {{"LEN", "1E39"}, "'1E39' is beyond the range of a single (about 3.4E38)"},
-      {{"LEN", "1E200*1E200"}, "'1E200*1E200' is beyond the range of a single (about 3.4E38)"},
-      {{"temp", "4E38", "K"}, "'4E38' is beyond the range of a single (about 3.4E38)"},
+      {{"LEN", "0^-1"}, "'0^-1' divides by zero"},
+      {{"LEN", "1e"}, "'1e' is not a value"},
+      {{"LEN", "1e+"}, "'1e+' is not a value"},
+      // A comma only between groups of three digits.
+      {{"LEN", "1,5"}, "'1,5' is not a value"},
+      {{"LEN", ",5"}, "',5' is not a value"},
+      {{"LEN", "1,,000"}, "'1,,000' is not a value"},
+      {{"LEN", "12,34.5"}, "'12,34.5' is not a value"},
+      {{"LEN", "1E39"}, "'1E39' is outside the range of a single, about 1.2E-38 to 3.4E38"},
+      {{"LEN", "1E200*1E200"},
+       "'1E200*1E200' is outside the range of a single, about 1.2E-38 to 3.4E38"},
+      {{"LEN", "1E-39"}, "'1E-39' is outside the range of a single, about 1.2E-38 to 3.4E38"},
+      {{"LEN", "1e-300*1e-300"},
+       "'1e-300*1e-300' is outside the range of a single, about 1.2E-38 to 3.4E38"},
+      {{"temp", "4E38", "K"}, "'4E38' is outside the range of a single, about 1.2E-38 to 3.4E38"},
+      // Nothing is colder than absolute zero, on any scale.
+      {{"temp", "-274", "C"}, "'-274' is below absolute zero"},
+      {{"temp", "-1", "K"}, "'-1' is below absolute zero"},
+      {{"temp", "-460", "F"}, "'-460' is below absolute zero"},
+      {{"temp", "-0.001", "R"}, "'-0.001' is below absolute zero"},
+      {{"temp", "-273.16+0.005", "C"}, "'-273.16+0.005' is below absolute zero"},
       {{"base", "FG", "hex"}, "'FG' is not a base 16 number from 0 to 1FFFFF"},
       {{"base", "2097152", "dec"}, "'2097152' is not a base 10 number from 0 to 2097151"},
       {{"base", "3-5", "dec"}, "'3-5' is not a base 10 number from 0 to 2097151"},

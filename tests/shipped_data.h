@@ -58,19 +58,27 @@ inline int CategoryRow(const std::string& name) {
   return 0;
 }
 
-// The factor of the unit whose name begins with this symbol (UTF-8) and " (", or NaN
+// The unit whose name begins with this symbol (UTF-8) and " (", or a unit of factor NaN
 // (with a failure) when the category has no such unit.
-inline double FactorOf(const std::string& category, const std::string& symbol) {
+inline const Unit& ShippedUnit(const std::string& category, const std::string& symbol) {
+  static const Unit kNone{"", std::nan("")};
   const int row = CategoryRow(category);
   const std::string prefix = Utf8ToCp437(symbol) + " (";
   if (row != 0) {
     const UnitCatalog& catalog = Shipped().catalog;
     for (const Unit& unit : catalog.categories[row].units) {
-      if (WithoutOuterBlanks(unit.name).rfind(prefix, 0) == 0) return unit.factor;
+      if (WithoutOuterBlanks(unit.name).rfind(prefix, 0) == 0) return unit;
     }
   }
   ADD_FAILURE() << "no unit " << symbol << " in " << category;
-  return std::nan("");
+  return kNone;
+}
+
+// The factor of that unit, one of plain units: a reciprocal one has no factor to compare.
+inline double FactorOf(const std::string& category, const std::string& symbol) {
+  const Unit& unit = ShippedUnit(category, symbol);
+  EXPECT_FALSE(unit.reciprocal) << symbol << " is reciprocal";
+  return unit.factor;
 }
 
 }  // namespace varko

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/run_error.h"
+#include "error_code.h"
 
 namespace varko {
 namespace {
@@ -43,13 +44,8 @@ std::vector<std::string> RowCounts(const Loaded& loaded) {
   return counts;
 }
 
-int ErrorCodeOf(const Lines& lines) {
-  try {
-    Load(lines);
-  } catch (const RunError& error) {
-    return error.code;
-  }
-  return 0;
+int LoadErrorOf(const Lines& lines) {
+  return ErrorCodeOf([&] { Load(lines); });
 }
 
 TEST(TableLoaderTest, ReadsTablesWithLabelsBodiesAndCounts) {
@@ -182,12 +178,12 @@ TEST(TableLoaderTest, BodyHoldsAtMost595Rows) {
   EXPECT_EQ(loaded.catalog.entries[5].row_count, " 595");
   EXPECT_EQ(loaded.catalog.entries[5].body.size(), 595u * kTableRowWidth);
   EXPECT_EQ(loaded.catalog.entries[5].body.substr(594 * kTableRowWidth), Row("row 595"));
-  EXPECT_EQ(ErrorCodeOf(TableOfRows(596)), kOutOfStringSpace);
+  EXPECT_EQ(LoadErrorOf(TableOfRows(596)), kOutOfStringSpace);
 }
 
 TEST(TableLoaderTest, FileWithoutHeaderReadsPastItsEnd) {
   const Lines cases[] = {{}, {"notes", "; *  A", "data"}};
-  for (const Lines& lines : cases) EXPECT_EQ(ErrorCodeOf(lines), kInputPastEnd);
+  for (const Lines& lines : cases) EXPECT_EQ(LoadErrorOf(lines), kInputPastEnd);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,34 @@ TEST(TemperaturesFrom, ZeroIsExactlyZero) {
   for (const Case& c : cases) {
     EXPECT_EQ(TemperaturesFrom(c.scale, c.t)[c.zero - 1], 0.0)
         << "scale " << c.scale << " t " << c.t << " to " << c.zero;
+  }
+}
+
+// Absolute zero is exact on every scale, whichever scale it is typed in; just above it
+// no scale rounds below its own zero.
+TEST(TemperaturesFrom, AbsoluteZeroIsExactOnEveryScale) {
+  const double zeros[] = {0, -273.15, 0, -459.67};
+  for (int scale = 1; scale <= 4; ++scale) {
+    const std::array<double, 4> t = TemperaturesFrom(scale, zeros[scale - 1]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(t[i], zeros[i]) << "scale " << scale << " to " << i;
+    const std::array<double, 4> above =
+        TemperaturesFrom(scale, std::nextafter(zeros[scale - 1], 1.0));
+    for (int i = 0; i < 4; ++i) EXPECT_GE(above[i], zeros[i]) << "scale " << scale << " to " << i;
+  }
+}
+
+TEST(TemperaturesFrom, BelowAbsoluteZero) {
+  struct Case {
+    int scale;
+    double t;
+    bool below;
+  } cases[] = {
+      {1, -1, true},           {2, -274, true},     {4, -460, true},     {3, -0.001, true},
+      {2, -273.1500001, true}, {1, 0, false},       {2, -273.15, false}, {3, 0, false},
+      {4, -459.67, false},     {4, -459.66, false}, {2, 1e30, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsBelowAbsoluteZero(c.scale, c.t), c.below) << "scale " << c.scale << " t " << c.t;
   }
 }
 
@@ -209,6 +239,32 @@ TEST(TemperatureScreen, EscAfterARefusedValueShowsTheLastTemperatures) {
   EXPECT_EQ(Fields(app), (std::vector<std::string>{Short(" 373.15"), Short(" 100"),
                                                    Short(" 671.67"), Short(" 212")}));
   EXPECT_FALSE(app.console.screen().cursor_visible());
+}
+
+// A temperature below absolute zero is refused like a value the cell cannot take: the
+// tone, the cell open again, and Esc there shows the last temperatures.
+TEST(TemperatureScreen, BelowAbsoluteZeroReopensInput) {
+  struct Case {
+    std::vector<std::string> keys;
+    int row;
+  };
+  const Case cases[] = {
+      {{"-1\r"}, 3},        {{kDown, "-274\r"}, 4},    {{"c", "-0.001\r"}, 5},
+      {{"d", "-460\r"}, 6}, {{"d", "-459.67-1\r"}, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.back());
+    BuiltinScreen app("t", c.keys);
+    app.RunToEnd();
+    EXPECT_EQ(app.ErrorTones(), 1);
+    EXPECT_TRUE(app.EditingAt(c.row, 46));
+    EXPECT_EQ(app.console.Text(c.row, 45, 45), "-");
+  }
+  BuiltinScreen app("t", {kDown, "100\r", "-300\r", "\x1b"});
+  app.RunToEnd();
+  EXPECT_EQ(app.ErrorTones(), 1);
+  EXPECT_EQ(Fields(app), (std::vector<std::string>{Short(" 373.15"), Short(" 100"),
+                                                   Short(" 671.67"), Short(" 212")}));
 }
 
 TEST(TemperatureScreen, ValueBeyondTheSingleRangeReopensInput) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/run_error.h"
+#include "error_code.h"
 
 namespace varko {
 namespace {
@@ -38,13 +39,8 @@ std::vector<int> Counts(const Loaded& loaded) {
   return counts;
 }
 
-int ErrorCodeOf(const Lines& lines) {
-  try {
-    Load(lines);
-  } catch (const RunError& error) {
-    return error.code;
-  }
-  return 0;
+int LoadErrorOf(const Lines& lines) {
+  return ErrorCodeOf([&] { Load(lines); });
 }
 
 TEST(UnitLoaderTest, ReadsTheTenLineExample) {
@@ -108,6 +104,35 @@ TEST(UnitLoaderTest, NamesAndFactors) {
   // Characters 2 and 3 are skipped whatever they are.
   EXPECT_EQ(c.CategoryName(8), Padded("ab"));
   EXPECT_EQ(c.UnitOf(8, 1).name, " e");  // the file's last line
+}
+
+// A "/" before the factor makes a reciprocal unit; every other line reads as before.
+TEST(UnitLoaderTest, ReciprocalUnits) {
+  struct Case {
+    const char* line;
+    double factor;
+    bool reciprocal;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"/235.2 mpg (US)", 235.2, true, " mpg (US)"},
+      {"  /100 km/L (km per L)", 100, true, " km/L (km per L)"},
+      {"/2.5E2 x", 250, true, " x"},
+      {"/ 7 spaced", 7, true, " 7 spaced"},
+      {"/x y", 0, true, " y"},
+      {"0.01 L/km (per km)", 0.01, false, " L/km (per km)"},
+      {"1/100 one", 1, false, " one"},
+      {"-/5 no", 0, false, " no"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    Loaded loaded = Load({"*  Fuel", c.line, "*"});
+    ASSERT_EQ(loaded.catalog.UnitCount(5), 1);
+    const Unit& unit = loaded.catalog.UnitOf(5, 1);
+    EXPECT_EQ(unit.factor, c.factor);
+    EXPECT_EQ(unit.reciprocal, c.reciprocal);
+    EXPECT_EQ(unit.name, c.name);
+  }
 }
 
 TEST(UnitLoaderTest, UnitsPastTheTwentyThirdAreDropped) {
@@ -194,7 +219,7 @@ TEST(UnitLoaderTest, MalformedFilesRaiseTheirError) {
       {"factor beyond the double range", {"*  A", "1D999 huge", ""}, kOverflow},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(ErrorCodeOf(test.lines), test.code) << test.what;
+    EXPECT_EQ(LoadErrorOf(test.lines), test.code) << test.what;
   }
 }
 

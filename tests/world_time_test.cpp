@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "builtin/zone_database.h"
 #include "builtin_screen.h"
 #include "case_name.h"
 #include "console/run_error.h"
 #include "console/script_console.h"
+#include "convert/category_panel.h"
 
 namespace varko {
 namespace {
@@ -85,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         ClockCase{
             "UTC 14:15", "2026-01-01 14:15:00", {{5, " 19:45"}, {19, "+03:15"}, {20, "+01:15"}}},
         ClockCase{
-            "UTC 20:00", "2026-01-01 20:00:00", {{1, " 05:00"}, {6, " 00:30"}, {18, "-11:00"}}},
+            "UTC 20:00", "2026-01-01 20:00:00", {{1, " 05:00"}, {6, " 00:30"}, {18, "-10:00"}}},
         // Summer time in the north, winter in the south.
         ClockCase{"UTC 20:00 in July",
                   "2026-07-01 20:00:00",
-                  {{8, "-23:00"}, {10, "-21:00"}, {14, "-16:00"}, {19, " 08:00"}, {20, " 06:00"}}}),
+                  {{8, "-23:00"}, {10, "-22:00"}, {14, "-16:00"}, {19, " 08:00"}, {20, " 06:00"}}}),
     testing::CaseName());
 
 TEST(WorldTimeScreen, ClickOnAZoneOpensWithThatZonesTime) {
@@ -173,7 +175,7 @@ TEST(WorldTimeKind, StandardOffsetsWithoutADatabase) {
   WorldTimeKind kind(nullptr);
   kind.DrawPreview(console, CategoryView{catalog, kWorldTimeRow, settings});
   const std::pair<int, const char*> zones[] = {
-      {1, " 21:06"}, {4, " 18:36"}, {10, " 12:06"}, {14, " 07:06"}, {19, "+00:06"}};
+      {1, " 21:06"}, {4, " 18:36"}, {10, " 13:06"}, {14, " 07:06"}, {19, "+00:06"}};
   for (const auto& [zone, text] : zones) {
     EXPECT_EQ(console.Text(zone + 2, 40, 45), text) << zone;
   }
@@ -216,13 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"zone 11 at 12:00",
                   {"k", "12:00\r"},
                   11,
-                  {{11, " 12:00 "}, {1, " 21:00 "}, {19, "+01:00 "}, {18, " 03:00 "}}},
+                  {{11, " 12:00 "}, {1, " 21:00 "}, {19, "+01:00 "}, {18, " 02:00 "}}},
         // Sri Lanka is half an hour off the hour.
         TypedCase{
             "zone 5 at 12:00",
             {"e", "12:00\r"},
             5,
-            {{5, " 12:00 "}, {1, " 15:30 "}, {11, " 06:30 "}, {18, "-21:30 "}, {19, " 19:30 "}}},
+            {{5, " 12:00 "}, {1, " 15:30 "}, {11, " 06:30 "}, {18, "-20:30 "}, {19, " 19:30 "}}},
         TypedCase{
             "zone 1 at 7:30", {"7:30\r"}, 1, {{1, " 07:30 "}, {2, " 06:30 "}, {12, "-19:30 "}}},
         TypedCase{"zone 1 at 7", {"7\r"}, 1, {{1, " 07:00 "}, {20, " 09:00 "}}},
@@ -301,6 +303,70 @@ TEST(WorldTimeScreen, EmptyEnterTakesTheClockAtThatMoment) {
   app.RunToEnd();
   EXPECT_EQ(ZoneText(app, 1), " 11:45 ");
   EXPECT_EQ(ZoneText(app, 2), " 10:45 ");
+}
+
+// Enter on an empty cell takes the present moment, not the hh:mm it shows: Zurich's 02:30
+// comes twice on 25 October, and at 01:30 UTC it is the second. The clock goes on.
+TEST(WorldTimeScreen, EmptyEnterInARepeatedHourIsThePresentMoment) {
+  BuiltinScreen app("w", {"j", "5\r", "\r\r"});
+  app.console.set_clock("2026-10-25 01:30:00");
+  app.console.QueueClock("2026-10-25 01:31:00");
+  app.RunToEnd();
+  EXPECT_EQ(ZoneText(app, 10), " 02:31 ");
+  EXPECT_EQ(ZoneText(app, 11), " 01:31 ");
+  EXPECT_EQ(ZoneText(app, 9), " 02:31 ");
+  EXPECT_EQ(ZoneText(app, 1), " 10:31 ");
+}
+
+// Which zone sources leave rows at their standard offset: the title line says so, the
+// command line too; another category's preview takes the mark away.
+class AllBut10And18 : public ZoneSource {
+ public:
+  std::optional<std::chrono::minutes> OffsetAt(std::string_view place, UtcInstant) override {
+    if (place == "Europe/Zurich" || place == "Pacific/Honolulu") return std::nullopt;
+    return std::chrono::hours(0);
+  }
+};
+
+TEST(WorldTimeKind, RowsWithoutZoneDataAreMarked) {
+  AllBut10And18 partial;
+  TimeZoneDatabase database;
+  struct Case {
+    const char* name;
+    ZoneSource* source;
+    const char* caveat;
+  } cases[] = {
+      {"no database", nullptr, "no usable time zone data: every zone shows its standard offset"},
+      {"two rows without data", &partial,
+       "no usable time zone data for zone 10 (Europe/Zurich), zone 18 (Pacific/Honolulu): shown "
+       "at the standard offset"},
+      {"the system's database", &database, ""},
+  };
+  const UnitCatalog catalog;
+  const Settings settings;
+  const CategoryView view{catalog, kWorldTimeRow, settings};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptConsole console;
+    console.set_clock("2026-07-01 12:06:00");
+    const bool marked = *c.caveat != '\0';
+    WorldTimeKind kind(c.source);
+    EXPECT_EQ(kind.ValuesCaveat(console.Now()), c.caveat);
+    const std::string note = marked ? " <NO ZONE DATA>  " : std::string(17, ' ');
+    const int title_attr = 16 * settings.colors.title_background + settings.colors.highlight_text;
+    DrawCategoryPanel(console, &kind, view);
+    EXPECT_EQ(console.Text(1, 53, 69), note);
+    EXPECT_EQ(console.AttrAt(1, 54), title_attr);
+    // Another category's preview takes it away; the screen's passes draw it again.
+    DrawCategoryPanel(console, nullptr, view);
+    EXPECT_EQ(console.Text(1, 53, 69), std::string(17, ' '));
+    EXPECT_EQ(console.AttrAt(1, 54), title_attr);
+    ConversionState state;
+    state.selected_item = 3;
+    kind.Enter(console, 3);
+    kind.RedrawValues(console, view, state);
+    EXPECT_EQ(console.Text(1, 53, 69), note);
+  }
 }
 
 TEST(WorldTimeScreen, ReopenedInputTakesAGoodTime) {

@@ -1,9 +1,9 @@
 #include "builtin/zone_times.h"
 
-#include <date/date.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,11 +18,13 @@ using std::chrono::minutes;
 
 // "yyyy-mm-dd hh:mm" in UTC.
 UtcInstant Utc(const std::string& text) {
-  const date::year_month_day day{date::year{std::stoi(text.substr(0, 4))},
-                                 date::month(std::stoul(text.substr(5, 2))),
-                                 date::day(std::stoul(text.substr(8, 2)))};
-  return UtcInstant{date::sys_days{day}} + hours(std::stoi(text.substr(11, 2))) +
-         minutes(std::stoi(text.substr(14, 2)));
+  std::tm t{};
+  t.tm_year = std::stoi(text.substr(0, 4)) - 1900;
+  t.tm_mon = std::stoi(text.substr(5, 2)) - 1;
+  t.tm_mday = std::stoi(text.substr(8, 2));
+  t.tm_hour = std::stoi(text.substr(11, 2));
+  t.tm_min = std::stoi(text.substr(14, 2));
+  return UtcInstant{std::chrono::seconds(timegm(&t))};
 }
 
 // The 20 six-character texts, row 1 first, written one after the other.
@@ -48,44 +50,44 @@ struct ClockCase {
 TEST(ZoneTextsAt, EveryRowFollowsItsPlaceWithSummerTime) {
   const ClockCase cases[] = {
       {"2026-12-23 12:06",
-       " 21:06 20:06 19:06 18:36 17:36 16:36 15:06 14:06 13:06 12:06"
-       " 12:06 09:06 08:06 07:06 06:06 05:06 04:06 03:06+01:06 23:06"},
+       " 21:06 20:06 19:06 18:36 17:36 16:36 15:06 14:06 13:06 13:06"
+       " 12:06 09:06 08:06 07:06 06:06 05:06 04:06 02:06+01:06 23:06"},
       {"2026-07-15 12:06",
-       " 21:06 20:06 19:06 18:36 17:36 16:36 15:06 15:06 14:06 13:06"
-       " 12:06 09:06 08:06 08:06 07:06 06:06 05:06 04:06+00:06 22:06"},
+       " 21:06 20:06 19:06 18:36 17:36 16:36 15:06 15:06 14:06 14:06"
+       " 12:06 09:06 08:06 08:06 07:06 06:06 05:06 02:06+00:06 22:06"},
       // Just before midnight UTC: Seoul is in the next day already.
       {"2026-12-23 23:59",
-       " 08:59 07:59 06:59 06:29 05:29 04:29 02:59 01:59 00:59-23:59"
-       "-23:59-20:59-19:59-18:59-17:59-16:59-15:59-14:59 12:59 10:59"},
+       " 08:59 07:59 06:59 06:29 05:29 04:29 02:59 01:59 00:59 00:59"
+       "-23:59-20:59-19:59-18:59-17:59-16:59-15:59-13:59 12:59 10:59"},
       {"2026-07-15 23:59",
-       " 08:59 07:59 06:59 06:29 05:29 04:29 02:59 02:59 01:59 00:59"
-       "-23:59-20:59-19:59-19:59-18:59-17:59-16:59-15:59 11:59 09:59"},
+       " 08:59 07:59 06:59 06:29 05:29 04:29 02:59 02:59 01:59 01:59"
+       "-23:59-20:59-19:59-19:59-18:59-17:59-16:59-13:59 11:59 09:59"},
       // Europe's clocks go forward at 01:00 UTC, and back at 01:00 UTC.
       {"2026-03-29 00:59",
-       " 09:59 08:59 07:59 07:29 06:29 05:29 03:59 02:59 01:59 00:59"
-       " 00:59-21:59-20:59-20:59-19:59-18:59-17:59-16:59 13:59 11:59"},
+       " 09:59 08:59 07:59 07:29 06:29 05:29 03:59 02:59 01:59 01:59"
+       " 00:59-21:59-20:59-20:59-19:59-18:59-17:59-14:59 13:59 11:59"},
       {"2026-03-29 01:00",
-       " 10:00 09:00 08:00 07:30 06:30 05:30 04:00 04:00 03:00 02:00"
-       " 01:00-22:00-21:00-21:00-20:00-19:00-18:00-17:00 14:00 12:00"},
+       " 10:00 09:00 08:00 07:30 06:30 05:30 04:00 04:00 03:00 03:00"
+       " 01:00-22:00-21:00-21:00-20:00-19:00-18:00-15:00 14:00 12:00"},
       {"2026-10-25 00:59",
-       " 09:59 08:59 07:59 07:29 06:29 05:29 03:59 03:59 02:59 01:59"
-       " 00:59-21:59-20:59-20:59-19:59-18:59-17:59-16:59 13:59 11:59"},
+       " 09:59 08:59 07:59 07:29 06:29 05:29 03:59 03:59 02:59 02:59"
+       " 00:59-21:59-20:59-20:59-19:59-18:59-17:59-14:59 13:59 11:59"},
       {"2026-10-25 01:00",
-       " 10:00 09:00 08:00 07:30 06:30 05:30 04:00 03:00 02:00 01:00"
-       " 01:00-22:00-21:00-21:00-20:00-19:00-18:00-17:00 14:00 12:00"},
+       " 10:00 09:00 08:00 07:30 06:30 05:30 04:00 03:00 02:00 02:00"
+       " 01:00-22:00-21:00-21:00-20:00-19:00-18:00-15:00 14:00 12:00"},
       // The US clocks change at 02:00 local time, New York first.
       {"2026-03-08 06:59",
-       " 15:59 14:59 13:59 13:29 12:29 11:29 09:59 08:59 07:59 06:59"
-       " 06:59 03:59 02:59 01:59 00:59-23:59-22:59-21:59 19:59 17:59"},
+       " 15:59 14:59 13:59 13:29 12:29 11:29 09:59 08:59 07:59 07:59"
+       " 06:59 03:59 02:59 01:59 00:59-23:59-22:59-20:59 19:59 17:59"},
       {"2026-03-08 07:00",
-       " 16:00 15:00 14:00 13:30 12:30 11:30 10:00 09:00 08:00 07:00"
-       " 07:00 04:00 03:00 03:00 01:00 00:00-23:00-22:00 20:00 18:00"},
+       " 16:00 15:00 14:00 13:30 12:30 11:30 10:00 09:00 08:00 08:00"
+       " 07:00 04:00 03:00 03:00 01:00 00:00-23:00-21:00 20:00 18:00"},
       {"2026-11-01 05:59",
-       " 14:59 13:59 12:59 12:29 11:29 10:29 08:59 07:59 06:59 05:59"
-       " 05:59 02:59 01:59 01:59 00:59-23:59-22:59-21:59 18:59 16:59"},
+       " 14:59 13:59 12:59 12:29 11:29 10:29 08:59 07:59 06:59 06:59"
+       " 05:59 02:59 01:59 01:59 00:59-23:59-22:59-19:59 18:59 16:59"},
       {"2026-11-01 06:00",
-       " 15:00 14:00 13:00 12:30 11:30 10:30 09:00 08:00 07:00 06:00"
-       " 06:00 03:00 02:00 01:00 01:00 00:00-23:00-22:00 19:00 17:00"},
+       " 15:00 14:00 13:00 12:30 11:30 10:30 09:00 08:00 07:00 07:00"
+       " 06:00 03:00 02:00 01:00 01:00 00:00-23:00-20:00 19:00 17:00"},
   };
   TimeZoneDatabase database;
   for (const ClockCase& c : cases) ExpectRows(ZoneTextsAt(&database, Utc(c.utc), 1), c.rows, c.utc);
@@ -94,31 +96,43 @@ TEST(ZoneTextsAt, EveryRowFollowsItsPlaceWithSummerTime) {
 // Without a database every row keeps its place's standard offset, in July too.
 TEST(ZoneTextsAt, StandardOffsetsWithoutADatabase) {
   const char* december =
-      " 21:06 20:06 19:06 18:36 17:36 16:36 15:06 14:06 13:06 12:06"
-      " 12:06 09:06 08:06 07:06 06:06 05:06 04:06 03:06+00:06 22:06";
+      " 21:06 20:06 19:06 18:36 17:36 16:36 15:06 14:06 13:06 13:06"
+      " 12:06 09:06 08:06 07:06 06:06 05:06 04:06 02:06+00:06 22:06";
   ExpectRows(ZoneTextsAt(nullptr, Utc("2026-12-23 12:06"), 1), december, "December");
   ExpectRows(ZoneTextsAt(nullptr, Utc("2026-07-15 12:06"), 1), december, "July");
 }
 
 // A source that knows one place: that row follows it, every other row falls back.
-class LondonOnly : public ZoneSource {
+class ZurichOnly : public ZoneSource {
  public:
   std::optional<minutes> OffsetAt(std::string_view place, UtcInstant) override {
     asked.emplace_back(place);
-    if (place == "Europe/London") return hours(1);
+    if (place == "Europe/Zurich") return hours(2);
     return std::nullopt;
   }
   std::vector<std::string> asked;
 };
 
 TEST(ZoneTextsAt, EachRowFallsBackOnItsOwn) {
-  LondonOnly source;
+  ZurichOnly source;
   const ZoneTexts rows = ZoneTextsAt(&source, Utc("2026-12-23 12:06"), 1);
-  EXPECT_EQ(rows[9], " 13:06");
+  EXPECT_EQ(rows[9], " 14:06");
   EXPECT_EQ(rows[10], " 12:06");
   EXPECT_EQ(rows[3], " 18:36");
   EXPECT_NE(std::find(source.asked.begin(), source.asked.end(), "Pacific/Auckland"),
             source.asked.end());
+}
+
+TEST(ZonesWithoutData, TheRowsThatKeepTheirStandardOffset) {
+  ZurichOnly source;
+  std::vector<int> all_but_10;
+  for (int zone = 1; zone <= kZoneCount; ++zone) {
+    if (zone != 10) all_but_10.push_back(zone);
+  }
+  EXPECT_EQ(ZonesWithoutData(&source, Utc("2026-12-23 12:06")), all_but_10);
+  EXPECT_EQ(ZonesWithoutData(nullptr, Utc("2026-12-23 12:06")).size(), 20u);
+  TimeZoneDatabase database;
+  EXPECT_EQ(ZonesWithoutData(&database, Utc("2026-12-23 12:06")), std::vector<int>{});
 }
 
 struct TypedCase {
@@ -138,21 +152,21 @@ TEST(TypedZoneTexts, TheZonesTimeTodayInEveryRow) {
        12 * 60,
        {{5, " 12:00"},
         {1, " 15:30"},
-        {10, " 06:30"},
+        {10, " 07:30"},
         {14, " 01:30"},
-        {18, "-21:30"},
+        {18, "-20:30"},
         {19, " 19:30"},
         {20, " 17:30"}}},
       // Auckland is in the next day: the time is its 24 December.
       {"2026-12-23 23:59",
        19,
        12 * 60,
-       {{19, " 12:00"}, {1, " 08:00"}, {5, " 04:30"}, {10, "-23:00"}, {18, "-14:00"}}},
+       {{19, " 12:00"}, {1, " 08:00"}, {5, " 04:30"}, {10, " 00:00"}, {18, "-13:00"}}},
       // 02:30 does not come in New York that night: it is 03:30 summer time.
-      {"2026-03-08 12:00", 14, 2 * 60 + 30, {{14, " 03:30"}, {10, " 07:30"}, {15, " 01:30"}}},
+      {"2026-03-08 12:00", 14, 2 * 60 + 30, {{14, " 03:30"}, {10, " 08:30"}, {15, " 01:30"}}},
       // 01:30 comes twice: the first, still summer time.
-      {"2026-11-01 12:00", 14, 60 + 30, {{14, " 01:30"}, {10, " 05:30"}, {15, " 00:30"}}},
-      {"2026-07-15 12:06", 11, 12 * 60, {{11, " 12:00"}, {10, " 13:00"}, {14, " 08:00"}}},
+      {"2026-11-01 12:00", 14, 60 + 30, {{14, " 01:30"}, {10, " 06:30"}, {15, " 00:30"}}},
+      {"2026-07-15 12:06", 11, 12 * 60, {{11, " 12:00"}, {10, " 14:00"}, {14, " 08:00"}}},
   };
   TimeZoneDatabase database;
   for (const TypedCase& c : cases) {

@@ -21,6 +21,7 @@
 #include "input/characters.h"
 #include "input/digits_in_base.h"
 #include "input/keys.h"
+#include "input/number_text.h"
 #include "shared/data_files.h"
 
 namespace varko {
@@ -161,6 +162,9 @@ std::string RefusedValue(const OpenCategory& open, int item, const std::string& 
     }
     case kWorldTimeRow:
       return value + " is not a time of day (hh:mm)";
+    case kTemperatureRow:
+      if (code == kIllegalFunctionCall) return value + " is below absolute zero";
+      break;
     default:
       break;
   }
@@ -170,7 +174,7 @@ std::string RefusedValue(const OpenCategory& open, int item, const std::string& 
     case kDivisionByZero:
       return value + " divides by zero";
     case kOverflow:
-      return value + " is beyond the range of a single (about 3.4E38)";
+      return value + " is outside the range of a single, about 1.2E-38 to 3.4E38";
     default:
       return value + " has no real result";
   }
@@ -188,8 +192,10 @@ void TakeValue(Console& console, OpenCategory& open, ConversionState& state,
                              " has the factor 0: it takes no value");
   kind.BeforeInput(state);
   const CellRequest request = kind.InputRequest(console, state, kKeyEnter);
-  std::string text = FromArgument(word);
-  text.erase(std::remove(text.begin(), text.end(), ','), text.end());  // as the cell ignores them
+  // Thousands commas are taken out as the cell takes them out; any other comma is none.
+  const std::optional<std::string> without_commas = WithoutThousandsCommas(FromArgument(word));
+  if (!without_commas) throw CommandLineRefusal(RefusedValue(open, item, word, kNotRead));
+  std::string text = *without_commas;
   const auto allowed = [&request](char ch) {
     return request.allowed.find(UpperCase(ch)) != std::string_view::npos;
   };
@@ -222,7 +228,9 @@ std::string LinesText(const std::vector<std::string>& lines) {
   return text;
 }
 
-std::string Conversion(Console& console, const CommandLine& line) {
+// The conversion's lines; `caveat` gets what the values lack (world time's rows without
+// zone data), for standard error.
+std::string Conversion(Console& console, const CommandLine& line, std::string& caveat) {
   const UnitCatalog units = LoadUnits(console);
   const std::vector<std::string>& words = line.words;
   OpenCategory open(units, FindCategory(units, words[0], &words[1]), line.format);
@@ -233,6 +241,7 @@ std::string Conversion(Console& console, const CommandLine& line) {
   TakeValue(console, open, state, words[1]);
   CategoryKind& kind = open.kind();
   kind.RedrawValues(console, open.view(), state);
+  caveat = kind.ValuesCaveat(console.Now());
 
   std::vector<std::string> values;
   std::vector<std::string> names;
@@ -273,9 +282,18 @@ std::string List(Console& console, const CommandLine& line) {
     prefixes.push_back(named ? "" : Printed(word));
     width = std::max(width, named ? 0 : word.size());
   }
+  // What a kind says of an item besides its name (a zone's place) stands in a column of
+  // its own after the names.
+  size_t name_width = 0;
+  for (int i = 1; i <= open.count(); ++i)
+    name_width = std::max(name_width, open.kind().ItemName(open.view(), i).size());
   for (int i = 1; i <= open.count(); ++i) {
     const std::string& prefix = prefixes[i - 1];
-    const std::string name = Printed(open.kind().ItemName(open.view(), i));
+    const std::string item_name = open.kind().ItemName(open.view(), i);
+    const std::string detail = open.kind().ItemDetail(i);
+    const std::string name = Printed(
+        detail.empty() ? item_name
+                       : item_name + std::string(name_width - item_name.size() + 2, ' ') + detail);
     lines.push_back(width == 0 ? name
                                : std::string(width - prefix.size(), ' ') + prefix + "  " + name);
   }
@@ -300,7 +318,7 @@ Printout RunPrinting(Console& console, const CommandLine& line) {
   try {
     switch (line.action) {
       case CommandAction::kConvert:
-        printout.output = Conversion(console, line);
+        printout.output = Conversion(console, line, printout.error);
         break;
       case CommandAction::kList:
         printout.output = List(console, line);

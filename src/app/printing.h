@@ -12,8 +12,9 @@
 namespace varko {
 
 // What a mode prints: for standard output (nothing when it fails), one line for standard
-// error when it fails, and the exit status (0, 1 for a data file that cannot be read, 2
-// for a command line that cannot be used).
+// error when it fails or its values lack something (world time without zone data), and
+// the exit status (0, 1 for a data file that cannot be read, 2 for a command line that
+// cannot be used).
 struct Printout {
   int status = 0;
   std::string output;

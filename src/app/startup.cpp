@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "input/characters.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
 
@@ -18,7 +19,7 @@ void RunStartUp(Console& console, AppParts& parts) {
   parts.settings.colors = MakeColorScheme(console.IsColorDisplay());
   console.ClearNumLock();
   console.MouseReset();
-  console.MouseSetPosition(136, 64);
+  console.MouseSetPosition(kMouseStartX, kMouseStartY);
   NameBuiltInCategories(parts.units);
 }
 

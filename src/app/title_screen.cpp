@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shared/color_scheme.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
 
@@ -51,8 +52,8 @@ void DrawTitleScreen(Console& console, const ColorScheme& colors, ScreenSwitch& 
   }
   DrawFrame(console, colors, TitleLine(kScreenName), kDividerCol);
 
-  console.SetColor(15, 0);
-  console.SetCursor(12, 2);
+  SetFixedColor(console, kLabelColor);
+  console.SetCursor(kLoadingNoticeRow, kLoadingNoticeCol);
   console.WriteLine(kLoadingNotice);
   for (const UsageLine& line : kUsage) {
     console.SetCursor(line.row, kUsageCol);

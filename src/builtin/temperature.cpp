@@ -1,5 +1,7 @@
 #include "builtin/temperature.h"
 
+#include <algorithm>
+
 #include "console/run_error.h"
 #include "convert/show_value.h"
 #include "input/blanks.h"
@@ -101,16 +103,25 @@ std::array<double, kTemperatureScales> TemperaturesFrom(int scale, double t) {
       temperatures[to - 1] = t;
       continue;
     }
+    // Absolute zero reads exactly as each scale's own (the ice point's path would give
+    // -459.66999999999996 °F for 0 K).
+    if (t == from.absolute_zero) {
+      temperatures[to - 1] = target.absolute_zero;
+      continue;
+    }
     const bool through_ice = to == 2 || (to == 4 && scale != 3);
     const double from_point = through_ice ? from.ice_point : from.absolute_zero;
     const double to_point = through_ice ? target.ice_point : target.absolute_zero;
     double difference = t - from_point;
     if (from.small_degree && !target.small_degree) difference *= kFiveNinths;
     if (!from.small_degree && target.small_degree) difference *= kNineFifths;
-    temperatures[to - 1] = difference + to_point;
+    // Just above absolute zero the rounding of the path may step below the target's.
+    temperatures[to - 1] = std::max(difference + to_point, target.absolute_zero);
   }
   return temperatures;
 }
+
+bool IsBelowAbsoluteZero(int scale, double t) { return t < kScales[scale - 1].absolute_zero; }
 
 void TemperatureKind::DrawPreview(Console& console, const CategoryView& view) {
   const ColorScheme& colors = view.settings.colors;
@@ -165,10 +176,12 @@ CellRequest TemperatureKind::InputRequest(Console&, const ConversionState& state
 }
 
 void TemperatureKind::AfterInput(Console&, const CategoryView&, ConversionState& state) {
-  // A typed temperature that a single cannot hold is refused; one that converts beyond
-  // it on another scale is a blank cell there.
+  // A typed temperature that a single cannot hold, or that no temperature has (below
+  // absolute zero), is refused; one that converts beyond the single on another scale is a
+  // blank cell there.
   const double typed = ReadNumber(state.input_text);
   if (!FitsSingle(typed)) throw RunError(kOverflow);
+  if (IsBelowAbsoluteZero(state.selected_item, typed)) throw RunError(kIllegalFunctionCall);
   temperatures_ = TemperaturesFrom(state.selected_item, typed);
 }
 
@@ -189,6 +202,7 @@ std::vector<std::string> TemperatureKind::ItemWords(int item) const {
 
 std::optional<double> TemperatureKind::ExactValue(const CategoryView&, const ConversionState&,
                                                   int item) const {
+  if (!FitsSingle(temperatures_[item - 1])) return std::nullopt;
   return temperatures_[item - 1];
 }
 

@@ -15,6 +15,8 @@ constexpr int kTemperatureScales = 4;
 
 // The four temperatures of a value t on scale 1..4.
 std::array<double, kTemperatureScales> TemperaturesFrom(int scale, double t);
+// True for a value below 0 K on scale 1..4, which no temperature has.
+bool IsBelowAbsoluteZero(int scale, double t);
 
 class TemperatureKind : public CategoryKind {
  public:

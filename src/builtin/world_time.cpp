@@ -18,6 +18,8 @@ constexpr int kNameCol = 49;
 constexpr size_t kNameWidth = 32;
 constexpr int kMinutesPerHour = 60;
 constexpr char kTimeCharacters[] = "0123456789:";
+constexpr char kNoZoneDataMark[] = "<NO ZONE DATA>";
+constexpr int kNoZoneDataCol = kTitleNoteCol + 1;
 
 UtcInstant InstantOf(ClockTime time) { return std::chrono::floor<std::chrono::seconds>(time); }
 
@@ -74,6 +76,14 @@ void WorldTimeKind::DrawPreview(Console& console, const CategoryView& view) {
     console.SetCursor(ItemRow(i), kNameCol);
     console.WriteText(std::string(kZones[i - 1].text).substr(0, kNameWidth));
   }
+  DrawDataMark(console, view, InstantOf(console.Now()));
+}
+
+void WorldTimeKind::DrawDataMark(Console& console, const CategoryView& view, UtcInstant now) const {
+  if (ZonesWithoutData(zones_, now).empty()) return;
+  console.SetColor(view.settings.colors.highlight_text, view.settings.colors.title_background);
+  console.SetCursor(kTitleRow, kNoZoneDataCol);
+  console.WriteText(kNoZoneDataMark);
 }
 
 void WorldTimeKind::Enter(Console& console, int first_item) {
@@ -107,6 +117,7 @@ void WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
     console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(texts[i - 1] + " ");
   }
+  DrawDataMark(console, view, now);
 }
 
 bool WorldTimeKind::IsStartKey(int16_t code) const {
@@ -116,23 +127,27 @@ bool WorldTimeKind::IsStartKey(int16_t code) const {
 CellRequest WorldTimeKind::InputRequest(Console& console, const ConversionState& state,
                                         int16_t key) const {
   const int zone = state.selected_item;
-  // An empty field is the zone's time when the edit ends: Enter gives the time it was
-  // pressed.
+  // An empty field is the present moment when the edit ends: the time Enter was pressed,
+  // and the clock goes on from there.
   auto clock_time = [this, &console, zone] {
+    present_taken_ = true;
     return TimeInputText(ZoneTimeAt(InstantOf(console.Now()), zone));
   };
   return CellRequest{ItemRow(zone), kValueCol,       kCellWidth, kValueCol + 1,
                      key,           kTimeCharacters, clock_time};
 }
 
-void WorldTimeKind::BeforeInput(ConversionState& state) { state.input_text = time_input_; }
+void WorldTimeKind::BeforeInput(ConversionState& state) {
+  state.input_text = time_input_;
+  present_taken_ = false;
+}
 
 void WorldTimeKind::AfterInput(Console& console, const CategoryView& view, ConversionState& state) {
   console.SetColor(view.settings.colors.normal_text, 0);
   console.SetCursor(ItemRow(state.selected_item), kValueCol + kCellWidth);
   console.WriteText("  ");
   time_input_ = TimeInputText(ReadTimeInput(state.input_text));
-  clock_zone_ = 0;
+  clock_zone_ = present_taken_ ? state.selected_item : 0;
 }
 
 std::optional<ClockTime> WorldTimeKind::PreviewChangesAt(ClockTime now) const {
@@ -144,6 +159,19 @@ std::optional<ClockTime> WorldTimeKind::ValuesChangeAt(ClockTime now) const {
   return NextMinute(now);
 }
 
+std::string WorldTimeKind::ValuesCaveat(ClockTime now) const {
+  const std::vector<int> zones = ZonesWithoutData(zones_, InstantOf(now));
+  if (zones.empty()) return {};
+  if (zones.size() == kZones.size())
+    return "no usable time zone data: every zone shows its standard offset";
+  std::string named;
+  for (int zone : zones) {
+    named += (named.empty() ? "zone " : ", zone ") + std::to_string(zone) + " (" +
+             kZones[zone - 1].place + ")";
+  }
+  return "no usable time zone data for " + named + ": shown at the standard offset";
+}
+
 ValueColumns WorldTimeKind::ValueCells() const { return {kValueCol, kZoneTimeWidth}; }
 
 std::string WorldTimeKind::ItemName(const CategoryView&, int item) const {
@@ -152,5 +180,7 @@ std::string WorldTimeKind::ItemName(const CategoryView&, int item) const {
 
 // A zone is named by its row's number: its name holds no word to go by.
 std::vector<std::string> WorldTimeKind::ItemWords(int item) const { return {std::to_string(item)}; }
+
+std::string WorldTimeKind::ItemDetail(int item) const { return kZones[item - 1].place; }
 
 }  // namespace varko

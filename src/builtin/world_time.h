@@ -42,20 +42,28 @@ class WorldTimeKind : public CategoryKind {
   ValueColumns ValueCells() const override;
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;
+  std::string ItemDetail(int item) const override;
   std::optional<ClockTime> PreviewChangesAt(ClockTime now) const override;
   std::optional<ClockTime> ValuesChangeAt(ClockTime now) const override;
+  std::string ValuesCaveat(ClockTime now) const override;
 
  private:
   // The zone's time of day at the instant.
   TimeOfDay ZoneTimeAt(UtcInstant instant, int zone) const;
+  // The mark on the title line while a row keeps its standard offset for want of data.
+  void DrawDataMark(Console& console, const CategoryView& view, UtcInstant now) const;
 
   ZoneSource* zones_;
   // The time of the selected zone as last taken (hh:mm): the cell editor works on a
   // copy, so that a time that cannot be read leaves the last good one.
   std::string time_input_;
   // The zone whose clock time the screen shows, following the clock: the one selected on
-  // entering, until a time is taken or another zone selected; 0 after that.
+  // entering, or on which Enter left the cell empty, until a time is taken or another
+  // zone selected; 0 after that.
   int clock_zone_ = 0;
+  // The cell editor asked for the empty cell's value: the present moment is taken, not the
+  // hh:mm it shows (which a repeated hour would read an hour off).
+  mutable bool present_taken_ = false;
 };
 
 }  // namespace varko

@@ -1,6 +1,10 @@
-// The system's time zone database (the zoneinfo files of tzdata) as a zone source. It is
-// read when first asked, so a run that never shows world time never touches it; a place
-// it cannot find or read is remembered as unknown and not looked up again.
+// The system's time zone database (the zoneinfo files of tzdata) as a zone source, read by
+// the C library's own reader: a place's offset at an instant is what localtime_r gives
+// with TZ naming the place's file, the program's own TZ put back after. Only a regular
+// file that begins as a zone file does is handed to that reader, and it is opened without
+// waiting first, so a FIFO, a device or a damaged file never holds the program up or ends
+// it: such a place, like a missing one, is unknown and not looked up again. Nothing is
+// read before world time is first drawn, and each place keeps the offsets it gave lately.
 #pragma once
 
 #include <chrono>
@@ -8,22 +12,30 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "builtin/zone_times.h"
 
-namespace date {
-class time_zone;
-}
-
 namespace varko {
+
+inline constexpr char kSystemZoneFolder[] = "/usr/share/zoneinfo";
 
 class TimeZoneDatabase : public ZoneSource {
  public:
+  // The zone files are looked for in `folder` (a test gives one of its own).
+  explicit TimeZoneDatabase(std::string folder = kSystemZoneFolder) : folder_(std::move(folder)) {}
+
   std::optional<std::chrono::minutes> OffsetAt(std::string_view place, UtcInstant instant) override;
 
  private:
-  // Null: the database does not have the place, or there is no database.
-  std::map<std::string, const date::time_zone*, std::less<>> zones_;
+  struct Place {
+    std::string path;  // its file; empty once it is unknown
+    // The offsets it gave lately: a screen asks for the same instants pass after pass.
+    std::map<UtcInstant, std::chrono::minutes> offsets;
+  };
+
+  std::string folder_;
+  std::map<std::string, Place, std::less<>> places_;
 };
 
 }  // namespace varko

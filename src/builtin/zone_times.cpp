@@ -19,7 +19,8 @@ char Digit(int n) { return static_cast<char>('0' + n); }
 
 }  // namespace
 
-// Each row follows the zone its text names, else the first place it names.
+// A row whose text names a zone follows it; any other row the place among those it names
+// whose standard offset is the row's of old (its whole hours from row 1), else the first.
 const std::array<Zone, kZoneCount> kZones = {{
     {"Korea, Japan", "Asia/Seoul", hours(9)},
     {"China, Hongkong, Philippiness", "Asia/Shanghai", hours(8)},
@@ -30,7 +31,7 @@ const std::array<Zone, kZoneCount> kZones = {{
     {"Iraq, Kenya, Iran, Kuwait", "Asia/Baghdad", hours(3)},
     {"Finland, Eqypt, Turkey, Israel", "Europe/Helsinki", hours(2)},
     {"France, Germany, Itary, Sweden", "Europe/Paris", hours(1)},
-    {"U.K., Switzerland, Denmark", "Europe/London", hours(0)},
+    {"U.K., Switzerland, Denmark", "Europe/Zurich", hours(1)},
     {"(G.M.T.) Spain, Morocco", "UTC", hours(0)},
     {"Argentina, Brazil", "America/Argentina/Buenos_Aires", hours(-3)},
     {"(A.S.T.) Puerto-Rico, Uruguay", "America/Puerto_Rico", hours(-4)},
@@ -38,7 +39,7 @@ const std::array<Zone, kZoneCount> kZones = {{
     {"(C.S.T.) Chicago, Mexico", "America/Chicago", hours(-6)},
     {"(M.S.T.) Denver, Wester-Mexico", "America/Denver", hours(-7)},
     {"(P.S.T.) SanFran.,Vancouver,L.A.", "America/Los_Angeles", hours(-8)},
-    {"Alaska, Hawaii", "America/Anchorage", hours(-9)},
+    {"Alaska, Hawaii", "Pacific/Honolulu", hours(-10)},
     {"New Zealand", "Pacific/Auckland", hours(12)},
     {"Australia, Guam, Papua", "Australia/Sydney", hours(10)},
 }};
@@ -49,6 +50,15 @@ minutes ZoneOffset(ZoneSource* source, int zone, UtcInstant instant) {
     if (std::optional<minutes> offset = source->OffsetAt(row.place, instant)) return *offset;
   }
   return row.standard_offset;
+}
+
+std::vector<int> ZonesWithoutData(ZoneSource* source, UtcInstant instant) {
+  std::vector<int> zones;
+  for (int zone = 1; zone <= kZoneCount; ++zone) {
+    if (source == nullptr || !source->OffsetAt(kZones[zone - 1].place, instant))
+      zones.push_back(zone);
+  }
+  return zones;
 }
 
 LocalTime LocalTimeAt(UtcInstant instant, minutes offset) {

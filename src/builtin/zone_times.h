@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varko {
 
@@ -46,6 +47,9 @@ struct LocalTime {
 // The offset of row `zone` (1-based) at the instant: the source's, else the standard one.
 // `source` may be null: no database.
 std::chrono::minutes ZoneOffset(ZoneSource* source, int zone, UtcInstant instant);
+
+// The rows that keep their standard offset at the instant, for want of their place's data.
+std::vector<int> ZonesWithoutData(ZoneSource* source, UtcInstant instant);
 
 LocalTime LocalTimeAt(UtcInstant instant, std::chrono::minutes offset);
 

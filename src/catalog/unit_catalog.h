@@ -22,6 +22,9 @@ constexpr int kCategoryNameWidth = 17;
 struct Unit {
   std::string name;   // as the file has it after the factor, from the space on
   double factor = 0;  // how many of this unit make the category's reference amount
+  // A reciprocal unit (miles per gallon beside litres per 100 km) is the factor divided by
+  // the reference amount: factor / reference instead of factor × reference.
+  bool reciprocal = false;
 };
 
 struct Category {

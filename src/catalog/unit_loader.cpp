@@ -1,6 +1,7 @@
 #include "catalog/unit_loader.h"
 
 #include <string>
+#include <string_view>
 
 #include "console/run_error.h"
 #include "input/blanks.h"
@@ -9,6 +10,8 @@
 namespace varko {
 
 namespace {
+
+constexpr char kReciprocalMark = '/';
 
 bool IsHeader(const std::string& trimmed) { return !trimmed.empty() && trimmed[0] == '*'; }
 
@@ -25,7 +28,10 @@ Unit ReadUnit(const std::string& trimmed) {
   size_t space = trimmed.find(' ');
   // A unit line needs the space that separates its factor from its name.
   if (space == std::string::npos) throw RunError(kIllegalFunctionCall);
-  return Unit{trimmed.substr(space), ReadNumber(trimmed)};
+  // A "/" before the factor makes the unit reciprocal (no number starts with one).
+  const bool reciprocal = trimmed[0] == kReciprocalMark;
+  return Unit{trimmed.substr(space), ReadNumber(std::string_view(trimmed).substr(reciprocal)),
+              reciprocal};
 }
 
 void ReadCategories(TextReader& file, UnitCatalog& catalog,

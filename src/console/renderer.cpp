@@ -25,7 +25,7 @@ constexpr int kMaxReprint = 4;
 
 // Monochrome style bits.
 constexpr int kBold = 1;
-constexpr int kBlink = 2;
+constexpr int kBlinkStyle = 2;
 constexpr int kReverse = 4;
 
 int Foreground(uint8_t attr) { return attr & 15; }
@@ -41,7 +41,7 @@ int StyleOf(uint8_t attr, RenderOptions options) {
   if (options.color) return attr;
   int style = 0;
   if (Foreground(attr) >= 8) style |= kBold;
-  if (Blinks(attr)) style |= kBlink;
+  if (Blinks(attr)) style |= kBlinkStyle;
   if (Background(attr) != 0) style |= kReverse;
   return style;
 }
@@ -115,7 +115,7 @@ std::string Sgr(int from, int to, RenderOptions options) {
       int bit;
       const char* on;
       const char* off;
-    } kFlags[] = {{kBold, "1", "22"}, {kBlink, "5", "25"}, {kReverse, "7", "27"}};
+    } kFlags[] = {{kBold, "1", "22"}, {kBlinkStyle, "5", "25"}, {kReverse, "7", "27"}};
     for (const auto& flag : kFlags) {
       if (to & flag.bit) full.push_back(flag.on);
       if (from >= 0 && (from & flag.bit) != (to & flag.bit)) {

@@ -52,8 +52,6 @@ class Screen {
   void Clear();  // all rows in the current colour; write position 1,1
   void SetViewport(int top, int bottom);
   void ClearViewport();  // the viewport's rows in the current colour
-  int view_top() const { return view_top_; }
-  int view_bottom() const { return view_bottom_; }
 
   // The video service's window scroll: lines = 0 blanks the rectangle; new rows
   // take attribute 0.

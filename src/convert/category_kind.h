@@ -80,9 +80,11 @@ class CategoryKind {
   // " ("): the scales' letters, the bases' short names, the zones' numbers.
   virtual std::string ItemName(const CategoryView& view, int item) const = 0;
   virtual std::vector<std::string> ItemWords(int /*item*/) const { return {}; }
+  // What a list of the items shows after the item's name: a zone's place; empty for most.
+  virtual std::string ItemDetail(int /*item*/) const { return {}; }
   // The item's value in full double precision after a value was taken, where the kind
-  // reckons in numbers (its row shows it rounded to a single); none where it shows digits
-  // or times.
+  // reckons in numbers (its row shows it rounded to 7 digits); none where it shows digits
+  // or times, and none where the row is blank (a value a single cannot hold).
   virtual std::optional<double> ExactValue(const CategoryView&, const ConversionState&,
                                            int /*item*/) const {
     return std::nullopt;
@@ -94,6 +96,9 @@ class CategoryKind {
     return std::nullopt;
   }
   virtual std::optional<ClockTime> ValuesChangeAt(ClockTime /*now*/) const { return std::nullopt; }
+  // What the values shown lack, in words, for the command line to say on standard error
+  // (world time's rows without zone data); empty when nothing.
+  virtual std::string ValuesCaveat(ClockTime /*now*/) const { return {}; }
 };
 
 // The kind of each category row, made by the top loop; row 1, which opens the table

@@ -27,11 +27,19 @@ constexpr int kInverseBackground = 7;
 
 }  // namespace
 
-double ConvertedValue(double t, double from_factor, double to_factor, bool inverse) {
+double ConvertedValue(double t, const Unit& from, const Unit& to, bool inverse) {
   // A unit whose factor is 0 has no ratio to any other: its cell stays blank rather than
   // showing a number that means nothing.
-  if (from_factor == 0 || to_factor == 0) return std::nan("");
-  return inverse ? from_factor / (t * to_factor) : t * to_factor / from_factor;
+  if (from.factor == 0 || to.factor == 0) return std::nan("");
+  if (!from.reciprocal && !to.reciprocal) {
+    return inverse ? from.factor / (t * to.factor) : t * to.factor / from.factor;
+  }
+  // The inverse view is one of `to` in `from`, the value shown 1 (Alt+I makes t 1).
+  if (inverse) return ConvertedValue(1 / t, to, from, false);
+  if (from.reciprocal && to.reciprocal) return t * to.factor / from.factor;
+  // One reciprocal side: the product of the two factors over t, where the reference
+  // amount is factor / t or t / factor.
+  return from.factor * to.factor / t;
 }
 
 std::string PanelItemName(const std::string& name) {
@@ -51,7 +59,7 @@ void FileKind::DrawPreview(Console& console, const CategoryView& view) {
   for (int i = 1; i <= count; ++i) {
     console.SetColor(colors.normal_text, 0);
     ShowValue(console, ItemRow(i), kValueCol, ValueCell::kUnit,
-              ConvertedValue(1, category.units[0].factor, category.units[i - 1].factor, false),
+              ConvertedValue(1, category.units[0], category.units[i - 1], false),
               view.settings.format);
     console.SetColor(colors.unit_text, 0);
     console.SetCursor(ItemRow(i), kNameCol);
@@ -64,14 +72,13 @@ void FileKind::RedrawValues(Console& console, const CategoryView& view, Conversi
   if (count == 0) return;
   const ColorScheme& colors = view.settings.colors;
   const int s = state.selected_item;
-  const double from = view.catalog.UnitOf(view.category, s).factor;
+  const Unit& from = view.catalog.UnitOf(view.category, s);
   // The text was read when it was typed (AfterInput), so this reading cannot fail.
   const double t = ReadNumber(state.input_text);
   console.SetColor(colors.normal_text, 0);
   for (int i = 1; i <= count; ++i) {
     ShowValue(console, ItemRow(i), kValueCol, ValueCell::kUnit,
-              ConvertedValue(t, from, view.catalog.UnitOf(view.category, i).factor,
-                             state.inverse_display),
+              ConvertedValue(t, from, view.catalog.UnitOf(view.category, i), state.inverse_display),
               view.settings.format);
   }
   console.SetColor(colors.highlight_text,
@@ -119,11 +126,16 @@ std::string FileKind::ItemName(const CategoryView& view, int item) const {
 
 std::optional<double> FileKind::ExactValue(const CategoryView& view, const ConversionState& state,
                                            int item) const {
-  // As the rows show it: the selected one the typed value itself, the others converted.
+  // As the rows show it: the selected one the typed value itself, the others converted;
+  // none where the row is blank.
   const double t = ReadNumber(state.input_text);
-  if (item == state.selected_item) return t;
-  return ConvertedValue(t, view.catalog.UnitOf(view.category, state.selected_item).factor,
-                        view.catalog.UnitOf(view.category, item).factor, false);
+  const double value =
+      item == state.selected_item
+          ? t
+          : ConvertedValue(t, view.catalog.UnitOf(view.category, state.selected_item),
+                           view.catalog.UnitOf(view.category, item), false);
+  if (!FitsSingle(value)) return std::nullopt;
+  return value;
 }
 
 }  // namespace varko

@@ -23,10 +23,12 @@ class FileKind : public CategoryKind {
                                    int item) const override;
 };
 
-// t of the unit whose factor is from_factor, in the unit whose factor is to_factor:
-// t × to / from in double, or with inverse its reciprocal, from / (t × to); to be rounded
-// to a single once, where it is drawn. NaN when either factor is 0.
-double ConvertedValue(double t, double from_factor, double to_factor, bool inverse);
+// t of the unit `from` in the unit `to`, in double: t × f(to) / f(from) for two plain units,
+// through the reference amount where either is reciprocal; with inverse, how many of
+// `from` make t of `to` (1 / (t × f(to) / f(from)) for plain units). Rounded to 7 digits
+// once, where it is drawn. NaN when either factor is 0; not finite where the reference
+// amount is 0 for a reciprocal unit (0 L/100km is no mpg).
+double ConvertedValue(double t, const Unit& from, const Unit& to, bool inverse);
 
 // The item name as the panel shows it: leading blanks removed, cut or padded to 27.
 std::string PanelItemName(const std::string& name);

@@ -60,10 +60,10 @@ void ShowValue(Console& console, int row, int col, ValueCell cell, double value,
     console.WriteText(std::string(layout.pattern.size(), ' '));
     return;
   }
-  const float single = static_cast<float>(value);
-  std::string s = FormatShort(single);
+  // The single's range decides only what shows; the digits are the double's, rounded once.
+  std::string s = FormatSingleDigits(value);
   if (s.size() > kLongestShortForm || format == DisplayFormat::kScientific) {
-    console.WriteText(FormatPattern(layout.pattern, single));
+    console.WriteText(FormatPattern(layout.pattern, value));
     return;
   }
   console.WriteText(std::string(layout.width, ' '));

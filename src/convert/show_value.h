@@ -14,9 +14,9 @@ namespace varko {
 // four columns in, is padded to 20 and never takes commas.
 enum class ValueCell { kUnit, kSelectedUnit, kTemperature };
 
-// Draws the value, rounded to a single, at (row, col) in the current colours and leaves
-// the cursor after it. A value that a single cannot hold (FitsSingle), or no number,
-// leaves the whole cell blank: drawing raises no error.
+// Draws the value, rounded once to 7 significant digits, at (row, col) in the current
+// colours and leaves the cursor after it. A value that a single cannot hold (FitsSingle),
+// or no number, leaves the whole cell blank: drawing raises no error.
 void ShowValue(Console& console, int row, int col, ValueCell cell, double value,
                DisplayFormat format);
 

@@ -29,9 +29,9 @@ std::vector<std::string> UnitReportLines(const UnitCatalog& catalog, int categor
     for (const Unit& column : units) {
       // How many of the row's unit make one of the column's; blank where a single cannot
       // hold it.
-      const double ratio = ConvertedValue(1, column.factor, row.factor, false);
+      const double ratio = ConvertedValue(1, column, row, false);
       std::string value;
-      if (FitsSingle(ratio)) value = FormatShort(static_cast<float>(ratio)).substr(0, 13);
+      if (FitsSingle(ratio)) value = FormatSingleDigits(ratio).substr(0, 13);
       line += "  " + Fit(value, 13);
     }
     lines.push_back(line);

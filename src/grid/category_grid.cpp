@@ -13,6 +13,7 @@
 #include "input/number_text.h"
 #include "input/speed_search.h"
 #include "input/wait_for_key.h"
+#include "shared/color_scheme.h"
 #include "shared/screen_layout.h"
 #include "shared/tones.h"
 
@@ -141,7 +142,7 @@ class Grid {
             made = KeyStringOf(kKeyEnter);
           }
           if (OnViewTablesCell(mouse.col, mouse.row)) {
-            console_.SetColor(15, 0);
+            SetFixedColor(console_, kLabelColor);
             made.reset();
           }
           return made;
@@ -276,7 +277,7 @@ void DrawClosingLine(Console& console) {
   std::string path = console.ProgramPath();
   if (IsValidUtf8(path)) path = Utf8ToCp437(path);
   console.SetTextViewport(kTitleRow + 1, kRows);
-  console.SetColor(7, 0);
+  SetFixedColor(console, kGroundColor);
   console.ClearTextViewport();
   console.SetCursor(kFirstPaneRow, 1);
   console.WriteLine(" ** " + path + " Terminate !! **");

@@ -21,10 +21,20 @@ double Checked(double result) {
   return result;
 }
 
+// A product, quotient or power of non-zero numbers that comes out 0 has left the range
+// below, as one beyond the largest double has above.
+double CheckedNonZero(double result) {
+  if (result == 0) throw RunError(kOverflow);
+  return Checked(result);
+}
+
+// The base is a magnitude: its sign applies after the power.
 double RaisedTo(double base, double exponent) {
-  if (base < 0 && exponent != std::trunc(exponent)) throw RunError(kIllegalFunctionCall);
-  if (base == 0 && exponent < 0) throw RunError(kIllegalFunctionCall);
-  return Checked(std::pow(base, exponent));
+  if (base == 0) {
+    if (exponent < 0) throw RunError(kDivisionByZero);
+    return Checked(std::pow(base, exponent));
+  }
+  return CheckedNonZero(std::pow(base, exponent));
 }
 
 // The operands and the operators between them: operators_[i] stands between
@@ -55,17 +65,20 @@ class Expression {
       const char op = operators_[next_++];
       const double right = Factor();
       if (op == '/' && right == 0) throw RunError(kDivisionByZero);
-      value = Checked(op == '*' ? value * right : value / right);
+      const double result = op == '*' ? value * right : value / right;
+      value = value == 0 || right == 0 ? Checked(result) : CheckedNonZero(result);
     }
     return value;
   }
 
-  // "^" binds right to left: 2^3^2 is 2^9.
+  // "^" binds right to left, and tighter than a number's sign: 2^3^2 is 2^9, -2^2 is -4
+  // and 2^-2^2 is 2^-4.
   double Factor() {
     const double base = operands_[next_];
     if (!At("^")) return base;
     ++next_;
-    return RaisedTo(base, Factor());
+    const double power = RaisedTo(std::fabs(base), Factor());
+    return std::signbit(base) ? -power : power;
   }
 
   std::vector<double> operands_;
@@ -112,12 +125,9 @@ void EvaluateExpression(std::string& value_text) {
   if (scanned.operators.empty() && !scanned.trailing_operator) return;
   std::vector<double> operands;
   for (const DecimalSpan& span : scanned.spans) operands.push_back(DecimalValue(span));
-  std::string result =
-      FormatShort(Expression(std::move(operands), std::move(scanned.operators)).Value());
-  // Next to the largest double the 15 digits of the short form round past it: that text
-  // would overflow when read, so the result is an overflow here, the text kept.
-  ReadNumber(result);
-  value_text = std::move(result);
+  // The result in full, so that what is converted (and --raw prints) is the double itself.
+  Expression expression(std::move(operands), std::move(scanned.operators));
+  value_text = ExactText(expression.Value());
 }
 
 }  // namespace varko

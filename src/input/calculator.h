@@ -10,10 +10,12 @@ namespace varko {
 
 // Evaluates the longest leading part of the text that forms an expression: numbers (read
 // by the number reader's decimal rules, each with its own sign and exponent) joined by
-// "+ -" (lowest), "* /" and "^" (highest, right to left). A trailing operator with nothing
-// after it is dropped; the rest of the text is ignored. A text with no operator is left
-// as it is. Raises 5 for a power without a real result, 11 for a division by zero and 6
-// for a result beyond the double range; the text is then left as it is.
+// "+ -" (lowest), "* /" and "^" (highest, right to left, its base's sign applied after
+// it: -2^2 is -4). A trailing operator with nothing after it is dropped; the rest of the
+// text is ignored. A text with no operator is left as it is; else it becomes the result
+// as the shortest text that reads back to the same double. Raises 11 for a division by
+// zero (0^-1 too) and 6 for a result beyond the double range, or 0 from a product,
+// quotient or power of non-zero numbers; the text is then left as it is.
 void EvaluateExpression(std::string& value_text);
 
 // How many characters from the start of the text that expression takes: 0 when the text

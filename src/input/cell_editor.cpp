@@ -1,8 +1,10 @@
 #include "input/cell_editor.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "console/run_error.h"
 #include "input/calculator.h"
 #include "input/characters.h"
 #include "input/keys.h"
@@ -209,8 +211,10 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
   }
   if (request.reopened && !line.taken) return false;
 
-  std::string typed = std::move(line.text);
-  typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
+  // Thousands commas are taken out; any other comma makes the text no value.
+  const std::optional<std::string> without_commas = WithoutThousandsCommas(line.text);
+  if (!without_commas) throw RunError(kIllegalFunctionCall);
+  const std::string& typed = *without_commas;
   const bool append = request.operations && (typed.empty() || IsOperator(typed[0]));
   std::string text = append ? base + typed : typed;
   // Evaluated on a copy: after an error the value stays what it was, so the reopened

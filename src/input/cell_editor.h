@@ -34,7 +34,8 @@ struct CellRequest {
 
 // Blanks the cell, runs EditLine on it, applies the defaults and the append rule and
 // evaluates the result. value_text changes only when the calculator accepts the text; an
-// arithmetic error is raised with value_text as it was. Returns false, with value_text as
+// arithmetic error, or 5 for a comma that is not a thousands comma, is raised with
+// value_text as it was. Returns false, with value_text as
 // it was, when a reopened cell is left with Esc or Ctrl+C; true otherwise.
 bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& request,
               std::string& value_text);

@@ -65,6 +65,8 @@ DecimalSpan ScanDecimal(std::string_view text) {
   }
   if (!span.has_digits) return DecimalSpan{};
   if (i < text.size() && IsExponentLetter(text[i])) {
+    // An exponent letter without digits ("1e", "1e+") is not part of the number.
+    const size_t letter = i;
     ++i;
     std::string exponent = "e";
     skip_blanks();
@@ -76,7 +78,11 @@ DecimalSpan ScanDecimal(std::string_view text) {
       exponent += text[i];
       exponent_digits = true;
     }
-    if (exponent_digits) span.number += exponent;
+    if (exponent_digits) {
+      span.number += exponent;
+    } else {
+      i = letter;
+    }
   }
   // Blanks after the number belong to it, as blanks inside do.
   skip_blanks();

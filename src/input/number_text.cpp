@@ -140,7 +140,9 @@ std::string ShortDigits(float value) { return WithoutLeadingBlank(FormatShort(va
 std::string ShortDigits(double value) { return WithoutLeadingBlank(FormatShort(value)); }
 std::string ShortDigits(int16_t value) { return WithoutLeadingBlank(FormatShort(value)); }
 
-std::string FormatPattern(std::string_view pattern, float value) {
+std::string FormatSingleDigits(double value) { return ShortForm(value, kSinglePrecision, 'E'); }
+
+std::string FormatPattern(std::string_view pattern, double value) {
   const size_t field_start = pattern.find_first_not_of(' ');
   const size_t field_end = pattern.find_last_not_of(' ') + 1;
   const std::string_view field = pattern.substr(field_start, field_end - field_start);
@@ -150,7 +152,7 @@ std::string FormatPattern(std::string_view pattern, float value) {
   Digits d{std::string(after_point + 1, '0'), 0};
   if (value != 0) {
     if (!std::isfinite(value)) throw RunError(kOverflow);
-    d = FirstDigits(std::fabs(static_cast<double>(value)));
+    d = FirstDigits(std::fabs(value));
     RoundDigits(d, after_point + 1);
     d.digits.resize(after_point + 1, '0');
   }
@@ -159,6 +161,41 @@ std::string FormatPattern(std::string_view pattern, float value) {
   text += d.digits.substr(0, 1) + "." + d.digits.substr(1) + ExponentText('E', d.power);
   text += pattern.substr(field_end);
   return text;
+}
+
+std::string ExactText(double value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+std::optional<std::string> WithoutThousandsCommas(std::string_view text) {
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != ',') {
+      plain += text[i];
+      continue;
+    }
+    size_t group = i;
+    while (group > 0 && IsDigit(text[group - 1])) --group;
+    size_t next = i + 1;
+    while (next < text.size() && IsDigit(text[next])) ++next;
+    if (next - i - 1 != 3) return std::nullopt;
+    // What stands before the digits: an earlier comma (whose group was checked), or the
+    // start of a whole part: the text's start, an operator, or a sign that is not an
+    // exponent's.
+    const char before = group > 0 ? text[group - 1] : '\0';
+    if (before == ',') continue;
+    const size_t digits = i - group;
+    if (digits < 1 || digits > 3) return std::nullopt;
+    const bool exponent_sign =
+        (before == '+' || before == '-') && group >= 2 &&
+        std::string_view("EeDd").find(text[group - 2]) != std::string_view::npos;
+    if (before != '\0' &&
+        (std::string_view("+-*/^").find(before) == std::string_view::npos || exponent_sign)) {
+      return std::nullopt;
+    }
+  }
+  return plain;
 }
 
 double ReadNumber(std::string_view text) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,22 @@ std::string FormatShort(int16_t value);
 std::string ShortDigits(float value);
 std::string ShortDigits(double value);
 std::string ShortDigits(int16_t value);
+// The short form of a value as a single shows it: the double rounded once to 7
+// significant digits ("E"), so the last digit is the double's, not the single's.
+std::string FormatSingleDigits(double value);
 
 // One of the three pattern texts "##.######^^^^  ", "    ##.####^^^^     " and
-// "##.######^^^^ " applied to a single: literal blanks, the field, literal blanks.
-std::string FormatPattern(std::string_view pattern, float value);
+// "##.######^^^^ " applied to a value, its digits rounded once from the double: literal
+// blanks, the field, literal blanks.
+std::string FormatPattern(std::string_view pattern, double value);
+
+// The shortest text that reads back to exactly the same double.
+std::string ExactText(double value);
+
+// A value text with its thousands commas taken out. A comma is one only between groups of
+// three digits of a number's whole part (1,000 and -12,345.6, as the comma format shows
+// them); none when any other comma stands in it (1,5  ,5  1,,000  1.000,5).
+std::optional<std::string> WithoutThousandsCommas(std::string_view text);
 
 // The number at the start of a text (with "&H" / "&O" prefixes, blanks inside ignored);
 // the rest is ignored, no number reads as 0. Raises the overflow error (6).

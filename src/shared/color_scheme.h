@@ -1,5 +1,8 @@
-// The seven colour settings, chosen once at start-up for a colour or monochrome display.
+// The colours of the screens by role: the seven settings chosen once at start-up for a colour
+// or monochrome display, and the few that every display shares.
 #pragma once
+
+#include "console/console.h"
 
 namespace varko {
 
@@ -16,6 +19,19 @@ struct ColorScheme {
 inline ColorScheme MakeColorScheme(bool color_display) {
   if (color_display) return ColorScheme{1, 10, 3, 11, 4, 12, 14};
   return ColorScheme{15, 7, 7, 15, 15, 15, 0};
+}
+
+// The colours that are the same on every display, by what they are for.
+struct FixedColor {
+  int foreground;
+  int background;
+};
+constexpr FixedColor kGroundColor{7, 0};      // the cleared screen, the rule, plain text
+constexpr FixedColor kLabelColor{15, 0};      // fixed labels, headings and notices
+constexpr FixedColor kItemLetterColor{0, 7};  // the panel's item letters
+
+inline void SetFixedColor(Console& console, FixedColor color) {
+  console.SetColor(color.foreground, color.background);
 }
 
 }  // namespace varko

@@ -2,18 +2,19 @@
 
 #include <string>
 
+#include "shared/color_scheme.h"
 #include "shared/screen_layout.h"
 
 namespace varko {
 
 void DrawFrame(Console& console, const ColorScheme& colors, std::string_view title_line,
                int divider_col) {
-  console.SetColor(7, 0);
+  SetFixedColor(console, kGroundColor);
   console.ClearScreen();
   console.SetColor(colors.highlight_text, colors.title_background);
   console.SetCursor(kTitleRow, 1);
   console.WriteText(title_line);
-  console.SetColor(7, 0);
+  SetFixedColor(console, kGroundColor);
   console.SetCursor(kTitleRow + 1, 1);
   console.WriteText(std::string(divider_col - 1, '\xC4') + '\xD2' +
                     std::string(kCols - divider_col, '\xC4'));

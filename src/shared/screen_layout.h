@@ -15,6 +15,10 @@ namespace varko {
 constexpr int kTitleRow = 1;
 constexpr int kFirstPaneRow = 3;
 
+// Columns 53..69 of the title line, blank but for a note about the category shown.
+constexpr int kTitleNoteCol = 53;
+constexpr int kTitleNoteWidth = 17;
+
 // Columns 70..80 of the title line.
 constexpr std::string_view kMakerField = "- KELDRAN  ";
 constexpr int kMakerFieldCol = 70;
@@ -29,7 +33,14 @@ inline std::string TitleLine(std::string_view screen_name) {
 
 // While a data file is read: the notice at row 12, column 2, then the count at row 3.
 constexpr std::string_view kLoadingNotice = "* Load data file ...";
+constexpr int kLoadingNoticeRow = 12;
+constexpr int kLoadingNoticeCol = 2;
 constexpr std::string_view kReadItemLabel = "Read Item :";
+
+// Where the mouse pointer is put at start-up, in the mouse's 640 x 200 pixel plane: the
+// cell at column 18, row 9.
+constexpr int kMouseStartX = 136;
+constexpr int kMouseStartY = 64;
 
 // The home screen.
 constexpr int kDividerCol = 36;

@@ -7,6 +7,7 @@
 #include "input/keys.h"
 #include "input/number_text.h"
 #include "input/wait_for_key.h"
+#include "shared/color_scheme.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
 #include "shared/tones.h"
@@ -125,7 +126,7 @@ void DrawMonth(Console& console, const ColorScheme& colors, int top_row, int lef
   WriteAt(console, top_row, left_col, kMonths[month - 1].name);
   console.SetColor(colors.accent_text, 0);
   WriteAt(console, top_row + 2, left_col, kSunday);
-  console.SetColor(15, 0);
+  SetFixedColor(console, kLabelColor);
   console.WriteText(kWeekdays);
   console.SetColor(colors.normal_text, 0);
   console.WriteText(kSaturday);
@@ -137,7 +138,7 @@ void DrawMonth(Console& console, const ColorScheme& colors, int top_row, int lef
     console.SetCursor(top_row + 3 + z, left_col);
     console.SetColor(colors.accent_text, 0);
     console.WriteText(Piece(days, start, 3));
-    console.SetColor(7, 0);
+    SetFixedColor(console, kGroundColor);
     console.WriteText(Piece(days, start + 3, 15));
     console.SetColor(colors.normal_text, 0);
     console.WriteText(Piece(days, start + 18, 3));
@@ -147,7 +148,7 @@ void DrawMonth(Console& console, const ColorScheme& colors, int top_row, int lef
 void DrawCalendar(Console& console, const ColorScheme& colors, int year, int first_month) {
   console.SetColor(colors.highlight_text, 0);
   WriteAt(console, kYearRow, kYearColumn, SpacedYear(year));
-  console.SetColor(15, 0);
+  SetFixedColor(console, kLabelColor);
   WriteAt(console, kYearRow + 1, kYearColumn, std::string(7, '\xDF'));
   DrawMonth(console, colors, 7, 29, year, first_month);
   DrawMonth(console, colors, 7, 55, year, first_month + 1);

@@ -7,6 +7,7 @@
 #include "input/digits_in_base.h"
 #include "input/keys.h"
 #include "input/number_text.h"
+#include "shared/color_scheme.h"
 
 namespace varko {
 
@@ -92,7 +93,7 @@ std::string WaitForKeyShowingFlags(Console& console, const ColorScheme& colors) 
 
 void DrawScanCodeLabels(Console& console, const ColorScheme& colors) {
   WriteHeading(console, colors);
-  console.SetColor(15, 0);
+  SetFixedColor(console, kLabelColor);
   for (const Label& label : kLabels) WriteAt(console, label.row, kLabelColumn, label.text);
 }
 

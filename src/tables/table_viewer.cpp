@@ -6,6 +6,7 @@
 #include "input/number_text.h"
 #include "input/speed_search.h"
 #include "input/wait_for_key.h"
+#include "shared/color_scheme.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
 #include "tables/calendar.h"
@@ -47,7 +48,7 @@ constexpr UsageLine kUsageLines[] = {
 constexpr double kSwitchPause = 0.15;
 
 void DrawUsagePanel(Console& console) {
-  console.SetColor(15, 0);
+  SetFixedColor(console, kLabelColor);
   for (const UsageLine& line : kUsageLines) {
     console.SetCursor(line.row, kUsageColumn);
     console.WriteLine(line.text);
@@ -100,7 +101,7 @@ class TableViewer {
   void LoadTables() {
     screen_switch_.data_load_pending = false;
     TextReader file = console_.OpenForReading(files_.DefinitionFile("TBL"));
-    console_.SetCursor(12, 2);
+    console_.SetCursor(kLoadingNoticeRow, kLoadingNoticeCol);
     console_.WriteLine(kLoadingNotice);
     LoadTableFile(file, tables_, [this](int entry) {
       console_.SetCursor(kFirstPaneRow, 1);

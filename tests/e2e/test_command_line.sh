@@ -154,9 +154,13 @@ Mass/Weight" "--list: the first categories"
 e2e_expect_eq "$(wc -l <"$E2E_DIR/out")" 45 "--list: the built-in and the file's categories"
 e2e_expect_eq "$(printed --list LEN | sed -n '1p;23p')" "m (metre)
 a0 (Bohr radius)" "--list LEN"
-e2e_expect_eq "$(printed --list world | sed -n '1p;11p;20p')" " 1  Korea, Japan
-11  (G.M.T.) Spain, Morocco
-20  Australia, Guam, Papua" "--list world: the zones with their numbers"
+e2e_expect_eq "$(printed --list world | sed -n '1p;10p;11p;18p;20p')" \
+  " 1  Korea, Japan                      Asia/Seoul
+10  U.K., Switzerland, Denmark        Europe/Zurich
+11  (G.M.T.) Spain, Morocco           UTC
+18  Alaska, Hawaii                    Pacific/Honolulu
+20  Australia, Guam, Papua            Australia/Sydney" \
+  "--list world: the zones with their numbers and places"
 
 # --- World time on a clock that stands still: 12:00 in zone 11 ("time" with a time of
 # day), every zone's time as its row shows it after typing 12:00 there.
@@ -191,7 +195,9 @@ refused 2 "varko: no unit of Temperature is 'x': K, C, R, F" temp 1 x
 refused 2 "varko: '12x' is not a value" LEN 12x
 refused 2 "varko: '12*' is not a value" LEN '12*'
 refused 2 "varko: '1/0' divides by zero" LEN 1/0
-refused 2 "varko: '1E39' is beyond the range of a single (about 3.4E38)" LEN 1E39
+refused 2 "varko: '1E39' is outside the range of a single, about 1.2E-38 to 3.4E38" LEN 1E39
+refused 2 "varko: '1,5' is not a value" LEN 1,5
+refused 2 "varko: '-274' is below absolute zero" temp -274 C
 refused 2 "varko: 'FG' is not a base 16 number from 0 to 1FFFFF" base FG hex
 refused 2 "varko: '2097152' is not a base 10 number from 0 to 2097151" base 2097152 dec
 refused 2 "varko: '25:00' is not a time of day (hh:mm)" time 25:00 1

@@ -49,7 +49,7 @@ expected="$(printf '%s\r\n' "${unit_report[@]}" "${viewer_report[@]}")"
 e2e_expect_eq "$(cat "$out")" "$expected" "VARKO.OUT"
 
 # What a user does with the file: show it in the terminal.
-e2e_tmux new-window "cat $(printf '%q' "$out"); exec sleep 3600"
-sleep 0.5
+e2e_tmux new-window "cat $(printf '%q' "$out"); echo END-OF-CAT; exec sleep 3600"
+e2e_wait_for "END-OF-CAT"
 [[ "$(e2e_pane '#{pane_title}')" != *HACKED* ]] || e2e_fail "cat VARKO.OUT set the title"
 echo "report glyphs: ok"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # World time in a real terminal at fixed instants: every row's time and day marker as
 # `TZ=<place> date` shows that instant, whatever the machine's own TZ; a time typed in a
-# half-hour row; the clock ticking with no key pressed; and the standard offsets when the
-# program finds no time zone database.
+# half-hour row; the clock ticking with no key pressed; an empty Enter in an hour that
+# comes twice. (Zone files that cannot be used: test_zone_files.sh.)
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8  # row slices below count characters, not bytes
 
@@ -10,10 +10,9 @@ PROGRAM="$1"
 
 # Each row's place, row 1 first, and its standard offset from UTC in minutes.
 PLACES=(Asia/Seoul Asia/Shanghai Asia/Bangkok Asia/Yangon Asia/Colombo Asia/Kabul
-  Asia/Baghdad Europe/Helsinki Europe/Paris Europe/London UTC America/Argentina/Buenos_Aires
+  Asia/Baghdad Europe/Helsinki Europe/Paris Europe/Zurich UTC America/Argentina/Buenos_Aires
   America/Puerto_Rico America/New_York America/Chicago America/Denver America/Los_Angeles
-  America/Anchorage Pacific/Auckland Australia/Sydney)
-STANDARD=(540 480 420 390 330 270 180 120 60 0 0 -180 -240 -300 -360 -420 -480 -540 720 600)
+  Pacific/Honolulu Pacific/Auckland Australia/Sydney)
 
 # cols ROW FIRST LAST: columns FIRST..LAST of a pane row.
 cols() {
@@ -44,17 +43,6 @@ expected() {
   for i in "${!PLACES[@]}"; do
     marked "$(TZ="${PLACES[$i]}" date -d "@$1" +%F)" "$reference" \
       "$(TZ="${PLACES[$i]}" date -d "@$1" +%H:%M)"
-    echo
-  done
-}
-
-# expected_standard EPOCH: the rows' texts with the standard offsets, against row 1's day.
-expected_standard() {
-  local reference i at
-  reference="$(date -u -d "@$(($1 + STANDARD[0] * 60))" +%F)"
-  for i in "${!PLACES[@]}"; do
-    at=$(($1 + STANDARD[i] * 60))
-    marked "$(date -u -d "@$at" +%F)" "$reference" "$(date -u -d "@$at" +%H:%M)"
     echo
   done
 }
@@ -157,25 +145,17 @@ wait_cols 13 40 46 " 12:01 "
 e2e_expect_eq "$(cols 3 40 46)" " 21:01 " "Seoul at 12:01 UTC"
 leave
 
-# --- No time zone database: the zoneinfo folder hidden by an empty one in a mount
-# namespace of the program's own. Every row keeps its standard offset, in July too.
-if unshare -m true 2>/dev/null; then
-  hide=(unshare -m)
-elif unshare -rm true 2>/dev/null; then
-  hide=(unshare -rm)
-else
-  hide=()
-  echo "world time: no mount namespace here (unshare), the run without a database is skipped"
-fi
-if [ ${#hide[@]} -gt 0 ]; then
-  when="2026-07-15 12:06:00"
-  start_at "$when" UTC \
-    "${hide[*]} sh -c 'mount -t tmpfs none /usr/share/zoneinfo && exec \"\$@\"' sh"
-  e2e_type w
-  want="$(expected_standard "$(date -u -d "$when UTC" +%s)")"
-  wait_cols 13 40 45 " 12:06"
-  expect_rows "standard offsets without a database" "$want"
-  e2e_expect_eq "$(cols 12 40 45)" " 12:06" "London without a database"
-  leave
-fi
+# --- An empty Enter takes the present moment: on 25 October Zurich's 02:30 comes twice,
+# and at 01:30 UTC it is the second (read back as text, it would be the first, 00:30 UTC).
+# The clock then goes on with no key pressed.
+start_at "@2026-10-25 01:30:55"
+e2e_type w
+e2e_keys Enter
+e2e_type j
+e2e_keys Enter
+e2e_keys Enter
+wait_cols 13 40 46 " 01:31 "
+e2e_expect_eq "$(cols 12 40 46)" " 02:31 " "Zurich after an empty Enter"
+e2e_expect_eq "$(cols 3 40 46)" " 10:31 " "Seoul after an empty Enter"
+leave
 echo "world time: ok"

@@ -56,7 +56,7 @@ type 12
 keys Enter
 type *3
 keys Enter
-wait 36000
+wait .00036
 snap
 keys Up Home End
 snap

@@ -266,7 +266,8 @@ e2e_screen_colors() {
 
 # e2e_snap NAME N: keeps snapshot N of script NAME: its rows of text (N) and the colours
 # of what shows (N.cells). In tmux, which runs first, once the screen has stood still a
-# moment; in xterm, once it shows what tmux showed (or, at the latest after a few seconds,
+# moment with every byte sent taken and the program waiting for more; in xterm, once it
+# shows what tmux showed (or, at the latest after a few seconds,
 # what it shows then, for the comparison to report).
 e2e_snap() {
   local dir="$E2E_DIR/$1.$E2E_TERMINAL" n="$2" deadline=$((SECONDS + 5)) screen previous=""
@@ -275,7 +276,9 @@ e2e_snap() {
   for (( ; ; )); do
     screen="$(e2e_screen_colors)"
     if [ "$E2E_TERMINAL" = tmux ]; then
-      [ "$screen" = "$previous" ] && break
+      if [ "$screen" = "$previous" ] && python3 "$E2E_HERE/input_drained.py" "$(e2e_pid)"; then
+        break
+      fi
       [ $SECONDS -lt $deadline ] || e2e_fail "the pane never stood still"
       previous="$screen"
       sleep 0.2
