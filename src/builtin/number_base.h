@@ -48,6 +48,7 @@ class NumberBaseKind : public CategoryKind {
   bool ShowsValues(const ConversionState& state) const override { return state.value_entered; }
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;
+  std::vector<std::string> ItemNames(int item) const override;
 
  private:
   static constexpr int kItems = 4;

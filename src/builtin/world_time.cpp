@@ -100,14 +100,15 @@ void WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
   const UtcInstant now = InstantOf(console.Now());
   // Another zone selected reads the time shown as its own: the clock is no longer shown.
   if (clock_zone_ != s) clock_zone_ = 0;
-  ZoneTexts texts;
+  // The instant the rows show.
+  UtcInstant shown = now;
   if (clock_zone_ != 0) {
     time_input_ = TimeInputText(ZoneTimeAt(now, s));
-    texts = ZoneTextsAt(zones_, now, s);
   } else {
     const TimeOfDay typed = ReadTimeInput(time_input_);
-    texts = TypedZoneTexts(zones_, s, typed.hours * kMinutesPerHour + typed.minutes, now);
+    shown = InstantOfZoneTime(zones_, s, typed.hours * kMinutesPerHour + typed.minutes, now);
   }
+  const ZoneTexts texts = ZoneTextsAt(zones_, shown, s);
   for (int i = 1; i <= kZoneCount; ++i) {
     if (i == s) {
       console.SetColor(colors.highlight_text, colors.highlight_background);
@@ -117,7 +118,8 @@ void WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
     console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(texts[i - 1] + " ");
   }
-  DrawDataMark(console, view, now);
+  // At the instant shown: the places' offsets there are known already.
+  DrawDataMark(console, view, shown);
 }
 
 bool WorldTimeKind::IsStartKey(int16_t code) const {
@@ -180,6 +182,11 @@ std::string WorldTimeKind::ItemName(const CategoryView&, int item) const {
 
 // A zone is named by its row's number: its name holds no word to go by.
 std::vector<std::string> WorldTimeKind::ItemWords(int item) const { return {std::to_string(item)}; }
+
+// Its places, for a word that begins one of them (japan).
+std::vector<std::string> WorldTimeKind::ItemNames(int item) const {
+  return {kZones[item - 1].text};
+}
 
 std::string WorldTimeKind::ItemDetail(int item) const { return kZones[item - 1].place; }
 

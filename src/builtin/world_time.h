@@ -42,6 +42,7 @@ class WorldTimeKind : public CategoryKind {
   ValueColumns ValueCells() const override;
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;
+  std::vector<std::string> ItemNames(int item) const override;
   std::string ItemDetail(int item) const override;
   std::optional<ClockTime> PreviewChangesAt(ClockTime now) const override;
   std::optional<ClockTime> ValuesChangeAt(ClockTime now) const override;
