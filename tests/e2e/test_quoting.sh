@@ -9,17 +9,18 @@ odd="$E2E_DIR/"$'\e[2J'
 mkdir "$odd"
 cp "$E2E_DIR/varko" "$odd/varko"  # no data files beside this one
 
-# shown ARGS...: runs "varko ARGS" in a shell in tmux after a line of its own, and
-# prints the pane once the program has ended.
+# shown ARGS...: runs "varko ARGS" in a shell in a tmux session of its own after a line
+# of its own, and prints the pane once the program has ended. Each run is a new session
+# of one server: a server killed and started again at once may still be going away.
 shown() {
-  local command
+  local command session="run$BASHPID"  # shown runs in a subshell of its own
   command="cd $(printf %q "$E2E_DIR"); echo 'before the program'; $(printf '%q ' "$@") 2>&1;"
   command+=" echo \"status \$?\"; exec sleep 3600"
-  e2e_tmux kill-server >/dev/null 2>&1 || true
-  e2e_tmux new-session -d -x 80 -y 25 \
+  e2e_tmux new-session -d -s "$session" -x 80 -y 25 \
     "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color XDG_CONFIG_HOME=$E2E_DIR/config bash -c $(printf %q "$command")"
-  e2e_wait_for "status "
-  e2e_capture
+  ended() { e2e_tmux capture-pane -p -t "$session" | grep -q '^status '; }
+  e2e_wait_until "varko $* ended in $session" ended
+  e2e_tmux capture-pane -p -t "$session"
 }
 
 # expect_shown WHAT STATUS MESSAGE ARGS...: the pane keeps the line before the program
