@@ -19,6 +19,9 @@ constexpr int kLastCategoryRow = 46;
 constexpr int kMaxItems = 23;
 constexpr int kCategoryNameWidth = 17;
 
+// Before a unit's factor in the unit file: the unit is reciprocal (no number starts with it).
+constexpr char kReciprocalMark = '/';
+
 struct Unit {
   std::string name;   // as the file has it after the factor, from the space on
   double factor = 0;  // how many of this unit make the category's reference amount
