@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "builtin/temperature.h"
 #include "console/script_console.h"
 
 namespace varko {
@@ -98,9 +99,9 @@ TEST_F(ShowValueTest, EveryFormatInEveryLayout) {
       {123.5, 1, " 123.5", " 123.5", "     123.5"},
       {-2.5e-12, 1, "-2.5E-12", "-2.5E-12", "    -2.5E-12"},
   };
-  const Layout item{ValueCell::kUnit, 15};
-  const Layout selected{ValueCell::kSelectedUnit, 14};
-  const Layout temperature{ValueCell::kTemperature, 3};
+  const Layout item{kUnitCell, 15};
+  const Layout selected{kSelectedUnitCell, 14};
+  const Layout temperature{kTemperatureCell, 3};
   for (const Case& c : cases) {
     const std::string what = std::to_string(c.value) + " mode " + std::to_string(c.mode);
     Draw(item, c.value, c.mode);
@@ -117,9 +118,8 @@ TEST_F(ShowValueTest, EveryFormatInEveryLayout) {
 // What a single cannot hold (with its 7 digits) is a blank cell of the layout's full
 // width, never an error.
 TEST_F(ShowValueTest, ValueBeyondTheSingleRangeIsABlankCell) {
-  const std::pair<Layout, int> layouts[] = {{{ValueCell::kUnit, 15}, 15},
-                                            {{ValueCell::kSelectedUnit, 14}, 14},
-                                            {{ValueCell::kTemperature, 3}, 20}};
+  const std::pair<Layout, int> layouts[] = {
+      {{kUnitCell, 15}, 15}, {{kSelectedUnitCell, 14}, 14}, {{kTemperatureCell, 3}, 20}};
   for (const auto& [layout, columns] : layouts) {
     for (double value : {3.5e38, -1e39, 5.39e-44, -1e-300, HUGE_VAL, std::nan("")}) {
       for (int mode = 0; mode < 3; ++mode) {
@@ -130,7 +130,7 @@ TEST_F(ShowValueTest, ValueBeyondTheSingleRangeIsABlankCell) {
     }
   }
   // The largest single is still drawn.
-  Draw({ValueCell::kUnit, 15}, 3.4028235e38, 0);
+  Draw({kUnitCell, 15}, 3.4028235e38, 0);
   ExpectDrawn(" 3.402823E+38  ", 15, "largest single");
 }
 

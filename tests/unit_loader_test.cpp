@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kinds.h"
 #include "console/run_error.h"
 #include "error_code.h"
 
@@ -25,6 +26,7 @@ struct Loaded {
 
 Loaded Load(const Lines& lines) {
   Loaded loaded;
+  Kinds().NameRows(loaded.catalog);
   TextReader file(lines);
   LoadUnitCatalog(file, loaded.catalog, [&](int row) { loaded.progress_rows.push_back(row); });
   loaded.last = loaded.catalog.last_category;
@@ -33,7 +35,7 @@ Loaded Load(const Lines& lines) {
 
 std::vector<int> Counts(const Loaded& loaded) {
   std::vector<int> counts;
-  for (int row = kFirstFileCategory; row <= loaded.last; ++row) {
+  for (int row = loaded.catalog.first_file_category; row <= loaded.last; ++row) {
     counts.push_back(loaded.catalog.UnitCount(row));
   }
   return counts;
@@ -161,6 +163,25 @@ TEST(UnitLoaderTest, FortyThirdCategoryIsNotRead) {
   EXPECT_EQ(loaded.progress_rows.front(), 5);
   EXPECT_EQ(loaded.progress_rows.back(), 46);
   EXPECT_EQ(loaded.catalog.CategoryName(46), Padded("C42"));
+}
+
+// The file's categories start where the catalog's built-in rows end, whatever their
+// number, and the rows before are left as they are.
+TEST(UnitLoaderTest, StartsAfterTheBuiltInRows) {
+  for (const int first : {2, 5, 9}) {
+    UnitCatalog catalog;
+    catalog.categories[first - 1].name = Padded("Built in");
+    catalog.first_file_category = first;
+    catalog.last_category = first - 1;
+    std::vector<int> rows;
+    TextReader file(Lines{"*  Length", "1 m", "*  Mass", "1 kg", "*"});
+    LoadUnitCatalog(file, catalog, [&](int row) { rows.push_back(row); });
+    EXPECT_EQ(rows, (std::vector<int>{first, first + 1})) << first;
+    EXPECT_EQ(catalog.last_category, first + 1) << first;
+    EXPECT_EQ(catalog.CategoryName(first - 1), Padded("Built in")) << first;
+    EXPECT_EQ(catalog.CategoryName(first), Padded("Length")) << first;
+    EXPECT_EQ(catalog.UnitOf(first + 1, 1).name, " kg") << first;
+  }
 }
 
 TEST(UnitLoaderTest, MalformedFilesRaiseTheirError) {

@@ -18,7 +18,6 @@
 #include "input/blanks.h"
 #include "input/calculator.h"
 #include "input/characters.h"
-#include "input/digits_in_base.h"
 #include "input/keys.h"
 #include "input/number_text.h"
 #include "shared/data_files.h"
@@ -71,9 +70,9 @@ std::string UnitFileProblem(int code) {
 
 // The catalog as the title sequence loads it: the built-in rows' names, then the unit
 // file, the user's own first.
-UnitCatalog LoadUnits(Console& console) {
+UnitCatalog LoadUnits(Console& console, const Kinds& kinds) {
   UnitCatalog units;
-  NameBuiltInCategories(units);
+  kinds.NameRows(units);
   const std::string path = DataFiles(ProgramBaseOf(console.ProgramPath())).DefinitionFile("UNT");
   try {
     TextReader file = console.OpenForReading(path);
@@ -87,14 +86,14 @@ UnitCatalog LoadUnits(Console& console) {
   return units;
 }
 
-// The category the word names, as it pre-selects one on the screen. World time also
-// answers to "time" when the value is a time of day; with a number, "time" is the Time
-// category, as on the screen.
-int FindCategory(const UnitCatalog& units, const std::string& word,
+// The category the word names: a built-in kind's that answers to it with the value, else
+// the one it pre-selects on the screen.
+int FindCategory(const UnitCatalog& units, const CategoryKinds& kinds, const std::string& word,
                  const std::string* value = nullptr) {
   const std::string name = FromArgument(word);
-  if (value != nullptr && UpperCase(name) == "TIME" && value->find(':') != std::string::npos)
-    return kWorldTimeRow;
+  for (int row = kViewTablesRow + 1; value != nullptr && row < units.first_file_category; ++row) {
+    if (kinds.Of(row)->AnswersTo(name, *value)) return row;
+  }
   const int row = PreselectCategory(units, CommandTailOf(name));
   if (row == kViewTablesRow)
     throw CommandLineRefusal("no category matches " + Quoted(word) + " (varko --list shows them)");
@@ -104,12 +103,14 @@ int FindCategory(const UnitCatalog& units, const std::string& word,
 // One category as the conversion screen has it open: its kind and what it draws with.
 class OpenCategory {
  public:
-  OpenCategory(const UnitCatalog& units, int category, DisplayFormat format)
-      : kind_(*kinds_.table().Of(category)),
+  OpenCategory(const CategoryKinds& kinds, const UnitCatalog& units, int category,
+               DisplayFormat format)
+      : kind_(*kinds.Of(category)),
         settings_{MakeColorScheme(false), format},
         view_{units, category, settings_} {}
 
   CategoryKind& kind() { return kind_; }
+  const CategoryKind& kind() const { return kind_; }
   const CategoryView& view() const { return view_; }
   int count() const { return kind_.ItemCount(view_); }
   std::string name() const { return Printed(view_.catalog.CategoryName(view_.category)); }
@@ -140,7 +141,6 @@ class OpenCategory {
   }
 
  private:
-  Kinds kinds_;
   CategoryKind& kind_;
   Settings settings_;
   CategoryView view_;
@@ -150,23 +150,12 @@ class OpenCategory {
 // read in them.
 constexpr int kNotRead = 0;
 
-// Why the value typed is refused (kNotRead, or the error the kind raised), in words.
+// Why the value typed is refused (kNotRead, or the error the kind raised), in words: the
+// kind's own, else those every kind shares.
 std::string RefusedValue(const OpenCategory& open, int item, const std::string& word, int code) {
   const std::string value = Quoted(word);
-  switch (open.view().category) {
-    case kNumberBaseRow: {
-      const float base = static_cast<float>(BaseOfItem(item));
-      return value + " is not a base " + DigitsInBase(base, 10) + " number from 0 to " +
-             DigitsInBase(kLargestBaseValue, base);
-    }
-    case kWorldTimeRow:
-      return value + " is not a time of day (hh:mm)";
-    case kTemperatureRow:
-      if (code == kIllegalFunctionCall) return value + " is below absolute zero";
-      break;
-    default:
-      break;
-  }
+  const std::string own = open.kind().RefusalText(item, code);
+  if (!own.empty()) return value + " " + own;
   switch (code) {
     case kNotRead:
       return value + " is not a value";
@@ -230,9 +219,11 @@ std::string LinesText(const std::vector<std::string>& lines) {
 // The conversion's lines; `caveat` gets what the values lack (world time's rows without
 // zone data), for standard error.
 std::string Conversion(Console& console, const CommandLine& line, std::string& caveat) {
-  const UnitCatalog units = LoadUnits(console);
+  const Kinds kinds;
+  const UnitCatalog units = LoadUnits(console, kinds);
   const std::vector<std::string>& words = line.words;
-  OpenCategory open(units, FindCategory(units, words[0], &words[1]), line.format);
+  OpenCategory open(kinds.table(), units, FindCategory(units, kinds.table(), words[0], &words[1]),
+                    line.format);
   const int count = open.count();
   if (count == 0) throw CommandLineRefusal(open.name() + " has no units");
   ConversionState state;
@@ -260,7 +251,8 @@ std::string Conversion(Console& console, const CommandLine& line, std::string& c
 }
 
 std::string List(Console& console, const CommandLine& line) {
-  const UnitCatalog units = LoadUnits(console);
+  const Kinds kinds;
+  const UnitCatalog units = LoadUnits(console, kinds);
   std::vector<std::string> lines;
   if (line.words.empty()) {
     for (int row = kViewTablesRow + 1; row <= units.last_category; ++row) {
@@ -269,7 +261,8 @@ std::string List(Console& console, const CommandLine& line) {
     }
     return LinesText(lines);
   }
-  OpenCategory open(units, FindCategory(units, line.words[0]), DisplayFormat::kShort);
+  OpenCategory open(kinds.table(), units, FindCategory(units, kinds.table(), line.words[0]),
+                    DisplayFormat::kShort);
   // A unit whose name does not hold the word that names it (a zone, its number) is listed
   // with the word before it, right-aligned.
   std::vector<std::string> prefixes;
@@ -300,9 +293,10 @@ std::string List(Console& console, const CommandLine& line) {
 }
 
 std::string Report(Console& console, const CommandLine& line) {
-  const UnitCatalog units = LoadUnits(console);
-  const int category = FindCategory(units, line.words[0]);
-  if (category < kFirstFileCategory) {
+  const Kinds kinds;
+  const UnitCatalog units = LoadUnits(console, kinds);
+  const int category = FindCategory(units, kinds.table(), line.words[0]);
+  if (!units.IsFileCategory(category)) {
     throw CommandLineRefusal(Printed(units.CategoryName(category)) +
                              " has no unit table: --report is for the categories of the "
                              "unit file");

@@ -11,6 +11,7 @@ namespace varko {
 
 namespace {
 
+constexpr char kName[] = "Number Base      ";
 constexpr char kItemNames[][17] = {"binary (2)", "octal (8)", "decimal (10)", "hexadecimal (16)"};
 // Their short names on the command line (varko base FF hex).
 constexpr char kItemWords[][4] = {"bin", "oct", "dec", "hex"};
@@ -87,6 +88,8 @@ std::string BaseText(float value, int base) {
   return text.substr(text.size() - kValueWidth);
 }
 
+std::string_view NumberBaseKind::CategoryName() const { return kName; }
+
 void NumberBaseKind::DrawPreview(Console& console, const CategoryView& view) {
   console.SetColor(view.settings.colors.unit_text, 0);
   for (int b = 1; b <= kItems; ++b) {
@@ -150,6 +153,13 @@ std::string NumberBaseKind::ItemName(const CategoryView&, int item) const {
 
 std::vector<std::string> NumberBaseKind::ItemWords(int item) const {
   return {kItemWords[item - 1]};
+}
+
+// Whatever the cell refused, the row takes the digits of its base up to the largest value.
+std::string NumberBaseKind::RefusalText(int item, int) const {
+  const float base = static_cast<float>(BaseOfItem(item));
+  return "is not a base " + DigitsInBase(base, 10) + " number from 0 to " +
+         DigitsInBase(kLargestBaseValue, base);
 }
 
 }  // namespace varko

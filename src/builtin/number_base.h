@@ -9,8 +9,6 @@
 
 namespace varko {
 
-inline constexpr char kNumberBaseName[] = "Number Base      ";
-
 // The largest value the rows can show: octal 7777777, hexadecimal 1FFFFF, 21 binary digits.
 constexpr float kLargestBaseValue = 2097151;
 
@@ -28,8 +26,9 @@ float ReadInBase(std::string_view text, int base);
 // The digits of the value in the base, right-aligned in 22 columns.
 std::string BaseText(float value, int base);
 
-class NumberBaseKind : public CategoryKind {
+class NumberBaseKind : public BuiltInKind {
  public:
+  std::string_view CategoryName() const override;
   int ItemCount(const CategoryView&) const override { return kItems; }
   void DrawPreview(Console& console, const CategoryView& view) override;
   void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
@@ -48,6 +47,7 @@ class NumberBaseKind : public CategoryKind {
   bool ShowsValues(const ConversionState& state) const override { return state.value_entered; }
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;
+  std::string RefusalText(int item, int code) const override;
 
  private:
   static constexpr int kItems = 4;

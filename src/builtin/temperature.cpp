@@ -13,6 +13,7 @@ namespace varko {
 
 namespace {
 
+constexpr char kName[] = "Temperature      ";
 constexpr int kValueCol = 40;
 constexpr int kFieldWidth = 20;
 constexpr int kLabelCol = 63;
@@ -123,6 +124,8 @@ std::array<double, kTemperatureScales> TemperaturesFrom(int scale, double t) {
 
 bool IsBelowAbsoluteZero(int scale, double t) { return t < kScales[scale - 1].absolute_zero; }
 
+std::string_view TemperatureKind::CategoryName() const { return kName; }
+
 void TemperatureKind::DrawPreview(Console& console, const CategoryView& view) {
   const ColorScheme& colors = view.settings.colors;
   for (int i = 1; i <= kTemperatureScales; ++i) {
@@ -143,12 +146,10 @@ void TemperatureKind::RedrawValues(Console& console, const CategoryView& view,
   if (state.value_entered) {
     console.SetColor(colors.normal_text, 0);
     for (int i = 1; i <= kTemperatureScales; ++i) {
-      ShowValue(console, ItemRow(i), kValueCol, ValueCell::kTemperature, temperatures_[i - 1],
-                format);
+      ShowValue(console, ItemRow(i), kValueCol, kTemperatureCell, temperatures_[i - 1], format);
     }
     console.SetColor(colors.highlight_text, colors.highlight_background);
-    ShowValue(console, ItemRow(s), kValueCol, ValueCell::kTemperature, temperatures_[s - 1],
-              format);
+    ShowValue(console, ItemRow(s), kValueCol, kTemperatureCell, temperatures_[s - 1], format);
     return;
   }
   state.input_text = "0";
@@ -204,6 +205,11 @@ std::optional<double> TemperatureKind::ExactValue(const CategoryView&, const Con
                                                   int item) const {
   if (!FitsSingle(temperatures_[item - 1])) return std::nullopt;
   return temperatures_[item - 1];
+}
+
+// AfterInput refuses a temperature below absolute zero as an illegal function call.
+std::string TemperatureKind::RefusalText(int, int code) const {
+  return code == kIllegalFunctionCall ? "is below absolute zero" : std::string();
 }
 
 }  // namespace varko

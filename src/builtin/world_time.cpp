@@ -11,6 +11,9 @@ namespace varko {
 
 namespace {
 
+constexpr char kName[] = "World Time       ";
+// With a time of day, "time" is world time; with a number, the Time category of the file.
+constexpr char kTimeWord[] = "TIME";
 constexpr int kValueCol = 40;
 constexpr int kCellWidth = 7;
 constexpr int kZoneTimeWidth = 6;  // the day marker, hh:mm
@@ -62,6 +65,8 @@ TimeOfDay WorldTimeKind::ZoneTimeAt(UtcInstant instant, int zone) const {
   const int minute = LocalTimeAt(instant, ZoneOffset(zones_, zone, instant)).minute;
   return TimeOfDay{minute / kMinutesPerHour, minute % kMinutesPerHour};
 }
+
+std::string_view WorldTimeKind::CategoryName() const { return kName; }
 
 int WorldTimeKind::ItemCount(const CategoryView&) const { return kZoneCount; }
 
@@ -182,5 +187,11 @@ std::string WorldTimeKind::ItemName(const CategoryView&, int item) const {
 std::vector<std::string> WorldTimeKind::ItemWords(int item) const { return {std::to_string(item)}; }
 
 std::string WorldTimeKind::ItemDetail(int item) const { return kZones[item - 1].place; }
+
+std::string WorldTimeKind::RefusalText(int, int) const { return "is not a time of day (hh:mm)"; }
+
+bool WorldTimeKind::AnswersTo(std::string_view word, std::string_view value) const {
+  return UpperCase(word) == kTimeWord && value.find(':') != std::string_view::npos;
+}
 
 }  // namespace varko

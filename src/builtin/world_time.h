@@ -10,8 +10,6 @@
 
 namespace varko {
 
-inline constexpr char kWorldTimeName[] = "World Time       ";
-
 struct TimeOfDay {
   int hours = 0;    // 0..23
   int minutes = 0;  // 0..59
@@ -24,12 +22,13 @@ TimeOfDay ReadTimeInput(std::string_view text);
 // The time as hh:mm.
 std::string TimeInputText(TimeOfDay time);
 
-class WorldTimeKind : public CategoryKind {
+class WorldTimeKind : public BuiltInKind {
  public:
   // The zones' offsets come from `zones`; without it (null) each zone keeps its standard
   // offset.
   explicit WorldTimeKind(ZoneSource* zones) : zones_(zones) {}
 
+  std::string_view CategoryName() const override;
   int ItemCount(const CategoryView& view) const override;
   void DrawPreview(Console& console, const CategoryView& view) override;
   void Enter(Console& console, int first_item) override;
@@ -46,6 +45,8 @@ class WorldTimeKind : public CategoryKind {
   std::optional<ClockTime> PreviewChangesAt(ClockTime now) const override;
   std::optional<ClockTime> ValuesChangeAt(ClockTime now) const override;
   std::string ValuesCaveat(ClockTime now) const override;
+  std::string RefusalText(int item, int code) const override;
+  bool AnswersTo(std::string_view word, std::string_view value) const override;
 
  private:
   // The zone's time of day at the instant.

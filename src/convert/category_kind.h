@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/unit_catalog.h"
@@ -99,16 +100,33 @@ class CategoryKind {
   // What the values shown lack, in words, for the command line to say on standard error
   // (world time's rows without zone data); empty when nothing.
   virtual std::string ValuesCaveat(ClockTime /*now*/) const { return {}; }
+  // Why the command line refuses a value for the item, in the words after the quoted value
+  // ("is below absolute zero"): code is the RunError the kind raised, or 0 where the cell
+  // would not read the text. Empty: the words every kind shares for that code.
+  virtual std::string RefusalText(int /*item*/, int /*code*/) const { return {}; }
+  // Whether a word on the command line names this category before any category's name is
+  // matched, given the value typed with it (world time answers to "time" with a time of
+  // day).
+  virtual bool AnswersTo(std::string_view /*word*/, std::string_view /*value*/) const {
+    return false;
+  }
 };
 
-// The kind of each category row, made by the top loop; row 1, which opens the table
-// viewer, has none.
+// A kind with a row of its own in the grid, after "View Tables": it names its row.
+class BuiltInKind : public CategoryKind {
+ public:
+  // As the grid's cell shows it, kCategoryNameWidth columns.
+  virtual std::string_view CategoryName() const = 0;
+};
+
+// The kind of each category row, made by the kind registry: the built-in rows' by row (rows
+// 0 and 1, which opens the table viewer, have none), the file's for every row after them.
 struct CategoryKinds {
   CategoryKind* file = nullptr;
-  std::array<CategoryKind*, kFirstFileCategory> built_in{};  // by row
+  std::vector<CategoryKind*> built_in;
 
   CategoryKind* Of(int category) const {
-    return category >= kFirstFileCategory ? file : built_in[category];
+    return category < static_cast<int>(built_in.size()) ? built_in[category] : file;
   }
 };
 

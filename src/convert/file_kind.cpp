@@ -58,7 +58,7 @@ void FileKind::DrawPreview(Console& console, const CategoryView& view) {
   const int count = ItemCount(view);
   for (int i = 1; i <= count; ++i) {
     console.SetColor(colors.normal_text, 0);
-    ShowValue(console, ItemRow(i), kValueCol, ValueCell::kUnit,
+    ShowValue(console, ItemRow(i), kValueCol, kUnitCell,
               ConvertedValue(1, category.units[0], category.units[i - 1], false),
               view.settings.format);
     console.SetColor(colors.unit_text, 0);
@@ -77,13 +77,13 @@ void FileKind::RedrawValues(Console& console, const CategoryView& view, Conversi
   const double t = ReadNumber(state.input_text);
   console.SetColor(colors.normal_text, 0);
   for (int i = 1; i <= count; ++i) {
-    ShowValue(console, ItemRow(i), kValueCol, ValueCell::kUnit,
+    ShowValue(console, ItemRow(i), kValueCol, kUnitCell,
               ConvertedValue(t, from, view.catalog.UnitOf(view.category, i), state.inverse_display),
               view.settings.format);
   }
   console.SetColor(colors.highlight_text,
                    state.inverse_display ? kInverseBackground : colors.highlight_background);
-  ShowValue(console, ItemRow(s), kValueCol, ValueCell::kSelectedUnit, t, view.settings.format);
+  ShowValue(console, ItemRow(s), kValueCol, kSelectedUnitCell, t, view.settings.format);
 }
 
 bool FileKind::IsStartKey(int16_t code) const {
