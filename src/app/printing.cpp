@@ -229,14 +229,16 @@ std::string Conversion(Console& console, const CommandLine& line, std::string& c
   ConversionState state;
   state.selected_item = words.size() > 2 ? open.ChooseItem(words[2]) : 1;
   TakeValue(console, open, state, words[1]);
-  CategoryKind& kind = open.kind();
-  kind.RedrawValues(console, open.view(), state);
-  caveat = kind.ValuesCaveat(console.Now());
+  // The rows' values as the screen would draw them, from the same data.
+  const CategoryKind& kind = open.kind();
+  const ClockTime now = console.Now();
+  const RowValues cells = kind.Values(open.view(), state, now);
+  caveat = kind.ValuesCaveat(now);
 
   std::vector<std::string> values;
   std::vector<std::string> names;
   for (int i = 1; i <= count; ++i) {
-    const std::string cell = ShownValue(console, kind, i);
+    const std::string& cell = cells[i - 1];
     names.push_back(kind.ItemName(open.view(), i));
     if (!line.raw) {
       values.push_back(FromSign(cell));

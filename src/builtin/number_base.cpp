@@ -98,13 +98,22 @@ void NumberBaseKind::DrawPreview(Console& console, const CategoryView& view) {
   }
 }
 
-void NumberBaseKind::RedrawValues(Console& console, const CategoryView& view,
-                                  ConversionState& state) {
-  const int s = state.selected_item;
+// The rows show the value taken in every base (AfterInput drew them) until another key.
+RowValues NumberBaseKind::Values(const CategoryView&, const ConversionState& state,
+                                 ClockTime) const {
+  if (!state.value_entered) return RowValues(kItems);
+  return RowValues(base_texts_.begin() + 1, base_texts_.end());
+}
+
+RowValues NumberBaseKind::RedrawValues(Console& console, const CategoryView& view,
+                                       ConversionState& state) {
+  const RowValues values = Values(view, state, console.Now());
+  const std::string& selected = values[state.selected_item - 1];
   const ColorScheme& colors = view.settings.colors;
   console.SetColor(colors.highlight_text, colors.highlight_background);
-  console.SetCursor(ItemRow(s), kValueCol);
-  console.WriteText(state.value_entered ? base_texts_[s] : std::string(kValueWidth, ' '));
+  console.SetCursor(ItemRow(state.selected_item), kValueCol);
+  console.WriteText(selected.empty() ? std::string(kValueWidth, ' ') : selected);
+  return values;
 }
 
 bool NumberBaseKind::IsStartKey(int16_t code) const {

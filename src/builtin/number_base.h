@@ -31,7 +31,10 @@ class NumberBaseKind : public BuiltInKind {
   std::string_view CategoryName() const override;
   int ItemCount(const CategoryView&) const override { return kItems; }
   void DrawPreview(Console& console, const CategoryView& view) override;
-  void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
+  RowValues Values(const CategoryView& view, const ConversionState& state,
+                   ClockTime now) const override;
+  RowValues RedrawValues(Console& console, const CategoryView& view,
+                         ConversionState& state) override;
   bool IsStartKey(int16_t code) const override;
   CellRequest InputRequest(Console& console, const ConversionState& state,
                            int16_t key) const override;
@@ -44,7 +47,6 @@ class NumberBaseKind : public BuiltInKind {
     return state.selected_item != kItems;
   }
   ValueColumns ValueCells() const override;
-  bool ShowsValues(const ConversionState& state) const override { return state.value_entered; }
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;
   std::string RefusalText(int item, int code) const override;

@@ -138,25 +138,38 @@ void TemperatureKind::DrawPreview(Console& console, const CategoryView& view) {
   }
 }
 
-void TemperatureKind::RedrawValues(Console& console, const CategoryView& view,
-                                   ConversionState& state) {
+// Until a value is taken the rows show the formulas, no values.
+RowValues TemperatureKind::Values(const CategoryView& view, const ConversionState& state,
+                                  ClockTime) const {
+  RowValues values(kTemperatureScales);
+  if (!state.value_entered) return values;
+  for (int i = 1; i <= kTemperatureScales; ++i)
+    values[i - 1] = ValueText(kTemperatureCell, temperatures_[i - 1], view.settings.format);
+  return values;
+}
+
+RowValues TemperatureKind::RedrawValues(Console& console, const CategoryView& view,
+                                        ConversionState& state) {
   const int s = state.selected_item;
   const ColorScheme& colors = view.settings.colors;
-  const DisplayFormat format = view.settings.format;
+  const RowValues values = Values(view, state, console.Now());
   if (state.value_entered) {
     console.SetColor(colors.normal_text, 0);
     for (int i = 1; i <= kTemperatureScales; ++i) {
-      ShowValue(console, ItemRow(i), kValueCol, kTemperatureCell, temperatures_[i - 1], format);
+      console.SetCursor(ItemRow(i), kValueCol);
+      console.WriteText(values[i - 1]);
     }
     console.SetColor(colors.highlight_text, colors.highlight_background);
-    ShowValue(console, ItemRow(s), kValueCol, kTemperatureCell, temperatures_[s - 1], format);
-    return;
+    console.SetCursor(ItemRow(s), kValueCol);
+    console.WriteText(values[s - 1]);
+    return values;
   }
   state.input_text = "0";
   DrawFormulas(console, colors, s);
   console.SetColor(colors.highlight_text, colors.highlight_background);
   console.SetCursor(ItemRow(s), kValueCol);
   console.WriteText(Formula(s, s));
+  return values;
 }
 
 bool TemperatureKind::IsStartKey(int16_t code) const {

@@ -25,7 +25,10 @@ class TemperatureKind : public BuiltInKind {
   std::string_view CategoryName() const override;
   int ItemCount(const CategoryView&) const override { return kTemperatureScales; }
   void DrawPreview(Console& console, const CategoryView& view) override;
-  void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
+  RowValues Values(const CategoryView& view, const ConversionState& state,
+                   ClockTime now) const override;
+  RowValues RedrawValues(Console& console, const CategoryView& view,
+                         ConversionState& state) override;
   bool IsStartKey(int16_t code) const override;
   CellRequest InputRequest(Console& console, const ConversionState& state,
                            int16_t key) const override;
@@ -34,7 +37,6 @@ class TemperatureKind : public BuiltInKind {
   void OnNavigation(Console& console, const CategoryView& view,
                     const ConversionState& state) override;
   ValueColumns ValueCells() const override;
-  bool ShowsValues(const ConversionState& state) const override { return state.value_entered; }
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;
   std::optional<double> ExactValue(const CategoryView& view, const ConversionState& state,

@@ -98,21 +98,29 @@ void WorldTimeKind::Enter(Console& console, int first_item) {
   time_input_ = TimeInputText(ZoneTimeAt(InstantOf(console.Now()), first_item));
 }
 
-void WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
-                                 ConversionState& state) {
-  const ColorScheme& colors = view.settings.colors;
+RowValues WorldTimeKind::Values(const CategoryView&, const ConversionState& state,
+                                ClockTime now) const {
   const int s = state.selected_item;
-  const UtcInstant now = InstantOf(console.Now());
-  // Another zone selected reads the time shown as its own: the clock is no longer shown.
-  if (clock_zone_ != s) clock_zone_ = 0;
+  const UtcInstant instant = InstantOf(now);
   ZoneTexts texts;
-  if (clock_zone_ != 0) {
-    time_input_ = TimeInputText(ZoneTimeAt(now, s));
-    texts = ZoneTextsAt(zones_, now, s);
+  if (clock_zone_ == s) {
+    texts = ZoneTextsAt(zones_, instant, s);
   } else {
     const TimeOfDay typed = ReadTimeInput(time_input_);
-    texts = TypedZoneTexts(zones_, s, typed.hours * kMinutesPerHour + typed.minutes, now);
+    texts = TypedZoneTexts(zones_, s, typed.hours * kMinutesPerHour + typed.minutes, instant);
   }
+  return RowValues(texts.begin(), texts.end());
+}
+
+RowValues WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
+                                      ConversionState& state) {
+  const ColorScheme& colors = view.settings.colors;
+  const int s = state.selected_item;
+  const ClockTime now = console.Now();
+  // Another zone selected reads the time shown as its own: the clock is no longer shown.
+  if (clock_zone_ != s) clock_zone_ = 0;
+  if (clock_zone_ != 0) time_input_ = TimeInputText(ZoneTimeAt(InstantOf(now), s));
+  const RowValues values = Values(view, state, now);
   for (int i = 1; i <= kZoneCount; ++i) {
     if (i == s) {
       console.SetColor(colors.highlight_text, colors.highlight_background);
@@ -120,9 +128,10 @@ void WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
       console.SetColor(colors.normal_text, 0);
     }
     console.SetCursor(ItemRow(i), kValueCol);
-    console.WriteText(texts[i - 1] + " ");
+    console.WriteText(values[i - 1] + " ");
   }
-  DrawDataMark(console, view, now);
+  DrawDataMark(console, view, InstantOf(now));
+  return values;
 }
 
 bool WorldTimeKind::IsStartKey(int16_t code) const {

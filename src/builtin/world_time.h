@@ -32,7 +32,10 @@ class WorldTimeKind : public BuiltInKind {
   int ItemCount(const CategoryView& view) const override;
   void DrawPreview(Console& console, const CategoryView& view) override;
   void Enter(Console& console, int first_item) override;
-  void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
+  RowValues Values(const CategoryView& view, const ConversionState& state,
+                   ClockTime now) const override;
+  RowValues RedrawValues(Console& console, const CategoryView& view,
+                         ConversionState& state) override;
   bool IsStartKey(int16_t code) const override;
   CellRequest InputRequest(Console& console, const ConversionState& state,
                            int16_t key) const override;

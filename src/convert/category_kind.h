@@ -34,6 +34,12 @@ struct ValueColumns {
   int width;
 };
 
+// What the rows' value cells show, every column of each (item i at [i - 1]); an empty text
+// where a row shows no value now (the number base before a value is taken, the temperature
+// formulas). The screen draws these texts, Alt+C copies the selected one and the command
+// line prints them: every value comes from this one place.
+using RowValues = std::vector<std::string>;
+
 // The category a kind draws: its row of the catalog, and the settings to draw it with.
 struct CategoryView {
   const UnitCatalog& catalog;
@@ -52,8 +58,12 @@ class CategoryKind {
   // On entering the screen, after the frame has reset the selection; first_item is the
   // item the first pass selects (1, or the one under the click that opened the screen).
   virtual void Enter(Console&, int /*first_item*/) {}
-  // The value column at the start of every pass.
-  virtual void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) = 0;
+  // The rows' values for the state, at the clock's time now.
+  virtual RowValues Values(const CategoryView& view, const ConversionState& state,
+                           ClockTime now) const = 0;
+  // The value column at the start of every pass: draws the rows' Values and returns them.
+  virtual RowValues RedrawValues(Console& console, const CategoryView& view,
+                                 ConversionState& state) = 0;
   virtual bool IsStartKey(int16_t code) const = 0;
   // The cell editor's parameters for input mode on the selected row.
   virtual CellRequest InputRequest(Console& console, const ConversionState& state,
@@ -70,11 +80,8 @@ class CategoryKind {
   // Letters select items, except where a kind takes them as digits.
   virtual bool LettersSelect(const ConversionState&) const { return true; }
 
-  // Where the rows show their values (Alt+C copies the selected row's, the command line
-  // prints every row's), and whether they do now: the number base rows show none until a
-  // value is taken, the temperature rows the formulas.
+  // Where RedrawValues draws the rows' values (a test holds the screen to Values there).
   virtual ValueColumns ValueCells() const = 0;
-  virtual bool ShowsValues(const ConversionState&) const { return true; }
 
   // For the command line: the item's whole name, without blanks around (the panel may show
   // less of it), and the words that name it besides its abbreviation (its name up to
