@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` builds and starts the program on the
 # shipped data files; `make test` builds with sanitizers and runs every test.
 # `make fuzz` builds the fuzz targets with clang and runs each for FUZZ_SECONDS.
-# `make deb` builds the Debian package of the release program into DEB_DIR.
+# `make deb` builds the Debian package (and its source package) from debian/ into DEB_DIR.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
 MAKEFLAGS += --no-print-directory
@@ -26,16 +26,26 @@ deps-deb:
 deps-format:
 	@bash scripts/deps.sh format
 
+# The release program, built with the CPPFLAGS, CXXFLAGS and LDFLAGS of the environment
+# (a packager's hardening flags) and the data folder of PREFIX, where make install puts the
+# data files. BUILD_DIR builds it elsewhere.
+PREFIX ?= /usr/local
+BUILD_DIR ?= build
+
 build: deps-run
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build build -j $(JOBS)
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=$(PREFIX) \
+	  -DVARKO_DATA_DIR=$(PREFIX)/share/varko -DCMAKE_CXX_FLAGS="$(CPPFLAGS) $(CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(LDFLAGS)" >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
-	@./build/varko $(ARGS)
+	@./$(BUILD_DIR)/varko $(ARGS)
 
-# The release program is built too: the package test packs it.
+# The release program is built too, so what only its flags find fails here as well. The
+# tests' program looks in no data folder of an install, whatever is installed here.
 test: deps-test build
-	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVARKO_SANITIZE=ON -DVARKO_TESTS=ON >/dev/null
+	@cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DVARKO_SANITIZE=ON -DVARKO_TESTS=ON \
+	  -DVARKO_DATA_DIR= >/dev/null
 	@cmake --build build-test -j $(JOBS)
 	@cd build-test && ctest --output-on-failure -j $(JOBS)
 
@@ -70,34 +80,40 @@ format-check: deps-format
 clean:
 	rm -rf build build-test build-fuzz
 
-# Installs the release program with its data files and man page: the program and the two
-# files stay together in $(PREFIX)/lib/varko/ (it finds its files beside its resolved path),
-# and $(PREFIX)/bin/varko links to it. DESTDIR stages the tree elsewhere.
-PREFIX ?= /usr/local
-BUILT ?= build/varko
-LIB_DIR = $(DESTDIR)$(PREFIX)/lib/varko
+# Installs the release program as $(PREFIX)/bin/varko, its data files in
+# $(PREFIX)/share/varko/ (the data folder it was built with) and its man page; DESTDIR
+# stages the tree elsewhere, as the Debian package does. The folders an install had to
+# make are noted in the data folder (not when staged), so uninstall removes them again
+# once they are empty.
+BUILT ?= $(BUILD_DIR)/varko
 BIN_DIR = $(DESTDIR)$(PREFIX)/bin
+DATA_DIR = $(DESTDIR)$(PREFIX)/share/varko
 MAN_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
+INSTALL_DIRS = $(BIN_DIR) $(DATA_DIR) $(MAN_DIR)
+MADE_LIST = $(DATA_DIR)/installed-folders
 
 install: build
 	@$(MAKE) --no-print-directory install-files
 
 # The copy step alone, for a program already built (BUILT=path).
 install-files:
-	install -d $(LIB_DIR) $(BIN_DIR) $(MAN_DIR)
-	install -m 755 $(BUILT) $(LIB_DIR)/varko
-	install -m 644 data/VARKO.UNT data/VARKO.TBL $(LIB_DIR)
-	ln -sfn ../lib/varko/varko $(BIN_DIR)/varko
+	@made="$$(LC_ALL=C install -v -d $(INSTALL_DIRS) | sed -n "s/^install: creating directory '\(.*\)'$$/\1/p")"; \
+	if [ -z "$(DESTDIR)" ] && [ -n "$$made" ]; then echo "$$made" >>$(MADE_LIST); chmod 644 $(MADE_LIST); fi
+	install -m 755 $(BUILT) $(BIN_DIR)/varko
+	install -m 644 data/VARKO.UNT data/VARKO.TBL $(DATA_DIR)
 	install -m 644 varko.1 $(MAN_DIR)/varko.1
 
+# The folders are removed deepest first, each only when nothing else is left in it.
 uninstall:
-	rm -f $(LIB_DIR)/varko $(LIB_DIR)/VARKO.UNT $(LIB_DIR)/VARKO.TBL $(BIN_DIR)/varko \
-	      $(MAN_DIR)/varko.1
-	rmdir $(LIB_DIR) 2>/dev/null || true
+	rm -f $(BIN_DIR)/varko $(DATA_DIR)/VARKO.UNT $(DATA_DIR)/VARKO.TBL $(MAN_DIR)/varko.1
+	@made="$$(cat $(MADE_LIST) 2>/dev/null)"; rm -f $(MADE_LIST); \
+	for dir in $$( (echo "$(DATA_DIR)"; echo "$$made") | sort -ru); do \
+	  rmdir "$$dir" 2>/dev/null || true; \
+	done
 
-# varko_<version>_<arch>.deb: the tree of install-files under /usr, made into a package by
-# scripts/deb.sh.
+# varko_<version>_<arch>.deb: the package that debian/ builds (dpkg-buildpackage), made by
+# scripts/deb.sh from a source package of this tree, into DEB_DIR.
 DEB_DIR ?= .
 
-deb: deps-deb build
-	@bash scripts/deb.sh build/varko $(DEB_DIR)
+deb: deps-deb
+	@JOBS=$(JOBS) bash scripts/deb.sh $(DEB_DIR)

@@ -2,7 +2,8 @@
 # Makes sure the Debian packages the build (and, with "test", the tests; with "fuzz", the
 # fuzz targets; with "deb", the Debian package; with "format", the format check) need are
 # there.
-# As root it installs what is missing; otherwise it says what to install and stops.
+# As root it installs what is missing, showing apt's own output; otherwise it says what to
+# install and stops.
 set -euo pipefail
 profile=${1:-run}
 # World time reads the zone files of tzdata through the C library.
@@ -10,11 +11,12 @@ packages=(cmake g++ make libncurses-dev tzdata)
 if [ "$profile" = format ]; then
   packages=(clang-format)
 fi
+# The package is built by debhelper from debian/ (dpkg-buildpackage wants build-essential).
 if [ "$profile" = test ] || [ "$profile" = deb ]; then
-  packages+=(dpkg-dev)
+  packages+=(dpkg-dev debhelper build-essential)
 fi
 if [ "$profile" = test ]; then
-  packages+=(libgtest-dev tmux faketime units locales lintian xterm xvfb xdotool xfonts-base)
+  packages+=(libgtest-dev tmux faketime units lintian mandoc xterm xvfb xdotool xfonts-base)
 fi
 if [ "$profile" = fuzz ]; then
   # libFuzzer's runtime ships per clang version: take the one of the clang that is there,
@@ -34,8 +36,8 @@ done
 if [ "$(id -u)" -eq 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq >/dev/null
-  apt-get install -y -qq "${missing[@]}" >/dev/null
+  apt-get update
+  apt-get install -y "${missing[@]}"
 else
   echo "Missing packages. Please run:"
   echo "  sudo apt-get install -y ${missing[*]}"

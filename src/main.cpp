@@ -2,14 +2,30 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "app/batch.h"
 #include "app/command_line.h"
 #include "app/printing.h"
 #include "console/headless_console.h"
 #include "console/terminal_console.h"
+#include "shared/screen_layout.h"
+
+namespace {
+
+// Output that did not all get written (a full disk) is no success: status 1, and why.
+int Flushed(int status) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "varko: cannot write the output: %s\n", std::strerror(errno));
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const varko::CommandLine line =
@@ -17,10 +33,10 @@ int main(int argc, char** argv) {
   switch (line.action) {
     case varko::CommandAction::kHelp:
       std::fputs(varko::kUsageText, stdout);
-      return 0;
+      return Flushed(0);
     case varko::CommandAction::kVersion:
       std::fputs(varko::kVersionText, stdout);
-      return 0;
+      return Flushed(0);
     case varko::CommandAction::kUsageError:
       std::fprintf(stderr, "varko: %s\n%s", line.error.c_str(), varko::kUsageHint);
       return 2;
@@ -31,13 +47,18 @@ int main(int argc, char** argv) {
       varko::HeadlessConsole console;
       const varko::Printout printout = varko::RunPrinting(console, line);
       std::fwrite(printout.output.data(), 1, printout.output.size(), stdout);
-      // Output that did not all get written (a full disk) is no success.
-      if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      if (Flushed(0) != 0) return 1;
+      if (!printout.error.empty()) std::fprintf(stderr, "varko: %s\n", printout.error.c_str());
+      return printout.status;
+    }
+    case varko::CommandAction::kBatch: {
+      varko::HeadlessConsole console;
+      const int status = varko::RunBatch(console, line, std::cin, std::cout, std::cerr);
+      if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
         std::fprintf(stderr, "varko: cannot write the output: %s\n", std::strerror(errno));
         return 1;
       }
-      if (!printout.error.empty()) std::fprintf(stderr, "varko: %s\n", printout.error.c_str());
-      return printout.status;
+      return status;
     }
     case varko::CommandAction::kRun:
       break;
@@ -50,6 +71,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varko: %s\n", unusable.c_str());
     return 1;
   }
+  // Where the title row is left out, the maker's field's marks (a position, a date,
+  // "<INVERSE>") go over the top row's right end; the note in the middle, which world time
+  // shows, over the bottom row, blank below its 20 zones.
+  console.set_title_fields(
+      {{varko::kMakerFieldCol, std::string(varko::kMakerField), false},
+       {varko::kTitleNoteCol, std::string(varko::kTitleNoteWidth, ' '), true}});
   varko::AppParts parts;
   int status = 1;
   bool lost = false;
@@ -58,6 +85,8 @@ int main(int argc, char** argv) {
     status = varko::RunApp(console, parts);
   } catch (const varko::TerminalLost&) {
     lost = true;
+  } catch (const varko::QuitWhileTooSmall&) {
+    status = 0;
   }
   console.Finish();
   if (lost) std::fputs("varko: the terminal went away\n", stderr);

@@ -37,7 +37,19 @@ TEST(CommandLineTest, OptionsAndWords) {
       {{"--bogus", "--help"}, A::kUsageError, {}, "unknown option '--bogus'"},
       {{"--r"}, A::kUsageError, {}, "option '--r' is ambiguous (--raw, --report)"},
       {{"--", "--help"}, A::kRun, {"--help"}, ""},  // "--" ends the options
-      {{"-"}, A::kRun, {"-"}, ""},
+      {{"-"}, A::kBatch, {}, ""},                   // standard input
+      {{"--batch"}, A::kBatch, {}, ""},
+      {{"--raw", "--ba"}, A::kBatch, {}, ""},
+      {{"--format=sci", "-"}, A::kBatch, {}, ""},
+      {{"--batch", "LEN"},
+       A::kUsageError,
+       {"LEN"},
+       "--batch reads its conversions from standard input"},
+      {{"--batch", "--list"},
+       A::kUsageError,
+       {},
+       "--list, --report and --batch cannot go together"},
+      {{"--list", "-"}, A::kList, {"-"}, ""},
       {{"gt", "--", "-x"}, A::kConvert, {"gt", "-x"}, ""},
 
       // Two or three words are a conversion; a negative value is a word.
@@ -47,10 +59,12 @@ TEST(CommandLineTest, OptionsAndWords) {
       {{"temp", "-40", "F"}, A::kConvert, {"temp", "-40", "F"}, ""},
       {{"temp", "-.5", "C"}, A::kConvert, {"temp", "-.5", "C"}, ""},
       {{"LEN", "-a"}, A::kUsageError, {"LEN"}, "unknown option '-a'"},
-      {{"LEN", "1", "m", "km"},
+      {{"LEN", "1", "m", "km"}, A::kConvert, {"LEN", "1", "m", "km"}, ""},
+      {{"12", "ft", "m"}, A::kConvert, {"12", "ft", "m"}, ""},
+      {{"LEN", "1", "m", "km", "mi"},
        A::kUsageError,
-       {"LEN", "1", "m", "km"},
-       "too many words: a conversion is CATEGORY VALUE [UNIT]"},
+       {"LEN", "1", "m", "km", "mi"},
+       "too many words: a conversion is CATEGORY VALUE [UNIT [UNIT]] or VALUE UNIT [UNIT]"},
 
       // --list and --report take their category as a word.
       {{"--list"}, A::kList, {}, ""},
@@ -63,7 +77,7 @@ TEST(CommandLineTest, OptionsAndWords) {
       {{"--list", "--report", "LEN"},
        A::kUsageError,
        {"LEN"},
-       "--list and --report cannot go together"},
+       "--list, --report and --batch cannot go together"},
 
       // --format and --raw shape a conversion, and nothing else.
       {{"--raw", "LEN", "12"}, A::kConvert, {"LEN", "12"}, ""},
@@ -85,11 +99,11 @@ TEST(CommandLineTest, OptionsAndWords) {
       {{"--raw", "LEN"},
        A::kUsageError,
        {"LEN"},
-       "--raw goes with a conversion: CATEGORY VALUE [UNIT]"},
+       "--raw goes with a conversion: CATEGORY VALUE [UNIT [UNIT]] or VALUE UNIT [UNIT]"},
       {{"--format=sci", "--list"},
        A::kUsageError,
        {},
-       "--format goes with a conversion: CATEGORY VALUE [UNIT]"},
+       "--format goes with a conversion: CATEGORY VALUE [UNIT [UNIT]] or VALUE UNIT [UNIT]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"temp", "-459.67", "F"},
                    {kEnter, "D-459.67", kEnter},
                    kTemperatureCells},
-        ScreenCase{"Fahrenheit", {"temp", "-40", "f"}, {kEnter, "D-40", kEnter}, kTemperatureCells},
+        ScreenCase{"Fahrenheit", {"temp", "-40", "F"}, {kEnter, "D-40", kEnter}, kTemperatureCells},
         ScreenCase{"Hexadecimal", {"base", "FF", "hex"}, {kEnter, "DFF", kEnter}, kBaseCells},
         ScreenCase{"Decimal", {"base", "5/2", "dec"}, {kEnter, "C5/2", kEnter}, kBaseCells},
         ScreenCase{"WorldTime", {"time", "12:00", "11"}, {kEnter, "K12:00", kEnter}, kZoneCells},
@@ -241,7 +242,45 @@ TEST(PrintingTest, Refusals) {
       {{"temp", "1", "x"}, "no unit of Temperature is 'x': K, C, R, F"},
       {{"base", "1", "z"}, "no unit of Number Base is 'z': bin, oct, dec, hex"},
       {{"Time", "1", "MS"},
-       "'MS' is more than one unit of Time: ms (millisecond), Ms (megasecond)"},
+       "'MS' is no unit of Time; ms (millisecond), Ms (megasecond) differ in case"},
+      // An abbreviation keeps the case of its prefix.
+      {{"LEN", "1", "Mm"}, "'Mm' is no unit of Length; mm (millimetre) differs in case"},
+      {{"Mass", "1", "Mg"}, "'Mg' is no unit of Mass/Weight; mg (milligram) differs in case"},
+      {{"Current", "1", "MA"}, "'MA' is no unit of Current; mA (milliampere) differs in case"},
+      {{"Pressure", "1", "mpa"},
+       "'mpa' is no unit of Pressure/Stress; MPa (megapascal, N/mm²) differs in case"},
+      {{"Data Size", "1", "Mb"}, "'Mb' is no unit of Data Size; MB (megabyte) differs in case"},
+      {{"LEN", "1", "NM"}, "'NM' is no unit of Length; nm (nanometre) differs in case"},
+      {{"Radio", "1", "mbq"},
+       "'mbq' is no unit of Radioactivity; MBq (megabecquerel) differs in case"},
+      {{"temp", "1", "Re"}, "no unit of Temperature is 'Re': K, C, R, F"},
+      {{"temp", "1", "f"}, "'f' is no unit of Temperature; °F (Fahrenheit) differs in case"},
+      {{"energy", "1", "btu"},
+       "'btu' is no unit of Energy/Work; BTU (British therm. unit) differs in case"},
+      // Without a category, the unit names it.
+      {{"1", "Mm"},
+       "'Mm' is no unit; mm (millimetre) of Length, mm (millimetre) of Typography, mM "
+       "(millimolar, mmol/L) of Concentration differ in case"},
+      {{"12", "in"},
+       "'in' is a unit of more than one category: in (inch) of Length, in (inch) of Typography "
+       "(name the category first: varko CATEGORY VALUE UNIT)"},
+      {{"100", "C", "F"},
+       "'C' and 'F' are units of more than one category: Temperature, Charge (name the "
+       "category first: varko CATEGORY VALUE UNIT)"},
+      {{"1", "gallons", "L"},
+       "'gallons' is more than one unit of Volume/Capacity: US gal (gallon), imp gal (gallon)"},
+      {{"1", "xyz", "m"}, "no category has a unit 'xyz'"},
+      {{"1", "m", "xyz"}, "no category has a unit 'xyz'"},
+      {{"1", "ft", "MM"}, "'MM' is no unit; mm (millimetre) of Length differs in case"},
+      {{"-40", "°F", "°C"},
+       "'°F' and '°C' are units of more than one category: Temperature, Temp. Difference (name "
+       "the category first: varko CATEGORY VALUE UNIT)"},  // and there they differ
+      {{"5", "ft", "kg"}, "no category has both 'ft' and 'kg'"},
+      {{"1", "nautical"}, "no category has a unit 'nautical'"},  // no part of a name
+      {{"12", "ft", "m", "km"},
+       "too many words: a conversion is CATEGORY VALUE [UNIT [UNIT]] or VALUE UNIT [UNIT]"},
+      {{"LEN", "1E30", "ly", "nm"},
+       "no value for '1E30' in nm (nanometre): a single cannot hold it"},
       {{"LEN", "12x"}, "'12x' is not a value"},
       {{"LEN", "12*"}, "'12*' is not a value"},
       {{"LEN", "1.2.3"}, "'1.2.3' is not a value"},
@@ -327,17 +366,64 @@ TEST(PrintingTest, WhatTheScreenRefusesToo) {
   EXPECT_EQ(printout.output, "1\ta (one)\n\tb (zero)\n");
 }
 
-// Every unit of the shipped file is named by its abbreviation alone (in its own case:
-// ms and Ms are two units).
-TEST(PrintingTest, EveryShippedUnitIsNamedByItsAbbreviation) {
+// The value alone, in the unit to convert to: with or without the category, and the unit
+// found by the names people type.
+TEST(PrintingTest, ValueInAUnit) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string output;
+  };
+  const Case cases[] = {
+      {{"12", "ft", "m"}, "3.6576\n"},
+      {{"LEN", "12", "ft", "m"}, "3.6576\n"},
+      {{"--raw", "12", "ft", "mi"}, "0.002272727272727272\n"},
+      {{"--format", "commas", "1", "km", "mm"}, "1,000,000\n"},
+      {{"12", "feet", "inches"}, "144\n"},
+      {{"12", "\"", "'"}, "1\n"},
+      {{"3", "Miles", "kilometers"}, "4.828032\n"},
+      {{"2", "hr", "min"}, "120\n"},
+      {{"1", "liter", "mL"}, "1000\n"},
+      {{"temp", "-40", "F", "C"}, "-40\n"},
+      {{"255", "dec", "hex"}, "FF\n"},   // dec is the decade too, but Time has no hex
+      {{"12", "in", "cm"}, "30.48\n"},   // Length and Typography agree
+      {{"1", "rad", "mrad"}, "1000\n"},  // Angle and Absorbed Dose agree
+      {{"100", "C", "K"}, "373.15\n"},   // only Temperature has both
+      {{"energy", "1", "BTU", "J"}, "1055.056\n"},
+      {{"world", "12:00", "seoul", "japan"}, "12:00\n"},  // a zone by its place, by its name
+  };
+  ShippedApp app;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Printout printout = app.Print(c.args);
+    EXPECT_EQ(printout.error, "");
+    EXPECT_EQ(printout.status, 0);
+    EXPECT_EQ(printout.output, c.output);
+  }
+  // One unit: every unit of its category, as with the category named.
+  EXPECT_EQ(app.Print({"12", "ft"}).output, app.Print({"LEN", "12", "ft"}).output);
+  EXPECT_EQ(app.Print({"--raw", "2", "meters"}).output, app.Print({"--raw", "LEN", "2"}).output);
+}
+
+// Every unit of the shipped file is named by its abbreviation alone (in its own case: ms
+// and Ms are two units), and by its long name and each name people type for it unless
+// another unit of the category has that name too or has it as its symbol (BTU).
+TEST(PrintingTest, EveryShippedUnitIsNamedByItsNames) {
   const UnitCatalog& catalog = Shipped().catalog;
   for (int row = Shipped().catalog.first_file_category; row <= Shipped().last; ++row) {
     std::vector<UnitNames> units;
-    for (const Unit& unit : catalog.categories[row].units)
-      units.push_back({TrimBlanks(unit.name), {Abbreviation(unit.name)}});
+    for (const Unit& unit : catalog.categories[row].units) units.push_back(NamesOfUnit(unit.name));
     for (size_t i = 0; i < units.size(); ++i) {
-      EXPECT_EQ(ChooseUnit(units[i].words[0], units).item, static_cast<int>(i) + 1)
-          << catalog.CategoryName(row) << ": " << units[i].name;
+      SCOPED_TRACE(catalog.CategoryName(row) + ": " + units[i].name);
+      const int item = static_cast<int>(i) + 1;
+      EXPECT_EQ(ChooseUnit(units[i].symbols[0], units).item, item);
+      for (const std::string& word : units[i].names) {
+        const UnitChoice choice = ChooseUnit(word, units);
+        if (choice.item != item && choice.match != UnitMatch::kSymbol) {
+          EXPECT_NE(std::find(choice.candidates.begin(), choice.candidates.end(), item),
+                    choice.candidates.end())
+              << word;
+        }
+      }
     }
   }
 }

@@ -26,7 +26,7 @@ struct Style {
 // What a terminal puts into the cells a scroll brings in: the renderer must not rely on it.
 constexpr char32_t kFilledIn = U'\uFFFD';
 
-// A terminal of `width` columns and `height` rows (25 or more) that knows only what the
+// A terminal of `width` columns and `height` rows (23 or more) that knows only what the
 // renderer may send:
 // CUP, CUU/CUD/CUF/CUB, CHA, ED 2, SGR, cursor show/hide/shape, CR, LF, BS, UTF-8 text,
 // and for its own scroll a scroll region, left and right margins (when it has them),
@@ -59,7 +59,7 @@ class FakeTerminal {
         if (row_ == bottom_ && region_set_) {
           Scroll(1);
         } else {
-          if (row_ == kRows) ADD_FAILURE() << "line feed on the last row scrolls";
+          if (row_ == last_row_) ADD_FAILURE() << "line feed on the last row scrolls";
           row_ = std::min(row_ + 1, height_);
         }
         wrap_ = false, bytes.remove_prefix(1);
@@ -106,7 +106,7 @@ class FakeTerminal {
   void Put(char32_t cp) {
     if (scrolling_set()) ADD_FAILURE() << "text drawn while a scroll region is set";
     if (wrap_) {
-      if (row_ == kRows) ADD_FAILURE() << "wrap on the last row scrolls";
+      if (row_ == last_row_) ADD_FAILURE() << "wrap on the last row scrolls";
       row_ = std::min(row_ + 1, height_), col_ = 1, wrap_ = false;
     }
     if (col_ > kCols) ADD_FAILURE() << "text written right of column 80";
@@ -166,6 +166,9 @@ class FakeTerminal {
       low = first;
       high = second ? second : (final == 'r' ? height_ : width_);
       EXPECT_LT(low, high) << "a region of one line or column";
+      if (second) {
+        EXPECT_LE(high, final == 'r' ? last_row_ : width_) << "a region below the screen";
+      }
       row_ = col_ = 1, wrap_ = false;
       return;
     }
@@ -213,7 +216,7 @@ class FakeTerminal {
       default:
         ADD_FAILURE() << "unexpected sequence " << params << final;
     }
-    EXPECT_TRUE(row_ >= 1 && row_ <= kRows && col_ >= 1 && col_ <= width_)
+    EXPECT_TRUE(row_ >= 1 && row_ <= last_row_ && col_ >= 1 && col_ <= width_)
         << "cursor moved off the terminal";
     row_ = std::clamp(row_, 1, height_);
     col_ = std::clamp(col_, 1, width_);
@@ -239,6 +242,7 @@ class FakeTerminal {
 
   int width_;
   int height_;
+  int last_row_ = std::min(height_, kRows);  // of the screen drawn: no scroll below it
   bool has_margins_;
   std::vector<char32_t> glyphs_;
   std::vector<Style> styles_;
@@ -268,7 +272,7 @@ Style ExpectedStyle(uint8_t attr, bool color) {
 
 void ExpectShows(const FakeTerminal& term, const Screen& screen, RenderOptions options) {
   ASSERT_FALSE(term.scrolling_set()) << "the scroll region was not given back";
-  for (int r = 1; r <= kRows; ++r) {
+  for (int r = 1; r <= options.rows; ++r) {
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = screen.at(r, c);
       uint8_t ch = cell.ch;
@@ -286,8 +290,9 @@ void ExpectShows(const FakeTerminal& term, const Screen& screen, RenderOptions o
       ASSERT_TRUE(looks_right) << "row " << r << " col " << c << " attr " << int(cell.attr);
     }
   }
-  ASSERT_EQ(term.cursor_visible(), screen.cursor_visible());
-  if (screen.cursor_visible()) {
+  const bool cursor_shown = screen.cursor_visible() && screen.row() <= options.rows;
+  ASSERT_EQ(term.cursor_visible(), cursor_shown);
+  if (cursor_shown) {
     EXPECT_EQ(term.row(), screen.row());
     EXPECT_EQ(term.col(), screen.col());
     EXPECT_EQ(term.shape(), screen.cursor_shape() == CursorShape::kHalfBlock ? 2 : 4);
@@ -296,17 +301,20 @@ void ExpectShows(const FakeTerminal& term, const Screen& screen, RenderOptions o
 
 // Random runs of text in random colours, random scrolls of parts of the screen, the
 // cursor shown and hidden: after every update, terminals of 80 x 25 and 100 x 30, with
-// and without left and right margins, show exactly the model.
+// and without left and right margins, show exactly the model; terminals of 80 x 24 and
+// 80 x 23 show its rows down to theirs, and nothing is drawn or scrolled below.
 TEST(RendererTest, TerminalShowsTheModelAfterEveryUpdate) {
   const RenderOptions configs[] = {
       {true, true, false}, {false, true, false}, {true, false, false}, {true, true, true}};
-  const std::pair<int, int> sizes[] = {{80, kRows}, {100, 30}};
+  const std::pair<int, int> sizes[] = {{80, kRows}, {100, 30}, {80, 24}, {80, 23}};
   for (auto [width, height] : sizes) {
     for (RenderOptions options : configs) {
+      options.rows = std::min(height, kRows);
       SCOPED_TRACE(::testing::Message()
                    << width << " x " << height << " color " << options.color << " utf8 "
                    << options.utf8 << " margins " << options.margins);
-      std::mt19937 random(width + options.color * 2 + options.utf8 + options.margins * 4);
+      std::mt19937 random(width + options.color * 2 + options.utf8 + options.margins * 4 +
+                          (kRows - options.rows) * 8);
       auto random_text = [&random](size_t length) {
         std::string text(length, ' ');
         for (char& ch : text) ch = static_cast<char>(random() % 4 ? 'a' + random() % 26 : random());

@@ -5,9 +5,9 @@
 namespace varko {
 namespace {
 
-UnitNames Unit(const std::string& name, std::vector<std::string> extra = {}) {
-  UnitNames unit{name, UnitWords(name)};
-  unit.words.insert(unit.words.end(), extra.begin(), extra.end());
+UnitNames Unit(const std::string& name, std::vector<std::string> symbols = {}) {
+  UnitNames unit = NamesOfUnit(name);
+  unit.symbols.insert(unit.symbols.end(), symbols.begin(), symbols.end());
   return unit;
 }
 
@@ -27,15 +27,34 @@ TEST(UnitChoiceTest, LongName) {
   EXPECT_EQ(LongName("x ( )"), "");
 }
 
-TEST(UnitChoiceTest, WholeWordFirstThenAUniquePart) {
+// The symbols keep their case; the long name and what people type for it take any.
+TEST(UnitChoiceTest, NamesOfAUnit) {
+  const UnitNames foot = NamesOfUnit(" ft (foot) ");
+  EXPECT_EQ(foot.name, "ft (foot)");
+  EXPECT_EQ(foot.symbols, (std::vector<std::string>{"ft", "'"}));
+  EXPECT_EQ(foot.names, (std::vector<std::string>{"foot", "feet"}));
+  const UnitNames half = NamesOfUnit("half");
+  EXPECT_EQ(half.symbols, (std::vector<std::string>{"half"}));
+  EXPECT_TRUE(half.names.empty());
+}
+
+TEST(UnitChoiceTest, WordsOfTheUnits) {
+  using M = UnitMatch;
   const std::vector<UnitNames> length = {Unit("m (metre)"),
                                          Unit("km (kilometre)"),
+                                         Unit("mm (millimetre)"),
                                          Unit("ft (foot)"),
                                          Unit("mi (mile)"),
                                          Unit("nmi (nautical mile)"),
-                                         Unit("\xE6m (micrometre)"),  // µm in code page 437
                                          Unit("ftUS (US survey foot)"),
-                                         Unit("sh tn (US short ton)")};
+                                         Unit("in (inch)"),
+                                         Unit("sh tn (US short ton)"),
+                                         Unit("\xE6m (micrometre)")};  // µm in code page 437
+  const std::vector<UnitNames> time = {Unit("s (second)"), Unit("ms (millisecond)"),
+                                       Unit("Ms (megasecond)"), Unit("h (hour)")};
+  const std::vector<UnitNames> energy = {Unit("BTU (British therm. unit)"),
+                                         Unit("BTUth (BTU, thermochem.)"),
+                                         Unit("kWh (kilowatt-hour)")};
   const std::vector<UnitNames> temperature = {Unit("K (Kelvin)"),
                                               Unit("\xF8"
                                                    "C (Celsius)",
@@ -47,59 +66,75 @@ TEST(UnitChoiceTest, WholeWordFirstThenAUniquePart) {
   struct Case {
     const std::vector<UnitNames>* units;
     std::string word;
+    UnitMatch match;
     int item;
     std::vector<int> candidates;
   };
   const Case cases[] = {
-      {&length, "m", 1, {}},       // its abbreviation, though many names hold "m"
-      {&length, "KM", 2, {}},      // case does not matter
-      {&length, "ft", 3, {}},      // not ftUS, whose name holds "ft" too
-      {&length, "foot", 3, {}},    // its long name, though ftUS's name holds "foot" too
-      {&length, "(FOOT", 3, {}},   // a part of one name
-      {&length, "mile", 4, {}},    // not the nautical mile
-      {&length, "US", 0, {7, 8}},  // a part of two names
-      {&length, "nautical", 5, {}},
-      {&length, "\xE6m", 6, {}},
-      {&length, "sh tn", 8, {}},  // an abbreviation with a blank
-      {&length, "survey", 7, {}},
-      {&length, "yd", 0, {}},      // nothing
-      {&length, "", 0, {}},        // an empty word names nothing
-      {&temperature, "K", 1, {}},  // not Rankine, whose name holds a k
-      {&temperature, "c", 2, {}},  // the kind's own word
+      {&length, "m", M::kSymbol, 1, {}},   // its abbreviation, though many names hold "m"
+      {&length, "ft", M::kSymbol, 4, {}},  // not ftUS, whose name holds "ft" too
+      {&length, "\xE6m", M::kSymbol, 10, {}},
+      {&length, "sh tn", M::kSymbol, 9, {}},  // an abbreviation with a blank
+      {&length, "'", M::kSymbol, 4, {}},
+      {&length, "\"", M::kSymbol, 8, {}},
+      {&length, "KM", M::kCaseDiffers, 0, {2}},  // an abbreviation keeps its case
+      {&length, "Mm", M::kCaseDiffers, 0, {3}},
+      {&length, "MM", M::kCaseDiffers, 0, {3}},
+      {&length, "foot", M::kName, 4, {}},  // its long name, though ftUS's holds "foot" too
+      {&length, "feet", M::kName, 4, {}},
+      {&length, "FOOT", M::kNameInAnyCase, 4, {}},  // a long name takes any case
+      {&length, "Miles", M::kNameInAnyCase, 5, {}},
+      {&length, "mile", M::kName, 5, {}},  // not the nautical mile
+      {&length, "meters", M::kName, 1, {}},
+      {&length, "Kilometer", M::kNameInAnyCase, 2, {}},
+      {&length, "nautical", M::kPartOfName, 6, {}},  // the start of a word of the long name
+      {&length, "NAUT", M::kPartOfName, 6, {}},
+      {&length, "survey", M::kPartOfName, 7, {}},
+      {&length, "US", M::kPartOfName, 0, {7, 9}},
+      {&length, "(foot", M::kNone, 0, {}},  // the brackets are no part of the long name
+      {&length, "ile", M::kNone, 0, {}},    // inside a word
+      {&length, "yd", M::kNone, 0, {}},
+      {&length, "", M::kNone, 0, {}},
+      {&time, "ms", M::kSymbol, 2, {}},  // the millisecond and the megasecond
+      {&time, "Ms", M::kSymbol, 3, {}},
+      {&time, "MS", M::kCaseDiffers, 0, {2, 3}},
+      {&time, "sec", M::kSymbol, 1, {}},
+      {&time, "hr", M::kSymbol, 4, {}},
+      {&time, "HR", M::kCaseDiffers, 0, {4}},
+      {&time, "Hours", M::kNameInAnyCase, 4, {}},
+      {&time, "mega", M::kPartOfName, 3, {}},
+      {&energy, "BTU", M::kSymbol, 1, {}},        // before the long name BTU of BTUth
+      {&energy, "btu", M::kCaseDiffers, 0, {1}},  // nor is BTUth's long name in any case
+      {&energy, "kilowatt-hours", M::kName, 3, {}},
+      {&energy, "kwh", M::kCaseDiffers, 0, {3}},
+      {&temperature, "K", M::kSymbol, 1, {}},  // not Rankine, whose name holds a k
+      {&temperature, "C", M::kSymbol, 2, {}},  // the kind's own word
       {&temperature,
        "\xF8"
        "C",
+       M::kSymbol,
        2,
-       {}},                        // the abbreviation
-      {&temperature, "r", 3, {}},  // not Fahrenheit, whose name holds an r
-      {&temperature, "celsius", 2, {}},
-      {&temperature, "\xF8", 0, {2, 3, 4}},
+       {}},
+      {&temperature, "r", M::kCaseDiffers, 0, {3}},
+      {&temperature, "celsius", M::kNameInAnyCase, 2, {}},
+      {&temperature, "Re", M::kNone, 0, {}},  // inside Fahrenheit
+      {&temperature, "\xF8", M::kNone, 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     const UnitChoice choice = ChooseUnit(c.word, *c.units);
+    EXPECT_EQ(choice.match, c.match);
     EXPECT_EQ(choice.item, c.item);
     EXPECT_EQ(choice.candidates, c.candidates);
   }
 }
 
-// The case decides between two units whose words differ in case alone.
-TEST(UnitChoiceTest, TheCaseDecidesWhereItCan) {
-  const std::vector<UnitNames> time = {Unit("s (second)"), Unit("ms (millisecond)"),
-                                       Unit("Ms (megasecond)")};
-  EXPECT_EQ(ChooseUnit("ms", time).item, 2);
-  EXPECT_EQ(ChooseUnit("Ms", time).item, 3);
-  EXPECT_EQ(ChooseUnit("MS", time).candidates, (std::vector<int>{2, 3}));
-  EXPECT_EQ(ChooseUnit("S", time).item, 1);
-  EXPECT_EQ(ChooseUnit("mega", time).item, 3);
-}
-
 TEST(UnitChoiceTest, TwoUnitsWithTheSameWordAreBothCandidates) {
-  const std::vector<UnitNames> units = {Unit("gal (US gallon)"), Unit("gal (imperial gallon)")};
-  const UnitChoice choice = ChooseUnit("GAL", units);
+  const std::vector<UnitNames> units = {Unit("US gal (gallon)"), Unit("imp gal (gallon)")};
+  const UnitChoice choice = ChooseUnit("GALLONS", units);
   EXPECT_EQ(choice.item, 0);
   EXPECT_EQ(choice.candidates, (std::vector<int>{1, 2}));
-  EXPECT_EQ(ChooseUnit("imperial", units).item, 2);
+  EXPECT_EQ(ChooseUnit("imp gal", units).item, 2);
 }
 
 }  // namespace

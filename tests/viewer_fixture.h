@@ -27,7 +27,7 @@ class ViewerTest : public ::testing::Test {
     std::filesystem::current_path(dir_);
     setenv("HOME", dir_.c_str(), 1);
     setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
-    files_ = DataFiles(dir_ + "/VARKO.");
+    files_ = DataFiles(dir_ + "/VARKO.", "");
   }
 
   void TearDown() override { std::filesystem::current_path(old_dir_); }

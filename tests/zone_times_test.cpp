@@ -27,6 +27,12 @@ UtcInstant Utc(const std::string& text) {
   return UtcInstant{std::chrono::seconds(timegm(&t))};
 }
 
+// Every row's time at the instant row `zone` reads `minute_of_day` on its date at `now`,
+// its day against row `zone`'s: what the screen shows for a typed time.
+ZoneTexts TypedZoneTexts(ZoneSource* source, int zone, int minute_of_day, UtcInstant now) {
+  return ZoneTextsAt(source, InstantOfZoneTime(source, zone, minute_of_day, now), zone);
+}
+
 // The 20 six-character texts, row 1 first, written one after the other.
 ZoneTexts Rows(const std::string& texts) {
   ZoneTexts rows;

@@ -9,7 +9,7 @@ namespace varko {
 
 namespace {
 
-enum class Option { kHelp, kVersion, kFormat, kRaw, kList, kReport };
+enum class Option { kHelp, kVersion, kFormat, kRaw, kList, kReport, kBatch };
 
 struct LongOption {
   std::string_view name;
@@ -17,7 +17,8 @@ struct LongOption {
 };
 constexpr LongOption kLongOptions[] = {{"help", Option::kHelp},     {"version", Option::kVersion},
                                        {"format", Option::kFormat}, {"raw", Option::kRaw},
-                                       {"list", Option::kList},     {"report", Option::kReport}};
+                                       {"list", Option::kList},     {"report", Option::kReport},
+                                       {"batch", Option::kBatch}};
 
 struct FormatName {
   std::string_view name;
@@ -124,6 +125,9 @@ class Reader {
       case Option::kReport:
         report_ = true;
         return true;
+      case Option::kBatch:
+        batch_ = true;
+        return true;
     }
     return true;
   }
@@ -137,25 +141,34 @@ class Reader {
   // What the options and the number of words ask for, once all are read.
   void Decide() {
     const size_t words = line_.words.size();
-    if (list_ && report_) {
-      Fail("--list and --report cannot go together");
+    // "-" alone is the batch's standard input, as for most programs.
+    if (words == 1 && line_.words[0] == "-" && !list_ && !report_) {
+      batch_ = true;
+      line_.words.clear();
+    }
+    if (list_ + report_ + batch_ > 1) {
+      Fail("--list, --report and --batch cannot go together");
+    } else if (batch_) {
+      line_.action = CommandAction::kBatch;
+      if (!line_.words.empty()) Fail("--batch reads its conversions from standard input");
     } else if (list_) {
       line_.action = CommandAction::kList;
       if (words > 1) Fail("--list takes one category at most");
     } else if (report_) {
       line_.action = CommandAction::kReport;
       if (words != 1) Fail("--report takes one category");
-    } else if (words > 3) {
-      Fail("too many words: a conversion is CATEGORY VALUE [UNIT]");
+    } else if (words > 4) {
+      Fail("too many words: a conversion is CATEGORY VALUE [UNIT [UNIT]] or VALUE UNIT [UNIT]");
     } else if (words >= 2) {
       line_.action = CommandAction::kConvert;
     }
     if (line_.action == CommandAction::kUsageError) return;
     if (line_.raw && format_) {
       Fail("--raw and --format cannot go together");
-    } else if ((line_.raw || format_) && line_.action != CommandAction::kConvert) {
+    } else if ((line_.raw || format_) && line_.action != CommandAction::kConvert &&
+               line_.action != CommandAction::kBatch) {
       Fail(std::string(line_.raw ? "--raw" : "--format") +
-           " goes with a conversion: CATEGORY VALUE [UNIT]");
+           " goes with a conversion: CATEGORY VALUE [UNIT [UNIT]] or VALUE UNIT [UNIT]");
     }
   }
 
@@ -165,6 +178,7 @@ class Reader {
   bool format_ = false;
   bool list_ = false;
   bool report_ = false;
+  bool batch_ = false;
 };
 
 }  // namespace

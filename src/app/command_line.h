@@ -1,6 +1,7 @@
 // The command line, read as GNU programs read theirs: options anywhere before "--", the
 // other arguments words. No word or one opens the screen (the word pre-selects a
-// category); two or three are a conversion, printed without the screen.
+// category); two to four are a conversion, printed without the screen; "-" or --batch
+// reads conversions from standard input.
 #pragma once
 
 #include <string>
@@ -11,37 +12,52 @@
 
 namespace varko {
 
-// The version is set here alone: the Debian package takes its own from --version.
-inline constexpr char kVersionText[] = "varko 2.4a\n";
+// The version is set here alone: the Debian package's changelog must name the one the first
+// line of --version shows.
+inline constexpr char kVersionText[] =
+    "varko 2.4a\n"
+    "Copyright (C) 2026 The Varkoconverter developers\n"
+    "License MIT: the MIT licence <https://opensource.org/license/mit>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 inline constexpr char kUsageText[] =
     "Usage: varko [WORD]\n"
-    "  or:  varko [--format FORMAT | --raw] CATEGORY VALUE [UNIT]\n"
+    "  or:  varko [--format FORMAT | --raw] CATEGORY VALUE [UNIT [UNIT]]\n"
+    "  or:  varko [--format FORMAT | --raw] VALUE UNIT [UNIT]\n"
+    "  or:  varko [--format FORMAT | --raw] --batch | -\n"
     "  or:  varko --list [CATEGORY]\n"
     "  or:  varko --report CATEGORY\n"
     "A full-screen unit converter for an 80 x 25 terminal.\n"
     "WORD opens the screen on the first category whose name begins with it, else on\n"
     "one whose name contains it (varko LEN, varko gt).\n"
-    "Two or three words print a conversion instead, with no terminal: every unit of\n"
-    "CATEGORY for VALUE in UNIT (the first unit when left out), UNIT marked \"*\".\n"
-    "Words are taken by their place alone: the first is the category, matched as\n"
-    "WORD is; the second the value, any expression a cell takes (2*3+4, -40); the\n"
-    "third the unit: its abbreviation (the name before \" (\"), its long name (in its\n"
-    "brackets, up to a comma: foot, mile) or a part of its name no other unit has, in\n"
-    "any case where the case does not decide (ms, Ms). A world time is hh:mm, its\n"
-    "unit the zone's row (1 to 20, varko --list world); 'time' with a value hh:mm is\n"
-    "world time, else the Time category.\n"
+    "Two to four words print a conversion instead, with no terminal: every unit of\n"
+    "CATEGORY for VALUE in UNIT (the first unit when left out), UNIT marked \"*\";\n"
+    "with a second UNIT the value in that unit alone. Words are taken by their\n"
+    "place: the first is the category, matched as WORD is, unless it is a value (a\n"
+    "digit, a point or a sign before one comes first): then the units name the\n"
+    "category. The value is any expression a cell takes (2*3+4, -40); a unit is its\n"
+    "abbreviation (the name before \" (\"), in its own case (ms, Ms; Mm is none), its\n"
+    "long name (in its brackets, up to a comma: foot, mile), in any case and also as\n"
+    "its plural or other spelling (FEET, meters), or the start of a word of that\n"
+    "long name no other unit has. A world time is hh:mm, its unit the zone's row\n"
+    "(1 to 20, varko --list world); 'time' with a value hh:mm is world time, else\n"
+    "the Time category.\n"
     "  varko LEN 12 ft       varko temp 100 C  (K, C, R, F)     varko time 12:00 11\n"
+    "  varko 12 ft m         varko 12 feet\n"
     "  varko LEN 2*3+4       varko base FF hex (bin, oct, dec, hex)\n"
     "  --format FORMAT  short (the default), commas or sci: the formats of Alt+F\n"
     "  --raw            value<TAB>unit lines, each value in full double precision,\n"
     "                   the shortest text that reads back exactly\n"
+    "  --batch, -       read conversions from standard input, one a line: VALUE UNIT\n"
+    "                   [UNIT] or CATEGORY VALUE [UNIT [UNIT]] (fields split at tabs\n"
+    "                   where the line has one); print the value alone for each\n"
     "  --list           print the categories, or the units of CATEGORY\n"
     "  --report         print the conversion table of CATEGORY, the bytes that Alt+P\n"
     "                   appends to VARKO.OUT\n"
     "  -h, --help       show this text and exit\n"
     "  -V, --version    show the version and exit\n"
     "The data files are VARKO.UNT and VARKO.TBL in ~/.config/varko/ when there, else\n"
-    "beside the program.\n"
+    "beside the program, else in the installed data folder (FILES in varko(1)).\n"
     "Exit status: 0 on success (the screen: after Esc); 1 when a data file is\n"
     "missing or malformed, the terminal cannot show the program or the output cannot\n"
     "be written; 2 for a command line it cannot use (an unknown option, category or\n"
@@ -51,7 +67,8 @@ inline constexpr char kUsageHint[] = "Try 'varko --help' for more information.\n
 
 enum class CommandAction {
   kRun,      // the screen; words holds the pre-selection word, if any
-  kConvert,  // words: category, value and unit (the unit may be missing)
+  kConvert,  // words: [category,] value, unit and the unit to convert to (see ConversionWords)
+  kBatch,    // conversions from standard input
   kList,     // words: nothing, or the category
   kReport,   // words: the category
   kHelp,
@@ -68,7 +85,8 @@ struct CommandLine {
 };
 
 // The arguments after the program name. -h and --help, -V and --version, --format FORMAT
-// (or --format=FORMAT), --raw, --list, --report; a long option may be cut short while it
+// (or --format=FORMAT), --raw, --list, --report, --batch (or "-" as the only word); a long
+// option may be cut short while it
 // names one option (--vers), and short options may be joined (-hV). "--" ends the
 // options; "-" alone, and "-" before a digit or "." (a negative value), are words. Help,
 // version and an option it does not know end the reading: the first of them wins.

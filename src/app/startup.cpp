@@ -14,8 +14,12 @@ std::string ProgramBaseOf(const std::string& program_path) {
   return dir + UpperCase(name) + ".";
 }
 
+DataFiles DataFilesFor(const std::string& program_path) {
+  return DataFiles(ProgramBaseOf(program_path), VARKO_DATA_DIR);
+}
+
 void RunStartUp(Console& console, AppParts& parts) {
-  parts.files = DataFiles(ProgramBaseOf(console.ProgramPath()));
+  parts.files = DataFilesFor(console.ProgramPath());
   parts.settings.colors = MakeColorScheme(console.IsColorDisplay());
   console.ClearNumLock();
   console.MouseReset();

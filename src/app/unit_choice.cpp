@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalog/typed_names.h"
 #include "input/blanks.h"
 #include "input/characters.h"
 
@@ -9,14 +10,43 @@ namespace varko {
 
 namespace {
 
-UnitChoice OneOf(std::vector<int> found) {
-  UnitChoice choice;
-  if (found.size() == 1) {
-    choice.item = found[0];
-  } else {
-    choice.candidates = std::move(found);
+bool SameInAnyCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return UpperCase(x) == UpperCase(y);
+         });
+}
+
+bool IsWordCharacter(char ch) {
+  return IsDigit(ch) || (UpperCase(ch) >= 'A' && UpperCase(ch) <= 'Z') ||
+         static_cast<unsigned char>(ch) >= 0x80;
+}
+
+// Whether a word of the name (after its start, a blank, a bracket, a hyphen ...) begins
+// with the part, case aside: "nautical" of "nautical mile", "japan" of "Korea, Japan".
+bool BeginsAWord(std::string_view name, std::string_view part) {
+  for (size_t at = 0; at + part.size() <= name.size(); ++at) {
+    if ((at == 0 || !IsWordCharacter(name[at - 1])) &&
+        SameInAnyCase(name.substr(at, part.size()), part))
+      return true;
   }
-  return choice;
+  return false;
+}
+
+bool AnyOf(const std::vector<std::string>& texts, std::string_view word,
+           bool (*matches)(std::string_view, std::string_view)) {
+  return std::any_of(texts.begin(), texts.end(),
+                     [&](const std::string& text) { return matches(text, word); });
+}
+
+UnitMatch MatchOf(std::string_view word, const UnitNames& unit, UnitMatch loosest) {
+  const auto same = [](std::string_view a, std::string_view b) { return a == b; };
+  if (AnyOf(unit.symbols, word, same)) return UnitMatch::kSymbol;
+  if (AnyOf(unit.names, word, same)) return UnitMatch::kName;
+  if (AnyOf(unit.names, word, SameInAnyCase)) return UnitMatch::kNameInAnyCase;
+  if (AnyOf(unit.symbols, word, SameInAnyCase)) return UnitMatch::kCaseDiffers;
+  if (loosest == UnitMatch::kPartOfName && AnyOf(unit.names, word, BeginsAWord))
+    return UnitMatch::kPartOfName;
+  return UnitMatch::kNone;
 }
 
 }  // namespace
@@ -35,31 +65,42 @@ std::string LongName(std::string_view name) {
   return TrimBlanks(inside);
 }
 
-std::vector<std::string> UnitWords(std::string_view name) {
-  std::vector<std::string> words = {Abbreviation(name)};
-  std::string long_name = LongName(name);
-  if (!long_name.empty()) words.push_back(std::move(long_name));
-  return words;
+UnitNames NamesOfUnit(std::string_view name) {
+  UnitNames unit{TrimBlanks(name), {Abbreviation(name)}, {}};
+  const std::string long_name = LongName(name);
+  if (long_name.empty()) return unit;
+  TypedNames typed = TypedNamesOf(long_name);
+  unit.names.push_back(long_name);
+  unit.names.insert(unit.names.end(), typed.names.begin(), typed.names.end());
+  unit.symbols.insert(unit.symbols.end(), typed.symbols.begin(), typed.symbols.end());
+  return unit;
 }
 
-UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units) {
-  if (word.empty()) return {};
-  const std::string upper = UpperCase(word);
-  std::vector<int> exact;
-  std::vector<int> whole;
-  std::vector<int> part;
-  for (size_t i = 0; i < units.size(); ++i) {
-    const int item = static_cast<int>(i) + 1;
-    const std::vector<std::string>& words = units[i].words;
-    if (std::find(words.begin(), words.end(), word) != words.end()) exact.push_back(item);
-    if (std::any_of(words.begin(), words.end(),
-                    [&upper](const std::string& w) { return UpperCase(w) == upper; }))
-      whole.push_back(item);
-    if (UpperCase(units[i].name).find(upper) != std::string::npos) part.push_back(item);
+UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units,
+                      UnitMatch loosest) {
+  UnitChoice choice;
+  if (word.empty()) return choice;
+  std::vector<UnitMatch> matches;
+  matches.reserve(units.size());
+  for (const UnitNames& unit : units) {
+    matches.push_back(MatchOf(word, unit, loosest));
+    choice.match = std::min(choice.match, matches.back());
   }
-  // ms and Ms are the millisecond and the megasecond: the case decides where it can.
-  if (exact.size() == 1) return OneOf(exact);
-  return OneOf(!whole.empty() ? whole : part);
+  // A long name in another case never takes the place of a symbol in another case: btu is
+  // not the unit whose long name is BTU while BTU is another's symbol.
+  if (choice.match == UnitMatch::kNameInAnyCase &&
+      std::count(matches.begin(), matches.end(), UnitMatch::kCaseDiffers) > 0) {
+    choice.match = UnitMatch::kCaseDiffers;
+  }
+  if (choice.match == UnitMatch::kNone) return choice;
+  for (size_t i = 0; i < matches.size(); ++i) {
+    if (matches[i] == choice.match) choice.candidates.push_back(static_cast<int>(i) + 1);
+  }
+  if (choice.match != UnitMatch::kCaseDiffers && choice.candidates.size() == 1) {
+    choice.item = choice.candidates[0];
+    choice.candidates.clear();
+  }
+  return choice;
 }
 
 }  // namespace varko

@@ -8,13 +8,22 @@
 namespace varko {
 
 struct UnitNames {
-  std::string name;                // as the panel shows it (code page 437, no blanks around)
-  std::vector<std::string> words;  // the words that name it whole: its abbreviation first
+  std::string name;                  // as the panel shows it (code page 437, no blanks around)
+  std::vector<std::string> symbols;  // taken in their own case: its abbreviation first
+  std::vector<std::string> names;    // taken in any case: its long name first, where it has one
 };
 
+// How a word names units, the closest first: one of their symbols, one of their names,
+// one of their names in another case, the start of a word of a name (case aside). A word
+// that is one of their symbols in another case names none of them: ms and Ms are two
+// units, and MS neither.
+enum class UnitMatch { kSymbol, kName, kNameInAnyCase, kCaseDiffers, kPartOfName, kNone };
+
 struct UnitChoice {
-  int item = 0;                 // 1-based; 0 when the word names no unit or more than one
-  std::vector<int> candidates;  // the units it could be, when more than one
+  UnitMatch match = UnitMatch::kNone;
+  int item = 0;                 // 1-based: the one unit it names, else 0
+  std::vector<int> candidates;  // the units it could be, when more than one; for kCaseDiffers
+                                // the units whose symbol it differs from
 };
 
 // The name up to " (", without blanks around: "ft" of "ft (foot)", "sh tn" of
@@ -25,13 +34,15 @@ std::string Abbreviation(std::string_view name);
 // "ft (foot)", "fathom" of "ftm (fathom, 6 ft)"; empty when the name has no " (".
 std::string LongName(std::string_view name);
 
-// The words that name a unit whole: its abbreviation, then its long name where it has one.
-std::vector<std::string> UnitWords(std::string_view name);
+// The names of a unit of the unit file: its abbreviation and its long name, with the
+// names people type for that long name (its plural, its other spelling, common symbols).
+UnitNames NamesOfUnit(std::string_view name);
 
-// The unit that has the word as one of its words, in the same case or, where that names
-// none or several, in any case; else the one unit whose name holds it, in any case. Where
-// several units have it as a word, or none does and several names hold it, those are the
-// candidates.
-UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units);
+// The units the word names at the closest match any of them has; a name in another case
+// counts as a symbol in another case where another unit has that symbol (btu beside the
+// symbol BTU and the long name BTU of BTUth).
+// A part of a name is looked for only where loosest is kPartOfName.
+UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units,
+                      UnitMatch loosest = UnitMatch::kPartOfName);
 
 }  // namespace varko

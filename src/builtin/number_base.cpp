@@ -171,4 +171,10 @@ std::string NumberBaseKind::RefusalText(int item, int) const {
          DigitsInBase(kLargestBaseValue, base);
 }
 
+// "binary" and "bin" in any case: no base is named by its case.
+std::vector<std::string> NumberBaseKind::ItemNames(int item) const {
+  const std::string_view name = kItemNames[item - 1];
+  return {std::string(name.substr(0, name.find(' '))), kItemWords[item - 1]};
+}
+
 }  // namespace varko

@@ -50,6 +50,7 @@ class NumberBaseKind : public BuiltInKind {
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;
   std::string RefusalText(int item, int code) const override;
+  std::vector<std::string> ItemNames(int item) const override;
 
  private:
   static constexpr int kItems = 4;

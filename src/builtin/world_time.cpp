@@ -101,15 +101,14 @@ void WorldTimeKind::Enter(Console& console, int first_item) {
 RowValues WorldTimeKind::Values(const CategoryView&, const ConversionState& state,
                                 ClockTime now) const {
   const int s = state.selected_item;
-  const UtcInstant instant = InstantOf(now);
-  ZoneTexts texts;
-  if (clock_zone_ == s) {
-    texts = ZoneTextsAt(zones_, instant, s);
-  } else {
-    const TimeOfDay typed = ReadTimeInput(time_input_);
-    texts = TypedZoneTexts(zones_, s, typed.hours * kMinutesPerHour + typed.minutes, instant);
-  }
+  const ZoneTexts texts = ZoneTextsAt(zones_, ShownInstant(s, InstantOf(now)), s);
   return RowValues(texts.begin(), texts.end());
+}
+
+UtcInstant WorldTimeKind::ShownInstant(int zone, UtcInstant now) const {
+  if (clock_zone_ == zone) return now;
+  const TimeOfDay typed = ReadTimeInput(time_input_);
+  return InstantOfZoneTime(zones_, zone, typed.hours * kMinutesPerHour + typed.minutes, now);
 }
 
 RowValues WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
@@ -130,7 +129,8 @@ RowValues WorldTimeKind::RedrawValues(Console& console, const CategoryView& view
     console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(values[i - 1] + " ");
   }
-  DrawDataMark(console, view, InstantOf(now));
+  // At the instant shown: the places' offsets there are known already.
+  DrawDataMark(console, view, ShownInstant(s, InstantOf(now)));
   return values;
 }
 
@@ -194,6 +194,11 @@ std::string WorldTimeKind::ItemName(const CategoryView&, int item) const {
 
 // A zone is named by its row's number: its name holds no word to go by.
 std::vector<std::string> WorldTimeKind::ItemWords(int item) const { return {std::to_string(item)}; }
+
+// Its places, for a word that begins one of them (japan).
+std::vector<std::string> WorldTimeKind::ItemNames(int item) const {
+  return {kZones[item - 1].text};
+}
 
 std::string WorldTimeKind::ItemDetail(int item) const { return kZones[item - 1].place; }
 

@@ -44,6 +44,7 @@ class WorldTimeKind : public BuiltInKind {
   ValueColumns ValueCells() const override;
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;
+  std::vector<std::string> ItemNames(int item) const override;
   std::string ItemDetail(int item) const override;
   std::optional<ClockTime> PreviewChangesAt(ClockTime now) const override;
   std::optional<ClockTime> ValuesChangeAt(ClockTime now) const override;
@@ -54,6 +55,8 @@ class WorldTimeKind : public BuiltInKind {
  private:
   // The zone's time of day at the instant.
   TimeOfDay ZoneTimeAt(UtcInstant instant, int zone) const;
+  // The instant the rows show: the clock's, or that of the time typed in the zone.
+  UtcInstant ShownInstant(int zone, UtcInstant now) const;
   // The mark on the title line while a row keeps its standard offset for want of data.
   void DrawDataMark(Console& console, const CategoryView& view, UtcInstant now) const;
 

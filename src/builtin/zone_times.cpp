@@ -106,8 +106,4 @@ ZoneTexts ZoneTextsAt(ZoneSource* source, UtcInstant instant, int reference_zone
   return texts;
 }
 
-ZoneTexts TypedZoneTexts(ZoneSource* source, int zone, int minute_of_day, UtcInstant now) {
-  return ZoneTextsAt(source, InstantOfZoneTime(source, zone, minute_of_day, now), zone);
-}
-
 }  // namespace varko

@@ -68,8 +68,4 @@ using ZoneTexts = std::array<std::string, kZoneCount>;
 // Every row's time at the instant, its day against row `reference_zone`'s.
 ZoneTexts ZoneTextsAt(ZoneSource* source, UtcInstant instant, int reference_zone);
 
-// Every row's time at the instant row `zone` reads `minute_of_day` today (its date at
-// `now`), its day against row `zone`'s.
-ZoneTexts TypedZoneTexts(ZoneSource* source, int zone, int minute_of_day, UtcInstant now);
-
 }  // namespace varko

@@ -218,8 +218,8 @@ bool Shows(const TerminalView& view, int row, int col, const Cell& wanted, Rende
 std::string DrawCells(const Screen& screen, RenderOptions options, TerminalView& view,
                       bool upward) {
   std::string out;
-  for (int i = 0; i < kRows; ++i) {
-    int r = upward ? kRows - i : 1 + i;
+  for (int i = 0; i < options.rows; ++i) {
+    int r = upward ? options.rows - i : 1 + i;
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = screen.at(r, c);
       if (Shows(view, r, c, cell, options)) continue;
@@ -262,7 +262,7 @@ std::vector<Scroll> ScrollsToTry(const Screen& screen, const TerminalView& view,
     wanted[i] = Look(screen.at(i / kCols + 1, i % kCols + 1), options);
     shown[i] = view.stale[i] ? kUnknownLook : Look(view.cells[i], options);
   }
-  return FindScrolls(wanted, shown, options.margins);
+  return FindScrolls(wanted, shown, options.margins, options.rows);
 }
 
 // The terminal's own scroll: a scroll region, then line feeds at its bottom or reverse
@@ -274,11 +274,13 @@ std::string ScrollBytes(const Scroll& scroll, RenderOptions options, TerminalVie
   bool up = scroll.lines > 0;
   bool rectangle = options.margins && (scroll.left > 1 || scroll.right < kCols);
   // A region left open at the bottom ends at the terminal's last row: on a taller one a
-  // scroll up of a rectangle then brings in a row from below 25, which is stale anyway.
-  // Line feeds need the bottom row named, and so does a scroll down, which would push
-  // rows out below 25.
+  // scroll up of a rectangle then brings in a row from below the rows drawn, which is
+  // stale anyway. Line feeds need the bottom row named, and so does a scroll down, which
+  // would push rows out below them.
   std::string out = kCsi + std::to_string(scroll.top);
-  if (!rectangle || !up || scroll.bottom < kRows) out += ';' + std::to_string(scroll.bottom);
+  if (!rectangle || !up || scroll.bottom < options.rows) {
+    out += ';' + std::to_string(scroll.bottom);
+  }
   out += 'r';
   if (rectangle) {
     out += kCsi + std::to_string(scroll.left) + ';' + std::to_string(scroll.right) + 's';
@@ -313,8 +315,10 @@ std::string ScrollBytes(const Scroll& scroll, RenderOptions options, TerminalVie
 
 std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalView& view) {
   std::string out;
+  // A cursor below the rows drawn cannot show.
+  const bool cursor_shown = screen.cursor_visible() && screen.row() <= options.rows;
   // Hide first, so the cursor does not travel visibly while the cells are drawn.
-  if (!screen.cursor_visible() && view.cursor != 0) {
+  if (!cursor_shown && view.cursor != 0) {
     out += kHideCursor;
     view.cursor = 0;
   }
@@ -340,7 +344,7 @@ std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalV
   }
   view = drawn;
   out += cells;
-  if (screen.cursor_visible()) {
+  if (cursor_shown) {
     if (view.row != screen.row() || view.col != screen.col()) {
       out += Move(screen, view, screen.row(), screen.col(), options);
       view.row = screen.row();

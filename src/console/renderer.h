@@ -3,9 +3,9 @@
 // moves, attributes only when they change, and the visible cursor last. Pure: the
 // terminal is only described, never touched.
 //
-// The terminal is taken to be in raw output mode at least 80 x 25, the screen at its
-// top left. Every code is drawn through the glyph table, so no byte of the model ever
-// reaches the terminal as a control character.
+// The terminal is taken to be in raw output mode at least 80 columns wide and as high as
+// the rows drawn, the screen at its top left. Every code is drawn through the glyph table, so no
+// byte of the model ever reaches the terminal as a control character.
 #pragma once
 
 #include <array>
@@ -22,6 +22,9 @@ struct RenderOptions {
   // The terminal has left and right margins (mode 69, enabled): a scroll may then move
   // a rectangle of columns. Without them only whole rows scroll.
   bool margins = false;
+  // The screen's rows drawn, from the top: 25, or the terminal's own height when it has
+  // fewer (a fitted screen, console/screen_fit.h). Nothing is drawn or scrolled below.
+  int rows = kRows;
 };
 
 // What the terminal shows now, as far as the bytes sent so far tell.

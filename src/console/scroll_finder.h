@@ -23,7 +23,8 @@ constexpr int kUnknownLook = -1;
 
 // The scrolls worth trying to bring `shown` to `wanted`: none, or the band of whole rows
 // where the best shift gains, and with margins rectangles found from it and from the
-// columns that gain most.
-std::vector<Scroll> FindScrolls(const CellLooks& wanted, const CellLooks& shown, bool margins);
+// columns that gain most. Only rows 1..rows take part (the rows a terminal shows).
+std::vector<Scroll> FindScrolls(const CellLooks& wanted, const CellLooks& shown, bool margins,
+                                int rows);
 
 }  // namespace varko

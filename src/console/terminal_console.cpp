@@ -44,7 +44,6 @@ constexpr int kAltEscapeMode = 1036;
 // alternate screen left.
 constexpr const char* kRestoreBytes =
     "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[?1036;1039r\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
-constexpr const char* kTooSmallNotice = "Please enlarge the terminal to 80 x 25";
 constexpr const char* kBell = "\a";
 constexpr char kCtrlZ[] = "\x1A";
 
@@ -209,7 +208,8 @@ void TerminalConsole::SendScreen() {
   // A program waiting for a key asks for this many times a second: a screen that has not
   // changed since it was sent costs only the comparison.
   if (!redraw_ && screen_ == sent_ && SameCursor(screen_, sent_)) return;
-  Send(redraw_ ? RenderFull(screen_, options_, view_) : RenderChanges(screen_, options_, view_));
+  const Screen shown = FitScreen(screen_, options_.rows, title_fields_);
+  Send(redraw_ ? RenderFull(shown, options_, view_) : RenderChanges(shown, options_, view_));
   sent_ = screen_;
   redraw_ = false;
 }
@@ -217,11 +217,17 @@ void TerminalConsole::SendScreen() {
 void TerminalConsole::CheckSize() {
   winsize size;
   bool known = ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0;
-  too_small_ = known && (size.ws_col < kCols || size.ws_row < kRows);
+  const int rows = known ? FittedRows(size.ws_col, size.ws_row) : kRows;
+  too_small_ = rows == 0;
+  if (!too_small_) options_.rows = rows;
   redraw_ = true;
   if (too_small_) {
-    std::string notice = std::string(kTooSmallNotice).substr(0, size.ws_col);
-    Send("\x1B[m\x1B[2J\x1B[H\x1B[?25l" + notice);
+    std::string notice = "\x1B[m\x1B[2J\x1B[?25l";
+    int row = 0;
+    for (const std::string& line : SizeNotice(size.ws_col, size.ws_row)) {
+      notice += "\x1B[" + std::to_string(++row) + "H" + line;
+    }
+    Send(notice);
   }
 }
 
@@ -283,9 +289,15 @@ void TerminalConsole::Decode(bool timed_out, bool keep_keys) {
     if (event.kind == InputKind::kKey && event.key == kCtrlZ && ctrl_z_suspends_) {
       Suspend();
     } else if (event.kind == InputKind::kKey && keep_keys) {
-      input_.PushKey(std::move(event.key), event.modifiers);
+      // Behind the size notice keys do nothing, but Esc quits, as the notice says.
+      if (!too_small_) input_.PushKey(std::move(event.key), event.modifiers);
+      if (too_small_ && event.key == "\x1B") quit_asked_ = true;
     } else if (event.kind == InputKind::kMouse) {
-      input_.PushMouse(event.mouse);
+      // Reports come in the terminal's rows; behind the notice only a release counts.
+      event.mouse.row = ScreenRow(options_.rows, event.mouse.row);
+      if (!too_small_ || event.mouse.action == MouseAction::kRelease) {
+        input_.PushMouse(event.mouse);
+      }
     } else if (event.kind == InputKind::kModeReport) {
       TakeModeReport(event.mode);
     } else if (event.kind == InputKind::kAttributesReport) {
@@ -358,6 +370,10 @@ std::string TerminalConsole::NextKey(int idle_wait_ms) {
     if (input_closed_) throw TerminalLost();
     SendScreen();
     WaitForInput(input_.any_held() ? std::min(kHeldWaitMs, idle_wait_ms) : idle_wait_ms);
+  }
+  if (quit_asked_) {
+    screen_ = Screen();  // it was not shown: nothing of it is printed at the end
+    throw QuitWhileTooSmall();
   }
   std::optional<InputQueue::Key> key = input_.Next();
   if (!key) {

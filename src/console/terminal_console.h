@@ -8,11 +8,14 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "console/console.h"
 #include "console/input_queue.h"
 #include "console/key_decoder.h"
 #include "console/renderer.h"
+#include "console/screen_fit.h"
 #include "console/terminfo.h"
 
 namespace varko {
@@ -24,6 +27,10 @@ bool WantsColor(const char* no_color, const char* term, int terminal_colors);
 // Raised by ReadKey when the terminal has gone (hung up, closed): nothing can be shown
 // or read any more, and the program ends.
 struct TerminalLost {};
+
+// Raised by ReadKey when Esc was pressed while the terminal was too small for the screen
+// and said so: the user chose to quit there.
+struct QuitWhileTooSmall {};
 
 class TerminalConsole : public Console {
  public:
@@ -38,6 +45,9 @@ class TerminalConsole : public Console {
 
   // Why the program cannot run on this terminal ("" when it can), asked before Start.
   std::string Unusable() const;
+  // The fields of the title row where the screens put marks: on a terminal that has no
+  // row for the title, a mark is laid over the top or the bottom row while it shows.
+  void set_title_fields(std::vector<TitleField> fields) { title_fields_ = std::move(fields); }
   // Raw mode, the alternate screen, mouse reports on, cursor hidden, Alt sent as Esc and
   // the key, and the handlers that give the terminal back when a signal ends or suspends
   // the program.
@@ -114,6 +124,8 @@ class TerminalConsole : public Console {
   Screen sent_;  // the screen as last sent
   bool redraw_ = true;
   bool too_small_ = false;
+  bool quit_asked_ = false;  // Esc while too small
+  std::vector<TitleField> title_fields_;
   std::string pending_;
   bool read_filled_ = false;  // the last read took as much as it could: more is coming
   InputQueue input_;          // keys and mouse reports, in the order they came

@@ -88,6 +88,9 @@ class CategoryKind {
   // " ("): the scales' letters, the bases' short names, the zones' numbers.
   virtual std::string ItemName(const CategoryView& view, int item) const = 0;
   virtual std::vector<std::string> ItemWords(int /*item*/) const { return {}; }
+  // The names it is called by in any case, where its name gives no long name in brackets:
+  // the bases' names, the zones' places.
+  virtual std::vector<std::string> ItemNames(int /*item*/) const { return {}; }
   // What a list of the items shows after the item's name: a zone's place; empty for most.
   virtual std::string ItemDetail(int /*item*/) const { return {}; }
   // The item's value in full double precision after a value was taken, where the kind

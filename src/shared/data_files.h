@@ -10,12 +10,15 @@ namespace varko {
 class DataFiles {
  public:
   DataFiles() = default;
-  // The program base: the data files are this followed by "UNT" or "TBL".
-  explicit DataFiles(std::string program_base) : program_base_(std::move(program_base)) {}
+  // The program base: the data files beside the program are this followed by "UNT" or
+  // "TBL". The data folder is where an installed program's files are ("" for none).
+  DataFiles(std::string program_base, std::string data_folder)
+      : program_base_(std::move(program_base)), data_folder_(std::move(data_folder)) {}
 
-  // The definition file with this extension ("UNT" or "TBL"): the user's own copy in
-  // $XDG_CONFIG_HOME/varko/ (by default ~/.config/varko/) when it exists there, its name
-  // in any case, else the program base followed by the extension.
+  // The definition file with this extension ("UNT" or "TBL"), its name in any case, from
+  // the first place that has it: the user's own copy in $XDG_CONFIG_HOME/varko/ (by
+  // default ~/.config/varko/), the program base followed by the extension, the data
+  // folder. Found nowhere, it is the last place looked at (where a missing file belongs).
   std::string DefinitionFile(std::string_view extension) const;
 
   // The report file: the program's own file name with the extension "OUT", in the
@@ -24,6 +27,7 @@ class DataFiles {
 
  private:
   std::string program_base_;
+  std::string data_folder_;
 };
 
 }  // namespace varko

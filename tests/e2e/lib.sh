@@ -1,4 +1,5 @@
-# End-to-end test helpers: the real program in a real terminal (tmux, 80 x 25).
+# End-to-end test helpers: the real program in a real terminal (tmux, 80 x 25, or as many
+# rows as E2E_ROWS says).
 # A test script sources this file, calls e2e_setup "$1" (the program's path), copies
 # its fixtures, starts the program and drives it. Every wait is bounded; a failure
 # prints what the pane showed and ends the script with status 1.
@@ -44,7 +45,7 @@ e2e_fixture() {
 }
 
 # e2e_start [ARGS...]: starts the program with ARGS in a detached tmux session of
-# exactly 80 x 25, with LANG/LC_ALL=C.UTF-8 and TERM=xterm-256color, in the temporary
+# exactly 80 x 25 (80 x E2E_ROWS when set), with LANG/LC_ALL=C.UTF-8 and TERM=xterm-256color, in the temporary
 # folder (also its config home, so no user's own data files are found). When the program ends, its exit status goes to the file "rc" and the terminal
 # modes before and after it to "stty.before" and "stty.after"; the pane then stays
 # open, so what the program left on the screen can still be read. E2E_PREFIX, when
@@ -69,7 +70,7 @@ set -g status off
 set -g remain-on-exit on
 set -g default-terminal xterm-256color
 EOF
-  e2e_tmux -f "$E2E_DIR/tmux.conf" new-session -d -x 80 -y 25 \
+  e2e_tmux -f "$E2E_DIR/tmux.conf" new-session -d -x 80 -y "${E2E_ROWS:-25}" \
     "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color XDG_CONFIG_HOME=$E2E_DIR/config \
     ${E2E_PREFIX:-} bash $E2E_DIR/run.sh"
   e2e_wait_file pid
@@ -136,7 +137,7 @@ e2e_click() {
   e2e_mouse release "$1" "$2" "${3:-0}"
 }
 
-# e2e_capture: the pane's 25 rows as plain text, trailing blanks removed.
+# e2e_capture: the pane's rows as plain text, trailing blanks removed.
 e2e_capture() { e2e_tmux capture-pane -p; }
 
 # e2e_capture_colors: the pane's rows with the escape sequences of their colours.

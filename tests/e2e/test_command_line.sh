@@ -116,7 +116,7 @@ e2e_expect_eq "$(printed temp 100 C)" "   373.15        K (Kelvin)
 *  100           °C (Celsius)
    671.67        °R (Rankine)
    212           °F (Fahrenheit)" "varko temp 100 C"
-e2e_expect_eq "$(printed temp -40 f | cut -c1-17 | sed 's/ *$//')" "   233.15
+e2e_expect_eq "$(printed temp -40 F | cut -c1-17 | sed 's/ *$//')" "   233.15
   -40
    419.67
 * -40" "a negative value"
@@ -204,16 +204,68 @@ refused 2 "varko: '25:00' is not a time of day (hh:mm)" time 25:00 1
 refused 2 "varko: no unit of World Time is '21': $(seq -s ', ' 1 20)" time 12:00 21
 refused 2 "varko: Temperature has no unit table: --report is for the categories of the unit file" \
   --report temp
-refused 2 "varko: too many words: a conversion is CATEGORY VALUE [UNIT]" LEN 1 m km
+refused 2 "varko: too many words: a conversion is CATEGORY VALUE [UNIT [UNIT]] or VALUE UNIT [UNIT]" \
+  LEN 1 m km mi
+refused 2 "varko: 'Mm' is no unit of Length; mm (millimetre) differs in case" LEN 1 Mm
+refused 2 "varko: 'mpa' is no unit of Pressure/Stress; MPa (megapascal, N/mm²) differs in case" \
+  Pressure 1 mpa
+refused 2 "varko: no unit of Temperature is 'Re': K, C, R, F" temp 1 Re
+refused 2 "varko: 'in' is a unit of more than one category: in (inch) of Length, in (inch) of Typography (name the category first: varko CATEGORY VALUE UNIT)" \
+  12 in
+refused 2 "varko: no category has both 'ft' and 'kg'" 5 ft kg
+refused 2 "varko: no value for '1E30' in nm (nanometre): a single cannot hold it" LEN 1E30 ly nm
+
+# --- The value alone in a unit to convert to; without a category the units name it.
+e2e_expect_eq "$(printed 12 ft m)" "3.6576" "varko 12 ft m"
+e2e_expect_eq "$(printed LEN 12 ft m)" "3.6576" "varko LEN 12 ft m"
+e2e_expect_eq "$(printed --raw 12 ft mi)" "0.002272727272727272" "varko --raw 12 ft mi"
+e2e_expect_eq "$(printed 12 feet inches; printed 1 '"' cm; printed 2 hr min; printed 1 liter mL)" \
+  "144
+2.54
+120
+1000" "the names people type"
+e2e_expect_eq "$(printed 12 ft)" "$(printed LEN 12 ft)" "varko 12 ft: every unit of Length"
+
+# --- A batch: one line out for each line in, a failed one empty and its message on
+# standard error with its line number, status 2. Every Length line agrees with the
+# conversion printed, whose values are the screen's (above).
+printed LEN 12 ft >"$E2E_DIR/all"
+printf '%s1 xyz m\n\nLEN 12x\n1\tUS gal\tL\nMass 1 Mg\n' "$(sed 's/^\* *//; s/^ *//' "$E2E_DIR/all" |
+  awk '{print "12 ft " $2}')
+" >"$E2E_DIR/lines"
+status=0
+(cd "$E2E_DIR" && env -u TERM ./varko - <lines >out 2>err) || status=$?
+e2e_expect_eq "$status" 2 "varko -: exit status with failed lines"
+e2e_expect_eq "$(head -n 23 "$E2E_DIR/out")" "$(cut -c3-17 "$E2E_DIR/all" | trimmed)" \
+  "varko -: the values of varko LEN 12 ft"
+e2e_expect_eq "$(tail -n +24 "$E2E_DIR/out")" $'\n\n\n3.785412' "varko -: the failed lines empty"
+e2e_expect_eq "$(cat "$E2E_DIR/err")" "varko: line 24: no category has a unit 'xyz'
+varko: line 26: '12x' is not a value
+varko: line 28: 'Mg' is no unit of Mass/Weight; mg (milligram) differs in case" \
+  "varko -: the messages"
+status=0
+(cd "$E2E_DIR" && printf '12 ft m\n' | env -u TERM ./varko --raw --batch >out 2>err) || status=$?
+e2e_expect_eq "$status:$(cat "$E2E_DIR/out"):$(cat "$E2E_DIR/err")" "0:3.6576:" "varko --raw --batch"
 
 # Output that cannot be written (a full disk) is no success: status 1.
 if [ -w /dev/full ]; then
-  status=0
-  (cd "$E2E_DIR" && env -u TERM ./varko --list </dev/null >/dev/full 2>err) || status=$?
-  e2e_expect_eq "$status" 1 "--list to a full disk: exit status"
-  e2e_expect_eq "$(cat "$E2E_DIR/err")" "varko: cannot write the output: No space left on device" \
-    "--list to a full disk: message"
+  for option in --list --help --version; do
+    status=0
+    (cd "$E2E_DIR" && env -u TERM ./varko $option </dev/null >/dev/full 2>err) || status=$?
+    e2e_expect_eq "$status" 1 "$option to a full disk: exit status"
+    e2e_expect_eq "$(cat "$E2E_DIR/err")" \
+      "varko: cannot write the output: No space left on device" "$option to a full disk: message"
+  done
 fi
+
+# --version: the version, the copyright, the licence and the warranty, as GNU programs say
+# them.
+e2e_expect_eq "$(printed --version | sed 1s/^varko\ [0-9][0-9a-z.]*$/varko\ VERSION/)" \
+  "varko VERSION
+Copyright (C) 2026 The Varkoconverter developers
+License MIT: the MIT licence <https://opensource.org/license/mit>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law." "--version"
 
 # A data file that is missing or malformed: status 1.
 mkdir "$E2E_DIR/alone"

@@ -65,7 +65,7 @@ run "clear; ./varko --bogus 2> err.txt; echo rc=\$? > rc.txt; ./varko -V > out.t
 shell_done options-done
 e2e_expect_eq "$(cat "$E2E_DIR/rc.txt")" "rc=2" "--bogus: exit status"
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/err.txt")" "varko: unknown option '--bogus'" "--bogus"
-e2e_expect_eq "$(cat "$E2E_DIR/out.txt")" "varko 2.4a" "-V"
+e2e_expect_eq "$(head -n 1 "$E2E_DIR/out.txt")" "varko 2.4a" "-V"
 
 # suspend_and_resume HOW: brings the grid up, stops the program (ctrl-z: the key;
 # tstp: the signal from outside; stop: SIGSTOP, which cannot be caught) and continues it

@@ -6,7 +6,7 @@
 # them there; tmux scrolls whole rows), show arrows, F-keys and modified keys in the
 # scan code viewer, click and turn the wheel, use Alt+F, Alt+I, Alt+P and Alt with
 # other keys as xterm sends them by default, Alt+C, whose clipboard sequence xterm
-# refuses by default, and show world time.
+# refuses by default, and show world time; and a tour at 80 x 24.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/xterm.sh"
 e2e_setup "$1"
@@ -343,6 +343,37 @@ snap
 keys Down
 snap
 keys Escape
+keys Escape
+end 0
+SCRIPT
+
+# At 80 x 24, xterm's own default size: the screens without their separator, a click on
+# the last unit and on the first grid cell where they show, the inverse mark on the title
+# row, and a table page at its end.
+E2E_ROWS=24 both rows24 LEN <<'SCRIPT'
+wait a0 (Bohr radius)
+snap
+keys Enter
+click 45 24
+wait W  1
+snap
+keys M-i
+wait <INVERSE>
+snap
+keys Escape
+wait - KELDRAN
+click 3 2
+wait << USAGE >>
+type p
+wait Hydrogen
+keys Enter End
+wait Oganesson
+wait (98/120)
+snap
+keys Escape
+wait - KELDRAN
+keys Escape
+wait Varkoconverter v2.4a
 keys Escape
 end 0
 SCRIPT

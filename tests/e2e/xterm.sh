@@ -60,8 +60,8 @@ e2e_show_screen() {
   fi
 }
 
-# xt_start [ARGS...]: starts the program in a new xterm of 80 x 25 in the temporary
-# folder, with the same environment as e2e_start but xterm's own TERM; E2E_PREFIX as
+# xt_start [ARGS...]: starts the program in a new xterm of 80 x 25 (80 x E2E_ROWS when
+# set) in the temporary folder, with the same environment as e2e_start but xterm's own TERM; E2E_PREFIX as
 # there. Its exit status goes to the file "xrc". A second call ends the first xterm.
 xt_start() {
   if [ -n "$XT_XTERM_PID" ]; then kill "$XT_XTERM_PID" 2>/dev/null || true; fi
@@ -78,7 +78,7 @@ EOF
   # No user's resources: a HOME without files and nothing loaded into the server.
   env -i DISPLAY="$DISPLAY" PATH="$PATH" HOME="$E2E_DIR" LANG=C.UTF-8 LC_ALL=C.UTF-8 \
     XDG_CONFIG_HOME="$E2E_DIR/config" \
-    xterm -name "$XT_NAME" -geometry 80x25+0+0 \
+    xterm -name "$XT_NAME" -geometry "80x${E2E_ROWS:-25}+0+0" \
     -xrm "$XT_NAME.vt100.translations: #override <Key>Find: print-immediate()" \
     -xrm "$XT_NAME*printFileImmediate: $XT_DIR/screen" \
     -xrm "$XT_NAME*printOptsImmediate: 1" -xrm "$XT_NAME*printModeImmediate: 2" \
@@ -94,21 +94,21 @@ EOF
   local WIDTH HEIGHT
   eval "$(xdotool getwindowgeometry --shell "$XT_WINDOW" | grep -E '^(WIDTH|HEIGHT)=')"
   XT_CELL_WIDTH=$(((WIDTH - 2 * XT_BORDER) / 80))
-  XT_CELL_HEIGHT=$(((HEIGHT - 2 * XT_BORDER) / 25))
+  XT_CELL_HEIGHT=$(((HEIGHT - 2 * XT_BORDER) / ${E2E_ROWS:-25}))
   # Without a window manager the keyboard follows the pointer: keep it over xterm.
   xdotool mousemove --window "$XT_WINDOW" 1 1
 }
 
-# xt_print: xterm's screen as xterm prints it: 25 rows with the colours as SGR sequences;
-# fails when no print comes.
+# xt_print: xterm's screen as xterm prints it: its rows (25, or E2E_ROWS) with the colours
+# as SGR sequences; fails when no print comes.
 xt_print() {
   rm -f "$XT_DIR"/screen2*
   xdotool key Find
   local deadline=$((SECONDS + 3)) file
   for (( ; ; )); do
     file="$(ls "$XT_DIR"/screen2* 2>/dev/null | head -n 1 || true)"
-    # Complete once all 25 rows are there.
-    [ -n "$file" ] && [ "$(tr -dc '\n' <"$file" | wc -c)" -ge 25 ] && break
+    # Complete once all rows are there.
+    [ -n "$file" ] && [ "$(tr -dc '\n' <"$file" | wc -c)" -ge "${E2E_ROWS:-25}" ] && break
     if [ $SECONDS -ge $deadline ]; then
       echo "FAIL: xterm printed no screen" >&2
       exit 1
@@ -116,17 +116,18 @@ xt_print() {
     sleep 0.02
   done
   # Each row starts with its line attribute (single width) and ends with CR LF.
-  sed -e 's/\x1b#5//g' -e 's/\r$//' "$file" | head -n 25
+  sed -e 's/\x1b#5//g' -e 's/\r$//' "$file" | head -n "${E2E_ROWS:-25}"
   rm -f "$file"
 }
 
-# xt_screen: xterm's screen as 25 rows of plain text, trailing blanks removed.
+# xt_screen: xterm's screen as rows of plain text, trailing blanks removed.
 xt_screen() { xt_print | e2e_plain_rows; }
 
 # e2e_plain_rows: rows with colours (SGR sequences) as plain text, trailing blanks
-# removed, 25 of them.
+# removed, 25 of them (or E2E_ROWS).
 e2e_plain_rows() {
-  sed -e 's/\x1b\[[0-9;]*m//g' -e 's/ *$//' | awk '{ print } END { for (i = NR; i < 25; i++) print "" }'
+  sed -e 's/\x1b\[[0-9;]*m//g' -e 's/ *$//' |
+    awk -v rows="${E2E_ROWS:-25}" '{ print } END { for (i = NR; i < rows; i++) print "" }'
 }
 
 # xt_keys KEY...: presses keys named as tmux names them (Enter, Escape, Up, PageDown,

@@ -1,0 +1,337 @@
+#include "app/conversion.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "app/output_lines.h"
+#include "app/print_support.h"
+#include "console/run_error.h"
+#include "input/blanks.h"
+#include "input/calculator.h"
+#include "input/characters.h"
+#include "input/keys.h"
+#include "input/number_text.h"
+
+namespace varko {
+
+namespace {
+
+// What is no value for the cell, because of its characters or of what the cell cannot
+// read in them.
+constexpr int kNotRead = 0;
+
+// Why the value typed is refused (kNotRead, or the error the kind raised), in words: the
+// kind's own, else those every kind shares.
+std::string RefusedValue(const CategoryKind& kind, int item, const std::string& word, int code) {
+  const std::string value = Quoted(word);
+  const std::string own = kind.RefusalText(item, code);
+  if (!own.empty()) return value + " " + own;
+  switch (code) {
+    case kNotRead:
+      return value + " is not a value";
+    case kDivisionByZero:
+      return value + " divides by zero";
+    case kOverflow:
+      return value + " is outside the range of a single, about 1.2E-38 to 3.4E38";
+    default:
+      return value + " has no real result";
+  }
+}
+
+// The value as the row shows it, from the place of its sign or day marker on.
+std::string FromSign(std::string_view cell) {
+  const std::string value = TrimBlanks(cell);
+  if (value.empty() || value[0] == '-' || value[0] == '+') return value;
+  return " " + value;
+}
+
+constexpr char kNameTheCategory[] = " (name the category first: varko CATEGORY VALUE UNIT)";
+
+// Across all categories a word names a unit only whole: parts of names ("US", "per") are in
+// too many.
+constexpr UnitMatch kWhole = UnitMatch::kCaseDiffers;
+
+// The words whose choices a batch keeps, so a batch of words all different cannot fill
+// the memory.
+constexpr size_t kKeptWords = 4096;
+
+}  // namespace
+
+Converter::Converter(Console& console, const UnitCatalog& units, DisplayFormat format, bool raw)
+    : console_(console),
+      units_(units),
+      settings_{MakeColorScheme(false), format},
+      raw_(raw),
+      names_(kCategoryRows) {}
+
+const std::vector<UnitNames>& Converter::NamesOf(int category) {
+  std::vector<UnitNames>& names = names_[category];
+  const CategoryKind& kind = KindOf(category);
+  const int count = kind.ItemCount(View(category));
+  if (names.empty() && count > 0) {
+    for (int i = 1; i <= count; ++i) {
+      UnitNames unit = NamesOfUnit(kind.ItemName(View(category), i));
+      for (std::string& word : kind.ItemWords(i)) unit.symbols.push_back(std::move(word));
+      for (std::string& name : kind.ItemNames(i)) unit.names.push_back(std::move(name));
+      // A zone's place too (Asia/Seoul: seoul begins a word of it).
+      if (std::string detail = kind.ItemDetail(i); !detail.empty())
+        unit.names.push_back(std::move(detail));
+      names.push_back(std::move(unit));
+    }
+  }
+  return names;
+}
+
+std::string Converter::NameOf(int category, int item) const {
+  return Printed(KindOf(category).ItemName(View(category), item));
+}
+
+int Converter::ChooseItem(int category, const std::string& word) {
+  const UnitChoice choice = ChooseUnit(FromArgument(word), NamesOf(category));
+  if (choice.item != 0) return choice.item;
+  const std::string category_name = Printed(units_.CategoryName(category));
+  std::vector<std::string> names;
+  for (int item : choice.candidates) names.push_back(NameOf(category, item));
+  if (choice.match == UnitMatch::kCaseDiffers) {
+    throw CommandLineRefusal(Quoted(word) + " is no unit of " + category_name + "; " +
+                             Joined(names) + (names.size() == 1 ? " differs" : " differ") +
+                             " in case");
+  }
+  if (!names.empty()) {
+    throw CommandLineRefusal(Quoted(word) + " is more than one unit of " + category_name + ": " +
+                             Joined(names));
+  }
+  const CategoryKind& kind = KindOf(category);
+  for (int i = 1; i <= kind.ItemCount(View(category)); ++i) {
+    const std::vector<std::string> words = kind.ItemWords(i);
+    names.push_back(words.empty() ? Printed(Abbreviation(kind.ItemName(View(category), i)))
+                                  : Printed(words.front()));
+  }
+  throw CommandLineRefusal("no unit of " + category_name + " is " + Quoted(word) + ": " +
+                           Joined(names));
+}
+
+// The category is the one that has the unit, or both units: the closest match wins (a
+// symbol before a name). Where several categories match as closely, one unit names none;
+// two units that name one unit in each are all of them (the caller compares the values).
+std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
+                                                       const std::string& target) {
+  const std::string first = FromArgument(unit);
+  const std::string second = FromArgument(target);
+  struct Found {
+    int category;
+    UnitChoice unit;
+    UnitChoice target;
+  };
+  std::vector<Found> found;
+  UnitMatch best = UnitMatch::kNone;
+  if (whole_choices_.size() >= kKeptWords) whole_choices_.clear();  // before either is taken
+  const std::vector<UnitChoice>& firsts = WholeChoices(first);
+  const std::vector<UnitChoice>& seconds = WholeChoices(second);
+  for (int row = kViewTablesRow + 1; row <= units_.last_category; ++row) {
+    Found here{row, firsts[row], {}};
+    UnitMatch match = here.unit.match;
+    if (!second.empty()) {
+      here.target = seconds[row];
+      match = std::max(match, here.target.match);
+    }
+    if (match == UnitMatch::kNone || match > best) continue;
+    if (match < best) found.clear();
+    best = match;
+    found.push_back(std::move(here));
+  }
+  if (best == UnitMatch::kNone) {
+    if (second.empty()) throw CommandLineRefusal("no category has a unit " + Quoted(unit));
+    // Which word names nothing, or in another case only; else they name units apart.
+    for (const std::string* word : {&unit, &target}) {
+      const UnitMatch alone = BestMatch(FromArgument(*word));
+      if (alone == UnitMatch::kNone || alone == UnitMatch::kCaseDiffers) ChooseByUnits(*word, {});
+    }
+    throw CommandLineRefusal("no category has both " + Quoted(unit) + " and " + Quoted(target));
+  }
+  if (best == UnitMatch::kCaseDiffers) {
+    const bool unit_differs = found.front().unit.match == UnitMatch::kCaseDiffers;
+    std::vector<std::string> names;
+    for (const Found& f : found) {
+      const UnitChoice& choice = unit_differs ? f.unit : f.target;
+      if (choice.match != UnitMatch::kCaseDiffers) continue;
+      for (int item : choice.candidates)
+        names.push_back(NameOf(f.category, item) + " of " +
+                        Printed(units_.CategoryName(f.category)));
+    }
+    throw CommandLineRefusal(Quoted(unit_differs ? unit : target) + " is no unit; " +
+                             Joined(names) + (names.size() == 1 ? " differs" : " differ") +
+                             " in case");
+  }
+  const bool all_single = std::all_of(found.begin(), found.end(), [&second](const Found& f) {
+    return f.unit.item != 0 && (second.empty() || f.target.item != 0);
+  });
+  if (found.size() > 1 && (second.empty() || !all_single)) {
+    std::vector<std::string> names;
+    for (const Found& f : found) {
+      const std::string category = Printed(units_.CategoryName(f.category));
+      names.push_back(!second.empty() || f.unit.item == 0
+                          ? category
+                          : NameOf(f.category, f.unit.item) + " of " + category);
+    }
+    throw CommandLineRefusal(
+        Quoted(unit) + (second.empty() ? " is a unit" : " and " + Quoted(target) + " are units") +
+        " of more than one category: " + Joined(names) + kNameTheCategory);
+  }
+  std::vector<Taken> taken;
+  for (const Found& f : found) {
+    if (found.size() == 1) {
+      // The message of a word that names more than one unit of the category.
+      taken.push_back({f.category, ChooseItem(f.category, unit),
+                       second.empty() ? 0 : ChooseItem(f.category, target)});
+    } else {
+      taken.push_back({f.category, f.unit.item, f.target.item});
+    }
+  }
+  return taken;
+}
+
+// A batch names the same units again and again: each word's choices are kept (up to
+// kKeptWords, see ChooseByUnits).
+const std::vector<UnitChoice>& Converter::WholeChoices(const std::string& word) {
+  const auto kept = whole_choices_.find(word);
+  if (kept != whole_choices_.end()) return kept->second;
+  std::vector<UnitChoice> choices(kCategoryRows);
+  for (int row = kViewTablesRow + 1; row <= units_.last_category && !word.empty(); ++row)
+    choices[row] = ChooseUnit(word, NamesOf(row), kWhole);
+  return whole_choices_.emplace(word, std::move(choices)).first->second;
+}
+
+UnitMatch Converter::BestMatch(const std::string& word) {
+  UnitMatch best = UnitMatch::kNone;
+  for (const UnitChoice& choice : WholeChoices(word)) best = std::min(best, choice.match);
+  return best;
+}
+
+std::vector<Converter::Taken> Converter::Choose(const ConversionWords& words) {
+  if (words.category.empty()) return ChooseByUnits(words.unit, words.target);
+  Taken taken{};
+  taken.category = FindCategory(units_, kinds_.table(), words.category, &words.value);
+  if (KindOf(taken.category).ItemCount(View(taken.category)) == 0)
+    throw CommandLineRefusal(Printed(units_.CategoryName(taken.category)) + " has no units");
+  taken.given = words.unit.empty() ? 1 : ChooseItem(taken.category, words.unit);
+  taken.target = words.target.empty() ? 0 : ChooseItem(taken.category, words.target);
+  return {taken};
+}
+
+// Types the value into the given unit's cell as the cell editor would take it, has the
+// kind take it and keeps every row's value as the screen would draw it; raises a Refusal
+// where the cell would not.
+void Converter::TakeValue(const ConversionWords& words, const Taken& taken) {
+  const CategoryView view = View(taken.category);
+  CategoryKind& kind = KindOf(taken.category);
+  last_category_ = taken.category;
+  state_ = ConversionState{};
+  state_.selected_item = taken.given;
+  const int item = taken.given;
+  kind.Enter(console_, item);
+  if (!kind.AcceptsInput(view, state_))
+    throw CommandLineRefusal(NameOf(taken.category, item) + " has the factor 0: it takes no value");
+  kind.BeforeInput(state_);
+  const CellRequest request = kind.InputRequest(console_, state_, kKeyEnter);
+  // Thousands commas are taken out as the cell takes them out; any other comma is none.
+  const std::optional<std::string> without_commas =
+      WithoutThousandsCommas(FromArgument(words.value));
+  if (!without_commas) throw CommandLineRefusal(RefusedValue(kind, item, words.value, kNotRead));
+  std::string text = *without_commas;
+  const auto allowed = [&request](char ch) {
+    return request.allowed.find(UpperCase(ch)) != std::string_view::npos;
+  };
+  // Where the cell takes a calculation, the value must be one whole: "12*" and "1.2.3"
+  // are no values, though the cell would read what begins them.
+  const bool calculation = request.allowed.find('*') != std::string_view::npos;
+  if (text.empty() || !std::all_of(text.begin(), text.end(), allowed) ||
+      (calculation && ExpressionLength(text) != text.size())) {
+    throw CommandLineRefusal(RefusedValue(kind, item, words.value, kNotRead));
+  }
+  try {
+    EvaluateExpression(text);
+    state_.input_text = text;
+    kind.AfterInput(console_, view, state_);
+  } catch (const RunError& error) {
+    throw CommandLineRefusal(RefusedValue(kind, item, words.value, error.code));
+  }
+  values_ = kind.Values(view, state_, console_.Now());
+}
+
+// A row's value: the cell's text (from its sign on, or without blanks around), or with
+// raw the kind's own value in full.
+std::string Converter::ShownIn(const Taken& taken, int item, bool whole_cell) const {
+  const CategoryKind& kind = KindOf(taken.category);
+  const std::string& cell = values_[item - 1];
+  if (raw_) {
+    if (const std::optional<double> exact = kind.ExactValue(View(taken.category), state_, item))
+      return ShortestText(*exact);
+  }
+  return raw_ || !whole_cell ? TrimBlanks(cell) : FromSign(cell);
+}
+
+// A value printed alone is all a script gets: a row the screen leaves blank is refused.
+std::string Converter::ValueAlone(const ConversionWords& words, const Taken& taken,
+                                  int item) const {
+  if (TrimBlanks(values_[item - 1]).empty()) {
+    throw CommandLineRefusal("no value for " + Quoted(words.value) + " in " +
+                             NameOf(taken.category, item) + ": a single cannot hold it");
+  }
+  return ShownIn(taken, item, false);
+}
+
+// Two units that several categories have (in and cm: Length, Typography) name one value
+// when every category gives the same.
+std::string Converter::TargetValue(const ConversionWords& words,
+                                   const std::vector<Taken>& choices) {
+  std::string value;
+  std::vector<std::string> categories;
+  for (const Taken& taken : choices) {
+    TakeValue(words, taken);
+    const std::string here = ValueAlone(words, taken, taken.target);
+    if (!categories.empty() && here != value) {
+      categories.clear();
+      for (const Taken& other : choices)
+        categories.push_back(Printed(units_.CategoryName(other.category)));
+      throw CommandLineRefusal(Quoted(words.unit) + " and " + Quoted(words.target) +
+                               " are units of more than one category: " + Joined(categories) +
+                               kNameTheCategory);
+    }
+    value = here;
+    categories.push_back(Printed(units_.CategoryName(taken.category)));
+  }
+  return value;
+}
+
+std::string Converter::Lines(const ConversionWords& words) {
+  const std::vector<Taken> choices = Choose(words);
+  if (!words.target.empty()) return TargetValue(words, choices) + "\n";
+  const Taken& taken = choices.front();
+  TakeValue(words, taken);
+  const CategoryKind& kind = KindOf(taken.category);
+  std::vector<std::string> values;
+  std::vector<std::string> names;
+  for (int i = 1; i <= kind.ItemCount(View(taken.category)); ++i) {
+    values.push_back(ShownIn(taken, i, true));
+    names.push_back(kind.ItemName(View(taken.category), i));
+  }
+  std::string text;
+  for (const std::string& line :
+       raw_ ? RawLines(values, names) : ConversionLines(values, names, taken.given))
+    text += line + "\n";
+  return text;
+}
+
+std::string Converter::Value(const ConversionWords& words) {
+  const std::vector<Taken> choices = Choose(words);
+  if (!words.target.empty()) return TargetValue(words, choices);
+  TakeValue(words, choices.front());
+  return ValueAlone(words, choices.front(), 1);
+}
+
+std::string Converter::Caveat() const {
+  return last_category_ == 0 ? std::string() : KindOf(last_category_).ValuesCaveat(console_.Now());
+}
+
+}  // namespace varko

@@ -1,0 +1,27 @@
+// The names people type for a unit besides those its name gives: the plural of its long
+// name, the other spelling (meter and metre, liter and litre) and a few common symbols
+// (" for inch, hr for hour). One table holds them all.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varko {
+
+struct TypedNames {
+  std::vector<std::string> names;    // taken in any case, as long names are
+  std::vector<std::string> symbols;  // taken in their own case, as abbreviations are
+};
+
+// For a unit of that long name (code page 437, as the unit file has it): "foot" gives the
+// names "feet" and the symbol "'", "kilometre" gives "kilometer", "kilometres" and
+// "kilometers". The long name itself is never among them.
+TypedNames TypedNamesOf(std::string_view long_name);
+
+// The plural of a long name: its head word's ("miles per hour", "US survey feet",
+// "degrees Celsius"); the name itself where the head has none that is written otherwise
+// ("hertz", "lux", "therm.").
+std::string PluralOf(std::string_view long_name);
+
+}  // namespace varko

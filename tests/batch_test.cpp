@@ -1,0 +1,83 @@
+#include "app/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "shipped_data.h"
+#include "test_support.h"
+
+namespace varko {
+namespace {
+
+using testing::AppFixture;
+
+struct Batch {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+// A batch of lines run on the shipped unit file, as main runs it.
+Batch RunLines(const std::vector<std::string>& args, const std::string& lines) {
+  AppFixture app;
+  std::ifstream shipped(ShippedPath("VARKO.UNT"), std::ios::binary);
+  app.WriteUnits(std::string(std::istreambuf_iterator<char>(shipped), {}));
+  std::istringstream in(lines);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunBatch(app.console, ParseCommandLine(args), in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// One line out for each line in, a failed one empty, so line N answers line N; its message
+// goes to the error output with its number.
+TEST(BatchTest, OneLineForEachLine) {
+  const Batch batch = RunLines({"-"},
+                               "12 ft m\n"
+                               "LEN 12 ft m\n"
+                               "LEN 12 ft\n"  // no unit to convert to: the first unit
+                               "12 ft\n"
+                               "1 xyz m\n"
+                               "\n"              // asks nothing, and fails not
+                               "1\tUS gal\tL\n"  // a unit with a blank
+                               "LEN 12x\n"
+                               "temp -40 F C\r\n"
+                               "Mass 1 Mg\n"
+                               "12\n"
+                               "3 miles km");  // the last line without its end
+  EXPECT_EQ(batch.status, 2);
+  EXPECT_EQ(batch.out, "3.6576\n3.6576\n3.6576\n3.6576\n\n\n3.785412\n\n-40\n\n\n4.828032\n");
+  EXPECT_EQ(batch.err,
+            "varko: line 5: no category has a unit 'xyz'\n"
+            "varko: line 8: '12x' is not a value\n"
+            "varko: line 10: 'Mg' is no unit of Mass/Weight; mg (milligram) differs in case\n"
+            "varko: line 11: '12' needs its unit: a conversion is CATEGORY VALUE [UNIT [UNIT]] "
+            "or VALUE UNIT [UNIT]\n");
+}
+
+TEST(BatchTest, RawAndFormat) {
+  Batch batch = RunLines({"--raw", "--batch"}, "12 ft mi\nbase 255 dec bin\n");
+  EXPECT_EQ(batch.status, 0);
+  EXPECT_EQ(batch.out, "0.002272727272727272\n11111111\n");
+  EXPECT_EQ(batch.err, "");
+  batch = RunLines({"--format=commas", "-"}, "1 km mm\n");
+  EXPECT_EQ(batch.out, "1,000,000\n");
+}
+
+// A unit file that cannot be read: status 1 and nothing read.
+TEST(BatchTest, NoUnitFile) {
+  AppFixture app;
+  std::istringstream in("12 ft m\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunBatch(app.console, ParseCommandLine({"-"}), in, out, err), 1);
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(err.str(), "varko: cannot find the unit file " + app.dir.File("VARKO.UNT") + "\n");
+  EXPECT_EQ(in.tellg(), 0);
+}
+
+}  // namespace
+}  // namespace varko
