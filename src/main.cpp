@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
       std::fputs(varko::kUsageText, stdout);
       return Flushed(0);
     case varko::CommandAction::kVersion:
-      std::fputs(varko::kVersionText, stdout);
+      std::fputs(varko::VersionText().c_str(), stdout);
       return Flushed(0);
     case varko::CommandAction::kUsageError:
       std::fprintf(stderr, "varko: %s\n%s", line.error.c_str(), varko::kUsageHint);

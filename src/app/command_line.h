@@ -8,18 +8,20 @@
 #include <string_view>
 #include <vector>
 
+#include "shared/screen_layout.h"
 #include "shared/settings.h"
 
 namespace varko {
 
-// The version is set here alone: the Debian package's changelog must name the one the first
-// line of --version shows.
-inline constexpr char kVersionText[] =
-    "varko 2.4a\n"
+inline constexpr char kVersionNotice[] =
     "Copyright (C) 2026 The Varkoconverter developers\n"
     "License MIT: the MIT licence <https://opensource.org/license/mit>.\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
+// What --version prints: the version (shared/screen_layout.h), the copyright, the licence.
+inline std::string VersionText() {
+  return "varko " + std::string(kVersion) + "\n" + kVersionNotice;
+}
 inline constexpr char kUsageText[] =
     "Usage: varko [WORD]\n"
     "  or:  varko [--format FORMAT | --raw] CATEGORY VALUE [UNIT [UNIT]]\n"

@@ -25,10 +25,14 @@ constexpr int kMakerFieldCol = 70;
 // Columns 72..80 of it, where "<INVERSE>" and a table page's position stand.
 constexpr int kMakerNameCol = 72;
 
+// The program's version, written here alone: the title line shows it, --version prints it
+// (and the Debian package's changelog must name it).
+constexpr std::string_view kVersion = "2.4a";
+
 // The title line of a screen whose name has 14 columns: the name, the version, the maker.
 inline std::string TitleLine(std::string_view screen_name) {
-  return "<<  " + std::string(screen_name) + " v2.4a (01/1995) >>   - by Tolvane" +
-         std::string(17, ' ') + std::string(kMakerField);
+  return "<<  " + std::string(screen_name) + " v" + std::string(kVersion) +
+         " (01/1995) >>   - by Tolvane" + std::string(17, ' ') + std::string(kMakerField);
 }
 
 // While a data file is read: the notice at row 12, column 2, then the count at row 3.
