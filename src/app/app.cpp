@@ -2,7 +2,6 @@
 
 #include "app/startup.h"
 #include "app/title_screen.h"
-#include "catalog/unit_loader.h"
 #include "console/run_error.h"
 #include "grid/category_grid.h"
 #include "input/number_text.h"
@@ -19,8 +18,7 @@ constexpr char kInvalidMessage1[] = "*** ERROR : Size of definition file is too 
 constexpr char kInvalidMessage2[] = "            Invalid definition file format !!!     ";
 
 void LoadUnits(Console& console, AppParts& parts) {
-  TextReader file = console.OpenForReading(parts.files.DefinitionFile("UNT"));
-  LoadUnitCatalog(file, parts.units, [&](int row) {
+  LoadUnitFile(console, parts.files, parts.units, [&](int row) {
     console.SetCursor(kFirstPaneRow, 1);
     console.WriteText(std::string(kReadItemLabel) + FormatShort(static_cast<float>(row)));
   });

@@ -3,7 +3,6 @@
 #include "app/command_line.h"
 #include "app/kinds.h"
 #include "app/startup.h"
-#include "catalog/unit_loader.h"
 #include "console/cp437.h"
 #include "console/run_error.h"
 #include "grid/category_grid.h"
@@ -47,11 +46,11 @@ std::string Joined(const std::vector<std::string>& texts) {
 UnitCatalog LoadUnits(Console& console) {
   UnitCatalog units;
   Kinds().NameRows(units);
-  const std::string path = DataFilesFor(console.ProgramPath()).DefinitionFile("UNT");
+  const DataFiles files = DataFilesFor(console.ProgramPath());
   try {
-    TextReader file = console.OpenForReading(path);
-    LoadUnitCatalog(file, units, [](int) {});
+    LoadUnitFile(console, files, units, [](int) {});
   } catch (const RunError& error) {
+    const std::string path = files.DefinitionFile("UNT");
     if (error.code == kFileNotFound || error.code == kPathNotFound)
       throw Refusal{kDataFileStatus, "cannot find the unit file " + path};
     throw Refusal{kDataFileStatus,
