@@ -81,7 +81,8 @@ clean:
 	rm -rf build build-test build-fuzz
 
 # Installs the release program as $(PREFIX)/bin/varko, its data files in
-# $(PREFIX)/share/varko/ (the data folder it was built with) and its man page; DESTDIR
+# $(PREFIX)/share/varko/ (the data folder it was built with), its man page and its bash
+# completion; DESTDIR
 # stages the tree elsewhere, as the Debian package does. The folders an install had to
 # make are noted in the data folder (not when staged), so uninstall removes them again
 # once they are empty.
@@ -89,7 +90,8 @@ BUILT ?= $(BUILD_DIR)/varko
 BIN_DIR = $(DESTDIR)$(PREFIX)/bin
 DATA_DIR = $(DESTDIR)$(PREFIX)/share/varko
 MAN_DIR = $(DESTDIR)$(PREFIX)/share/man/man1
-INSTALL_DIRS = $(BIN_DIR) $(DATA_DIR) $(MAN_DIR)
+COMPLETION_DIR = $(DESTDIR)$(PREFIX)/share/bash-completion/completions
+INSTALL_DIRS = $(BIN_DIR) $(DATA_DIR) $(MAN_DIR) $(COMPLETION_DIR)
 MADE_LIST = $(DATA_DIR)/installed-folders
 
 install: build
@@ -102,10 +104,12 @@ install-files:
 	install -m 755 $(BUILT) $(BIN_DIR)/varko
 	install -m 644 data/VARKO.UNT data/VARKO.TBL $(DATA_DIR)
 	install -m 644 varko.1 $(MAN_DIR)/varko.1
+	install -m 644 completions/varko $(COMPLETION_DIR)/varko
 
 # The folders are removed deepest first, each only when nothing else is left in it.
 uninstall:
-	rm -f $(BIN_DIR)/varko $(DATA_DIR)/VARKO.UNT $(DATA_DIR)/VARKO.TBL $(MAN_DIR)/varko.1
+	rm -f $(BIN_DIR)/varko $(DATA_DIR)/VARKO.UNT $(DATA_DIR)/VARKO.TBL $(MAN_DIR)/varko.1 \
+	      $(COMPLETION_DIR)/varko
 	@made="$$(cat $(MADE_LIST) 2>/dev/null)"; rm -f $(MADE_LIST); \
 	for dir in $$( (echo "$(DATA_DIR)"; echo "$$made") | sort -ru); do \
 	  rmdir "$$dir" 2>/dev/null || true; \

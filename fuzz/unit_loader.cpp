@@ -3,6 +3,7 @@
 //   limits, one category per header and one item per unit line, each item the name and
 //   factor its line gives, or raises a load error. A load error is never "file not found"
 //   (53): that message belongs to a missing file, not to a bad one.
+// - The check of the same lines refuses the file exactly when the loader does.
 // - On a catalog made from the bytes: written out as a unit file (UTF-8, CR LF, with
 //   comments, blank lines and indents between its lines, as a user edits one), it reads
 //   back to the same names, factors and reciprocal units, nothing dropped, nothing changed.
@@ -20,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/unit_check.h"
 #include "console/cp437.h"
 #include "console/run_error.h"
 #include "console/text_file.h"
@@ -280,6 +282,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::unique_ptr<UnitCatalog> catalog = StartingCatalog();
   std::vector<int> progress;
   TextReader file(lines);
+  TextReader checked(lines);
+  const bool check_refuses = FirstRefusal(CheckUnitFile(checked)) != nullptr;
   int last = 0;
   try {
     LoadUnitCatalog(file, *catalog, [&](int row) { progress.push_back(row); });
@@ -288,8 +292,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(error.code != kFileNotFound, "a bad file is never reported as missing");
     Require(expected.has_header || error.code == kInputPastEnd,
             "a file without a header reads past its end");
+    Require(check_refuses, "the check names a line of every file the loader refuses");
     return 0;
   }
+  Require(!check_refuses, "the check refuses no file the loader takes");
   CheckCatalog(*catalog, last, expected, progress);
   return 0;
 }

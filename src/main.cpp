@@ -42,7 +42,9 @@ int main(int argc, char** argv) {
       return 2;
     case varko::CommandAction::kConvert:
     case varko::CommandAction::kList:
-    case varko::CommandAction::kReport: {
+    case varko::CommandAction::kReport:
+    case varko::CommandAction::kFind:
+    case varko::CommandAction::kCheck: {
       // Printed, with no terminal touched.
       varko::HeadlessConsole console;
       const varko::Printout printout = varko::RunPrinting(console, line);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "app/startup.h"
@@ -78,15 +79,27 @@ TEST(FileErrors, MissingUnitFileClearsTheScreen) {
   for (int row = 2; row <= 25; ++row) EXPECT_EQ(app.console.RowText(row), std::string(80, ' '));
 }
 
+// The rows from `first` on, joined, without the blanks that pad the last one.
+std::string RowsFrom(const ScriptConsole& console, int first, int count) {
+  std::string text;
+  for (int row = first; row < first + count; ++row) text += console.RowText(row);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 TEST(FileErrors, FileWithoutHeaderWritesBelowTheTitleScreen) {
   AppFixture app;
   app.WriteUnits("just a note\n1 m (metre)\n");
   EXPECT_EQ(app.Run(), 1);
   const ScriptConsole& c = app.console;
-  EXPECT_EQ(c.RowText(23), Pad(kInvalid1));
-  EXPECT_EQ(c.RowText(24), Pad(kInvalid2));
+  // The third line names the file and the line, over as many rows as it takes.
+  const std::string place = "            " + app.dir.File("VARKO.UNT") +
+                            ":1: no category: a header begins with \"*\" in column 1";
+  const int rows = static_cast<int>(place.size() + 79) / 80;
+  EXPECT_EQ(c.Text(22 - rows, 39, 80), "   Alt+P : Print Unit Table to 'VARKO.OUT'");
+  EXPECT_EQ(c.RowText(23 - rows), Pad(kInvalid1));
+  EXPECT_EQ(c.RowText(24 - rows), Pad(kInvalid2));
+  EXPECT_EQ(RowsFrom(c, 25 - rows, rows), place);
   EXPECT_EQ(c.RowText(25), std::string(80, ' '));
-  EXPECT_EQ(c.Text(22, 39, 80), "   Alt+P : Print Unit Table to 'VARKO.OUT'");
 }
 
 TEST(FileErrors, BadUnitLineWritesAfterTheProgress) {
@@ -95,6 +108,22 @@ TEST(FileErrors, BadUnitLineWritesAfterTheProgress) {
   EXPECT_EQ(app.Run(), 1);
   EXPECT_EQ(app.console.RowText(3).substr(0, 13 + 51), std::string("Read Item : 5") + kInvalid1);
   EXPECT_EQ(app.console.RowText(4).substr(0, 51), kInvalid2);
+  // Over the title screen, whose divider stays right of it.
+  const std::string place =
+      "            " + app.dir.File("VARKO.UNT") + ":4: a unit line needs a space before its name";
+  EXPECT_EQ(RowsFrom(app.console, 5, 2).substr(0, place.size() + 1), place + " ");
+}
+
+TEST(FileErrors, AddedUnitsFileIsNamedWhereItIsWrong) {
+  AppFixture app;
+  app.WriteUnits("*  Length\n1 m\n*\n");
+  std::filesystem::create_directories(app.dir.File("config/varko"));
+  app.dir.Write("config/varko/VARKO.ADD", "*  Mine\n1 a\n2b\n");
+  EXPECT_EQ(app.Run(), 1);
+  EXPECT_EQ(app.console.RowText(4).substr(0, 51), kInvalid2);
+  const std::string place = "            " + app.dir.File("config/varko/VARKO.ADD") +
+                            ":3: a unit line needs a space before its name";
+  EXPECT_EQ(RowsFrom(app.console, 5, 2).substr(0, place.size() + 1), place + " ");
 }
 
 }  // namespace

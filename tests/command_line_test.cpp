@@ -79,6 +79,28 @@ TEST(CommandLineTest, OptionsAndWords) {
        {"LEN"},
        "--list, --report and --batch cannot go together"},
 
+      // --find takes its word, --check its file, if any; neither goes with another mode.
+      {{"--find", "foot"}, A::kFind, {"foot"}, ""},
+      {{"--fi", "nautical mile"}, A::kFind, {"nautical mile"}, ""},
+      {{"--find"}, A::kUsageError, {}, "--find takes one word"},
+      {{"--find", "a", "b"}, A::kUsageError, {"a", "b"}, "--find takes one word"},
+      {{"--f"}, A::kUsageError, {}, "option '--f' is ambiguous (--format, --find)"},
+      {{"--check"}, A::kCheck, {}, ""},
+      {{"--check", "my.unt"}, A::kCheck, {"my.unt"}, ""},
+      {{"--check", "a", "b"}, A::kUsageError, {"a", "b"}, "--check takes one unit file at most"},
+      {{"--check", "--list"},
+       A::kUsageError,
+       {},
+       "--check goes with no other of --list, --report, --batch, --find and --check"},
+      {{"--find", "ft", "--check"},
+       A::kUsageError,
+       {"ft"},
+       "--find goes with no other of --list, --report, --batch, --find and --check"},
+      {{"--raw", "--find", "ft"},
+       A::kUsageError,
+       {"ft"},
+       "--raw goes with a conversion: CATEGORY VALUE [UNIT [UNIT]] or VALUE UNIT [UNIT]"},
+
       // --format and --raw shape a conversion, and nothing else.
       {{"--raw", "LEN", "12"}, A::kConvert, {"LEN", "12"}, ""},
       {{"--format", "sci", "LEN", "12"}, A::kConvert, {"LEN", "12"}, ""},

@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "app/title_screen.h"
+#include "app/unit_files.h"
 #include "console/run_error.h"
 #include "grid/category_grid.h"
 #include "input/number_text.h"
@@ -16,9 +17,10 @@ constexpr char kNotFoundMessage[] =
     "*** ERROR : Cannot find definition file (VARKO.UNT or VARKO.TBL)";
 constexpr char kInvalidMessage1[] = "*** ERROR : Size of definition file is too big or  ";
 constexpr char kInvalidMessage2[] = "            Invalid definition file format !!!     ";
+constexpr char kPlaceIndent[] = "            ";
 
 void LoadUnits(Console& console, AppParts& parts) {
-  LoadUnitFile(console, parts.files, parts.units, [&](int row) {
+  LoadUnitFiles(console, parts.files, parts.units, [&](int row) {
     console.SetCursor(kFirstPaneRow, 1);
     console.WriteText(std::string(kReadItemLabel) + FormatShort(static_cast<float>(row)));
   });
@@ -27,13 +29,16 @@ void LoadUnits(Console& console, AppParts& parts) {
 
 }  // namespace
 
-void ShowFileError(Console& console, int error_code) {
-  if (error_code == kFileNotFound) {
+void ShowFileError(Console& console, const RunError& error) {
+  if (error.code == kFileNotFound) {
     console.ClearScreen();
     console.WriteLine(kNotFoundMessage);
   } else {
     console.WriteLine(kInvalidMessage1);
     console.WriteLine(kInvalidMessage2);
+    // A unit file says where it went wrong.
+    if (const auto* unit_file = dynamic_cast<const UnitFileError*>(&error))
+      console.WriteLine(kPlaceIndent + UnitFileErrorPlace(*unit_file));
   }
 }
 
@@ -45,7 +50,7 @@ int RunApp(Console& console, AppParts& parts) {
       DrawTitleScreen(console, parts.settings.colors, parts.screen_switch);
       if (parts.screen_switch.data_load_pending) LoadUnits(console, parts);
     } catch (const RunError& error) {
-      ShowFileError(console, error.code);
+      ShowFileError(console, error);
       return 1;
     }
 
@@ -65,7 +70,7 @@ int RunApp(Console& console, AppParts& parts) {
       RunTableViewer(console, parts.settings.colors, parts.files, parts.screen_switch, parts.tables,
                      parts.viewer, parts.selection.mouse);
     } catch (const RunError& error) {
-      ShowFileError(console, error.code);
+      ShowFileError(console, error);
       return 1;
     }
   }

@@ -3,6 +3,7 @@
 
 #include "app/app_parts.h"
 #include "console/console.h"
+#include "console/run_error.h"
 
 namespace varko {
 
@@ -10,7 +11,8 @@ namespace varko {
 // file error).
 int RunApp(Console& console, AppParts& parts);
 
-// The file-error trap's lines for an error number.
-void ShowFileError(Console& console, int error_code);
+// The file-error trap's lines for an error; for a unit file, a third one says where it
+// went wrong.
+void ShowFileError(Console& console, const RunError& error);
 
 }  // namespace varko

@@ -9,16 +9,16 @@ namespace varko {
 
 namespace {
 
-enum class Option { kHelp, kVersion, kFormat, kRaw, kList, kReport, kBatch };
+enum class Option { kHelp, kVersion, kFormat, kRaw, kList, kReport, kBatch, kFind, kCheck };
 
 struct LongOption {
   std::string_view name;
   Option option;
 };
-constexpr LongOption kLongOptions[] = {{"help", Option::kHelp},     {"version", Option::kVersion},
-                                       {"format", Option::kFormat}, {"raw", Option::kRaw},
-                                       {"list", Option::kList},     {"report", Option::kReport},
-                                       {"batch", Option::kBatch}};
+constexpr LongOption kLongOptions[] = {
+    {"help", Option::kHelp},   {"version", Option::kVersion}, {"format", Option::kFormat},
+    {"raw", Option::kRaw},     {"list", Option::kList},       {"report", Option::kReport},
+    {"batch", Option::kBatch}, {"find", Option::kFind},       {"check", Option::kCheck}};
 
 struct FormatName {
   std::string_view name;
@@ -125,6 +125,12 @@ class Reader {
       case Option::kReport:
         report_ = true;
         return true;
+      case Option::kFind:
+        find_ = true;
+        return true;
+      case Option::kCheck:
+        check_ = true;
+        return true;
       case Option::kBatch:
         batch_ = true;
         return true;
@@ -142,11 +148,20 @@ class Reader {
   void Decide() {
     const size_t words = line_.words.size();
     // "-" alone is the batch's standard input, as for most programs.
-    if (words == 1 && line_.words[0] == "-" && !list_ && !report_) {
+    if (words == 1 && line_.words[0] == "-" && !list_ && !report_ && !find_ && !check_) {
       batch_ = true;
       line_.words.clear();
     }
-    if (list_ + report_ + batch_ > 1) {
+    if ((find_ || check_) && find_ + check_ + list_ + report_ + batch_ > 1) {
+      Fail(std::string(find_ ? "--find" : "--check") +
+           " goes with no other of --list, --report, --batch, --find and --check");
+    } else if (find_) {
+      line_.action = CommandAction::kFind;
+      if (words != 1) Fail("--find takes one word");
+    } else if (check_) {
+      line_.action = CommandAction::kCheck;
+      if (words > 1) Fail("--check takes one unit file at most");
+    } else if (list_ + report_ + batch_ > 1) {
       Fail("--list, --report and --batch cannot go together");
     } else if (batch_) {
       line_.action = CommandAction::kBatch;
@@ -179,6 +194,8 @@ class Reader {
   bool list_ = false;
   bool report_ = false;
   bool batch_ = false;
+  bool find_ = false;
+  bool check_ = false;
 };
 
 }  // namespace

@@ -29,6 +29,8 @@ inline constexpr char kUsageText[] =
     "  or:  varko [--format FORMAT | --raw] --batch | -\n"
     "  or:  varko --list [CATEGORY]\n"
     "  or:  varko --report CATEGORY\n"
+    "  or:  varko --find WORD\n"
+    "  or:  varko --check [FILE]\n"
     "A full-screen unit converter for an 80 x 25 terminal.\n"
     "WORD opens the screen on the first category whose name begins with it, else on\n"
     "one whose name contains it (varko LEN, varko gt).\n"
@@ -56,6 +58,9 @@ inline constexpr char kUsageText[] =
     "  --list           print the categories, or the units of CATEGORY\n"
     "  --report         print the conversion table of CATEGORY, the bytes that Alt+P\n"
     "                   appends to VARKO.OUT\n"
+    "  --find           list every unit whose name holds WORD, with its category\n"
+    "  --check          list the problems of a unit file (the one the screen reads,\n"
+    "                   and the units added to it, when FILE is not named)\n"
     "  -h, --help       show this text and exit\n"
     "  -V, --version    show the version and exit\n"
     "The data files are VARKO.UNT and VARKO.TBL in ~/.config/varko/ when there, else\n"
@@ -73,6 +78,8 @@ enum class CommandAction {
   kBatch,    // conversions from standard input
   kList,     // words: nothing, or the category
   kReport,   // words: the category
+  kFind,     // words: the word a unit's name holds
+  kCheck,    // words: nothing, or the unit file
   kHelp,
   kVersion,
   kUsageError,  // error says what cannot be used
@@ -87,7 +94,8 @@ struct CommandLine {
 };
 
 // The arguments after the program name. -h and --help, -V and --version, --format FORMAT
-// (or --format=FORMAT), --raw, --list, --report, --batch (or "-" as the only word); a long
+// (or --format=FORMAT), --raw, --list, --report, --batch (or "-" as the only word), --find,
+// --check; a long
 // option may be cut short while it
 // names one option (--vers), and short options may be joined (-hV). "--" ends the
 // options; "-" alone, and "-" before a digit or "." (a negative value), are words. Help,

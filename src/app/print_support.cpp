@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/kinds.h"
 #include "app/startup.h"
+#include "app/unit_files.h"
 #include "console/cp437.h"
 #include "console/run_error.h"
 #include "grid/category_grid.h"
@@ -10,24 +11,6 @@
 #include "shared/data_files.h"
 
 namespace varko {
-
-namespace {
-
-std::string UnitFileProblem(int code) {
-  switch (code) {
-    case kOutOfStringSpace:
-      return "it is larger than 16 MB";
-    case kBadFileMode:
-    case kPathAccessError:
-      return "it is not a regular file";
-    case kPermissionDenied:
-      return "permission denied";
-    default:
-      return "invalid unit file format";
-  }
-}
-
-}  // namespace
 
 std::string FromArgument(std::string_view argument) {
   return IsValidUtf8(argument) ? Utf8ToCp437(argument) : std::string(argument);
@@ -46,15 +29,10 @@ std::string Joined(const std::vector<std::string>& texts) {
 UnitCatalog LoadUnits(Console& console) {
   UnitCatalog units;
   Kinds().NameRows(units);
-  const DataFiles files = DataFilesFor(console.ProgramPath());
   try {
-    LoadUnitFile(console, files, units, [](int) {});
-  } catch (const RunError& error) {
-    const std::string path = files.DefinitionFile("UNT");
-    if (error.code == kFileNotFound || error.code == kPathNotFound)
-      throw Refusal{kDataFileStatus, "cannot find the unit file " + path};
-    throw Refusal{kDataFileStatus,
-                  "cannot read the unit file " + path + ": " + UnitFileProblem(error.code)};
+    LoadUnitFiles(console, DataFilesFor(console.ProgramPath()), units, [](int) {});
+  } catch (const UnitFileError& error) {
+    throw Refusal{kDataFileStatus, UnitFileRefusal(error)};
   }
   return units;
 }

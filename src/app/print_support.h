@@ -37,7 +37,8 @@ std::string Printed(std::string_view name);
 std::string Joined(const std::vector<std::string>& texts);
 
 // The catalog as the title sequence loads it: the built-in rows' names, then the unit
-// file, the user's own first. Throws a Refusal with the data file status.
+// file, the user's own first, with the units the user adds. Throws a Refusal with the
+// data file status.
 UnitCatalog LoadUnits(Console& console);
 
 // The category the word names: with a value, a built-in kind's that answers to the word

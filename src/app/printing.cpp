@@ -8,6 +8,7 @@
 #include "app/kinds.h"
 #include "app/print_support.h"
 #include "app/unit_choice.h"
+#include "app/unit_modes.h"
 #include "convert/unit_report.h"
 #include "input/characters.h"
 
@@ -103,6 +104,10 @@ Printout RunPrinting(Console& console, const CommandLine& line) {
       case CommandAction::kReport:
         printout.output = Report(console, line);
         break;
+      case CommandAction::kFind:
+        return RunFind(console, line);
+      case CommandAction::kCheck:
+        return RunCheck(console, line);
       default:
         break;
     }

@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include "catalog/unit_loader.h"
 #include "input/characters.h"
 #include "shared/screen_layout.h"
 
@@ -17,12 +16,6 @@ std::string ProgramBaseOf(const std::string& program_path) {
 
 DataFiles DataFilesFor(const std::string& program_path) {
   return DataFiles(ProgramBaseOf(program_path), VARKO_DATA_DIR);
-}
-
-void LoadUnitFile(Console& console, const DataFiles& files, UnitCatalog& catalog,
-                  const std::function<void(int row)>& progress) {
-  TextReader file = console.OpenForReading(files.DefinitionFile("UNT"));
-  LoadUnitCatalog(file, catalog, progress);
 }
 
 void RunStartUp(Console& console, AppParts& parts) {

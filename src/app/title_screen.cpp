@@ -10,8 +10,6 @@ namespace varko {
 
 namespace {
 
-constexpr char kScreenName[] = "Varkoconverter";
-
 constexpr char kBullet = '\xFE';
 constexpr int kUsageCol = 39;
 
@@ -50,7 +48,7 @@ void DrawTitleScreen(Console& console, const ColorScheme& colors, ScreenSwitch& 
     console.Delay(0.1);
     screen_switch.last = SwitchedTo::kTitle;
   }
-  DrawFrame(console, colors, TitleLine(kScreenName), kDividerCol);
+  DrawFrame(console, colors, TitleLine(kHomeScreenName), kDividerCol);
 
   SetFixedColor(console, kLabelColor);
   console.SetCursor(kLoadingNoticeRow, kLoadingNoticeCol);

@@ -56,15 +56,6 @@ std::string Abbreviation(std::string_view name) {
   return TrimRightBlanks(std::string_view(trimmed).substr(0, trimmed.find(" (")));
 }
 
-std::string LongName(std::string_view name) {
-  const std::string trimmed = TrimBlanks(name);
-  const size_t open = trimmed.find(" (");
-  if (open == std::string::npos) return {};
-  std::string_view inside = std::string_view(trimmed).substr(open + 2);
-  inside = inside.substr(0, std::min(inside.find(')'), inside.find(',')));
-  return TrimBlanks(inside);
-}
-
 UnitNames NamesOfUnit(std::string_view name) {
   UnitNames unit{TrimBlanks(name), {Abbreviation(name)}, {}};
   const std::string long_name = LongName(name);

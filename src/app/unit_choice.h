@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalog/typed_names.h"  // LongName
+
 namespace varko {
 
 struct UnitNames {
@@ -29,10 +31,6 @@ struct UnitChoice {
 // The name up to " (", without blanks around: "ft" of "ft (foot)", "sh tn" of
 // "sh tn (US short ton)", the whole name when it has no " (".
 std::string Abbreviation(std::string_view name);
-
-// What the name says in its brackets, up to a comma, without blanks around: "foot" of
-// "ft (foot)", "fathom" of "ftm (fathom, 6 ft)"; empty when the name has no " (".
-std::string LongName(std::string_view name);
 
 // The names of a unit of the unit file: its abbreviation and its long name, with the
 // names people type for that long name (its plural, its other spelling, common symbols).

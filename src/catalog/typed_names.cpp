@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "input/blanks.h"
+
 namespace varko {
 
 namespace {
@@ -70,6 +72,15 @@ void AddName(std::vector<std::string>& names, std::string name, std::string_view
 }
 
 }  // namespace
+
+std::string LongName(std::string_view name) {
+  const std::string trimmed = TrimBlanks(name);
+  const size_t open = trimmed.find(" (");
+  if (open == std::string::npos) return {};
+  std::string_view inside = std::string_view(trimmed).substr(open + 2);
+  inside = inside.substr(0, std::min(inside.find(')'), inside.find(',')));
+  return TrimBlanks(inside);
+}
 
 std::string PluralOf(std::string_view long_name) {
   // The head is the word before " per " or " of " (miles per hour, feet of water), else

@@ -9,6 +9,10 @@
 
 namespace varko {
 
+// What a unit's name says in its brackets, up to a comma, without blanks around: "foot"
+// of "ft (foot)", "fathom" of "ftm (fathom, 6 ft)"; empty when the name has no " (".
+std::string LongName(std::string_view name);
+
 struct TypedNames {
   std::vector<std::string> names;    // taken in any case, as long names are
   std::vector<std::string> symbols;  // taken in their own case, as abbreviations are

@@ -15,6 +15,9 @@ constexpr int kLastCategoryRow = 46;
 constexpr int kMaxItems = 23;
 constexpr int kCategoryNameWidth = 17;
 
+// Before a unit's factor in the unit file: the unit is reciprocal (no number starts with it).
+constexpr char kReciprocalMark = '/';
+
 struct Unit {
   std::string name;   // as the file has it after the factor, from the space on
   double factor = 0;  // how many of this unit make the category's reference amount
@@ -36,6 +39,15 @@ struct UnitCatalog {
   int last_category = first_file_category - 1;  // the last row in use
 
   bool IsFileCategory(int row) const { return row >= first_file_category; }
+  // How many file categories the grid holds: the loader reads no more.
+  int FileCategoryRoom() const { return kLastCategoryRow - first_file_category + 1; }
+  // An empty catalog whose file categories start where this one's do.
+  UnitCatalog WithoutFileCategories() const {
+    UnitCatalog empty;
+    empty.first_file_category = first_file_category;
+    empty.last_category = first_file_category - 1;
+    return empty;
+  }
 
   const std::string& CategoryName(int row) const { return categories[row].name; }
   // The units of a file category (none for a built-in row).

@@ -11,8 +11,6 @@ namespace varko {
 
 namespace {
 
-constexpr char kReciprocalMark = '/';
-
 bool IsHeader(const std::string& trimmed) { return !trimmed.empty() && trimmed[0] == '*'; }
 
 bool IsSkipped(const std::string& trimmed) { return trimmed.empty() || trimmed[0] == ';'; }

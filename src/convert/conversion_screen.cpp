@@ -248,12 +248,13 @@ int FirstItem(const MouseState& mouse, int count) {
 }  // namespace
 
 ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
-                                   Settings& settings, Selection& selection,
-                                   ConversionState& state) {
+                                   Settings& settings, Selection& selection, ConversionState& state,
+                                   int first_item) {
   const CategoryView view{catalog, selection.current_category, settings};
   state.input_text = "1";
-  state.selected_item = 1;
-  kind.Enter(console, FirstItem(selection.mouse, kind.ItemCount(view)));
+  state.selected_item = first_item > 0 ? first_item : 1;
+  kind.Enter(console,
+             first_item > 0 ? first_item : FirstItem(selection.mouse, kind.ItemCount(view)));
   return ConversionScreen(console, kind, view, settings, selection.mouse, state).Run();
 }
 

@@ -18,9 +18,10 @@ enum class ConversionExit { kToGrid, kToViewTablesCell };
 
 // Runs the screen of the selected category, of this kind, until it is left. A value typed
 // that cannot be taken sounds the error tone and opens the cell again (the
-// arithmetic-error trap).
+// arithmetic-error trap). The item selected first is first_item when given (the unit
+// finder's choice), else the one under the click that opened the screen, else item 1.
 ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
-                                   Settings& settings, Selection& selection,
-                                   ConversionState& state);
+                                   Settings& settings, Selection& selection, ConversionState& state,
+                                   int first_item = 0);
 
 }  // namespace varko

@@ -7,13 +7,17 @@
 #include "console/run_error.h"
 #include "convert/category_panel.h"
 #include "convert/conversion_screen.h"
+#include "convert/unit_index.h"
 #include "convert/unit_report.h"
+#include "grid/keys_page.h"
+#include "grid/unit_finder.h"
 #include "input/characters.h"
 #include "input/keys.h"
 #include "input/number_text.h"
 #include "input/speed_search.h"
 #include "input/wait_for_key.h"
 #include "shared/color_scheme.h"
+#include "shared/frame.h"
 #include "shared/screen_layout.h"
 #include "shared/tones.h"
 
@@ -209,6 +213,15 @@ class Grid {
       preview = true;
     }
     if (code == kKeyEsc) return PassResult::kQuit;
+    if (code == kKeyF1) {
+      RunKeysPage(console_, settings_.colors, selection_.mouse);
+      RedrawHome();
+      return PassResult::kNext;
+    }
+    if (code == kKeySlash) {
+      FindUnit();
+      return PassResult::kNext;
+    }
     if ((code == kKeyEnter || code == kKeySpace) && IsBlankName(catalog_.CategoryName(current())))
       code = 0;
     MoveHighlight(code);
@@ -222,11 +235,31 @@ class Grid {
     return PassResult::kNext;
   }
 
-  void Open() {
+  // The home screen again after a page of its own.
+  void RedrawHome() {
+    DrawFrame(console_, settings_.colors, TitleLine(kHomeScreenName), kDividerCol);
+    DrawCategoryGrid();
+  }
+
+  // The unit finder: the unit chosen opens its category with that unit selected.
+  void FindUnit() {
+    const std::optional<UnitEntry> unit = RunUnitFinder(
+        console_, settings_.colors, catalog_, EveryUnit(catalog_, kinds_), selection_.mouse);
+    // The click that chose a unit is none on the grid or on the panel.
+    selection_.mouse.buttons = 0;
+    console_.IgnoreHeldButtons();
+    if (unit) current() = unit->category;
+    RedrawHome();
+    if (!unit) return;
+    DrawCell(current(), true);
+    Open(unit->item);
+  }
+
+  void Open(int first_item = 0) {
     CategoryKind* kind = kinds_.Of(current());
     if (kind == nullptr) return;
-    if (RunConversionScreen(console_, *kind, catalog_, settings_, selection_, conversion_) ==
-        ConversionExit::kToViewTablesCell) {
+    if (RunConversionScreen(console_, *kind, catalog_, settings_, selection_, conversion_,
+                            first_item) == ConversionExit::kToViewTablesCell) {
       // The open category's cell loses its highlight and "View Tables" becomes current.
       DrawCell(current(), false);
       current() = kViewTablesRow;

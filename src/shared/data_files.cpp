@@ -50,12 +50,19 @@ std::string DataFiles::DefinitionFile(std::string_view extension) const {
   const std::string name = BaseName(program_base_) + std::string(extension);
   const std::string beside =
       program_base_.substr(0, program_base_.size() - BaseName(program_base_).size());
-  const std::string dir = UserConfigDir();
-  if (!dir.empty() && HasFileAnyCase(dir, name)) return dir + name;
+  const std::string own = UserFile(extension);
+  if (!own.empty()) return own;
   if (HasFileAnyCase(beside, name)) return beside + name;
   if (data_folder_.empty()) return beside + name;
   const std::string folder = data_folder_.back() == '/' ? data_folder_ : data_folder_ + "/";
   return folder + name;
+}
+
+std::string DataFiles::UserFile(std::string_view extension) const {
+  const std::string name = BaseName(program_base_) + std::string(extension);
+  const std::string dir = UserConfigDir();
+  if (!dir.empty() && HasFileAnyCase(dir, name)) return dir + name;
+  return {};
 }
 
 std::string DataFiles::ReportFile() const { return BaseName(program_base_) + "OUT"; }

@@ -21,6 +21,10 @@ class DataFiles {
   // folder. Found nowhere, it is the last place looked at (where a missing file belongs).
   std::string DefinitionFile(std::string_view extension) const;
 
+  // The user's own file with this extension in that folder ("ADD": the units added to
+  // those of the unit file), its name in any case; empty when there is none.
+  std::string UserFile(std::string_view extension) const;
+
   // The report file: the program's own file name with the extension "OUT", in the
   // current directory.
   std::string ReportFile() const;

@@ -24,6 +24,17 @@ void DrawFrame(Console& console, const ColorScheme& colors, std::string_view tit
   }
 }
 
+void DrawPageFrame(Console& console, const ColorScheme& colors, std::string_view title_line) {
+  console.SetColor(7, 0);
+  console.ClearScreen();
+  console.SetColor(colors.highlight_text, colors.title_background);
+  console.SetCursor(kTitleRow, 1);
+  console.WriteText(title_line);
+  console.SetColor(7, 0);
+  console.SetCursor(kTitleRow + 1, 1);
+  console.WriteText(std::string(kCols, '\xC4'));
+}
+
 void DrawMakerField(Console& console, const ColorScheme& colors, int from_col) {
   console.SetColor(colors.highlight_text, colors.title_background);
   console.SetCursor(kTitleRow, from_col);

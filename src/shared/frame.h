@@ -14,6 +14,9 @@ namespace varko {
 void DrawFrame(Console& console, const ColorScheme& colors, std::string_view title_line,
                int divider_col);
 
+// A page of its own, without panes: the screen cleared, the title line and the separator.
+void DrawPageFrame(Console& console, const ColorScheme& colors, std::string_view title_line);
+
 // The maker's field from column `from_col` (70 or 72) on, in the title line's colours.
 void DrawMakerField(Console& console, const ColorScheme& colors, int from_col);
 

@@ -25,6 +25,9 @@ constexpr int kMakerFieldCol = 70;
 // Columns 72..80 of it, where "<INVERSE>" and a table page's position stand.
 constexpr int kMakerNameCol = 72;
 
+// The home screen's name in its title line.
+constexpr std::string_view kHomeScreenName = "Varkoconverter";
+
 // The program's version, written here alone: the title line shows it, --version prints it
 // (and the Debian package's changelog must name it).
 constexpr std::string_view kVersion = "2.4a";

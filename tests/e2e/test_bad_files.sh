@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Definition files that cannot be used end the program through the file-error trap: its
-# two lines on the screen the program was drawing, exit status 1, and nothing else (no
-# trace, no half-read category). The unit file is read at start, the table file when the
+# two lines on the screen the program was drawing (for the unit file a third one, where
+# it went wrong), exit status 1, and nothing else (no trace, no half-read category). The unit file is read at start, the table file when the
 # viewer opens; each bad form is tried for both, FIFOs and devices among them, which end
 # it at once as well.
 source "$(dirname "$0")/lib.sh"
@@ -39,6 +39,29 @@ make_bad() {
   esac
 }
 
+# unit_file_place FORM: the third line of the error for a bad unit file: where it went
+# wrong, the file and its line, or the file and what is wrong with it as a whole.
+unit_file_place() {
+  local where
+  case "$1" in
+    empty | noise | nul-bytes | 10mb-line | 100000-lines)
+      where=':1: no category: a header begins with "*" in column 1' ;;
+    unreadable) where=': permission denied' ;;
+    too-large) where=': it is larger than 16 MB' ;;
+    *) where=': it is not a regular file' ;;
+  esac
+  printf '            %s/VARKO.UNT%s' "$E2E_DIR" "$where"
+}
+
+# with_place SCREEN PLACE: the screen as it ends when PLACE follows the two error lines:
+# the rows it takes at the bottom, the rows above moved up by as many.
+with_place() {
+  local folded lines
+  folded="$(printf '%s' "$2" | fold -w 80)"
+  lines="$(printf '%s\n' "$folded" | wc -l)"
+  printf '%s\n%s' "$(printf '%s\n' "$1" | tail -n +$((lines + 1)))" "$folded"
+}
+
 # final_screen: everything the pane holds after the program ended, its history too.
 final_screen() { e2e_tmux capture-pane -p -S -; }
 
@@ -64,6 +87,7 @@ for kind in UNT TBL; do
     if [ "$kind" = TBL ] && [[ "$form" =~ ^(unreadable|directory|fifo|tty|dev-zero|too-large)$ ]]; then
       screen="${expected/"$loading_line"/"$(printf '%*s' ${#loading_line} '')"}"
     fi
+    [ "$kind" = UNT ] && screen="$(with_place "$screen" "$(unit_file_place "$form")")"
     e2e_expect_eq "$(final_screen)" "$screen" "screen after a $form VARKO.$kind"
   done
 done

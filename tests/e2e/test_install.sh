@@ -1,6 +1,7 @@
 # make install into a temporary prefix builds the release program for it, then the
 # installed program, started from a folder without data files, reads the data files of
-# PREFIX/share/varko, prefers the user's own unit file, and make uninstall takes every
+# PREFIX/share/varko, prefers the user's own unit file, the bash completion is in
+# PREFIX/share/bash-completion, and make uninstall takes every
 # file and every folder it made away again. DESTDIR stages the same tree elsewhere.
 # $1, the program under test, only sets up the test's folder; make install builds its own.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -22,6 +23,9 @@ e2e_expect_eq "$installed" "drwxr-xr-x .
 drwxr-xr-x ./bin
 -rwxr-xr-x ./bin/varko
 drwxr-xr-x ./share
+drwxr-xr-x ./share/bash-completion
+drwxr-xr-x ./share/bash-completion/completions
+-rw-r--r-- ./share/bash-completion/completions/varko
 drwxr-xr-x ./share/man
 drwxr-xr-x ./share/man/man1
 -rw-r--r-- ./share/man/man1/varko.1
@@ -71,6 +75,7 @@ prefix/share/man" "left after uninstall"
 make_in_source install-files BUILT="$E2E_DIR/build/varko" DESTDIR="$E2E_DIR/stage" PREFIX=/usr
 staged="$(cd "$E2E_DIR/stage" && find . -type f | sort)"
 e2e_expect_eq "$staged" "./usr/bin/varko
+./usr/share/bash-completion/completions/varko
 ./usr/share/man/man1/varko.1
 ./usr/share/varko/VARKO.TBL
 ./usr/share/varko/VARKO.UNT" "the staged files"

@@ -6,7 +6,8 @@
 # them there; tmux scrolls whole rows), show arrows, F-keys and modified keys in the
 # scan code viewer, click and turn the wheel, use Alt+F, Alt+I, Alt+P and Alt with
 # other keys as xterm sends them by default, Alt+C, whose clipboard sequence xterm
-# refuses by default, and show world time; and a tour at 80 x 24.
+# refuses by default, show world time, find a unit by its name and show the keys; and a
+# tour at 80 x 24.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/xterm.sh"
 e2e_setup "$1"
@@ -343,6 +344,40 @@ snap
 keys Down
 snap
 keys Escape
+keys Escape
+end 0
+SCRIPT
+
+# The unit finder (/): a part of a name typed, the matches with their categories, one
+# opened by the arrows and Enter with its unit selected, another by a click; then the
+# keys page (F1), and Esc back each time.
+both finder <<'SCRIPT'
+wait Alt+P : Print Unit Table
+type /
+wait Unit name holds
+type furlong
+wait 1 unit
+snap
+keys Enter
+wait fur (furlong, 660 ft)
+snap
+keys Escape Down
+wait kg (kilogram)
+type /
+type square f
+wait ft² (square foot)
+keys Down
+snap
+click 60 6
+wait mm²/s (square mm per s)
+snap
+keys Escape
+keys F1
+wait Alt+C
+snap
+keys Escape
+wait Heat Flux
+snap
 keys Escape
 end 0
 SCRIPT

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The user's own units on the real program: --check on files with each kind of problem
+# (the lines it lists and its status), the units of VARKO.ADD added to the shipped ones
+# (a category replaced, one removed, one added in its room) on the screen and on the
+# command line, and --find over them.
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$1"
+cp "$E2E_HERE/../../data/VARKO.UNT" "$E2E_HERE/../../data/VARKO.TBL" "$E2E_DIR/"
+mkdir -p "$E2E_DIR/config/varko"
+
+# run ARGS...: the program without a terminal; "out", "err" and "status" in the folder.
+run() {
+  local status=0
+  (cd "$E2E_DIR" && env -u TERM XDG_CONFIG_HOME="$E2E_DIR/config" ./varko "$@" \
+    </dev/null >out 2>err) || status=$?
+  echo "$status" >"$E2E_DIR/status"
+}
+
+# expect STATUS OUT ERR WHAT: the last run's status, standard output and error output.
+expect() {
+  e2e_expect_eq "$(cat "$E2E_DIR/status")" "$1" "$4: status"
+  e2e_expect_eq "$(cat "$E2E_DIR/out")" "$2" "$4: output"
+  e2e_expect_eq "$(cat "$E2E_DIR/err")" "$3" "$4: error output"
+}
+
+# --- --check: the shipped file has no problem; a file with each kind has them all.
+run --check
+shipped="$(cat "$E2E_DIR/out")"
+[[ "$shipped" =~ ^"$E2E_DIR/VARKO.UNT: no problems (42 categories, "[0-9]+" units)"$ ]] ||
+  e2e_fail "--check, shipped: [$shipped]"
+expect 0 "$shipped" "" "--check, shipped"
+
+bad="$E2E_DIR/bad.unt"
+{
+  printf 'Free text\r\n*  Length\r\n1 m (metre)\r\n1.5x ft (foot)\r\n1 000 km\r\n'
+  printf 'metre 1\r\n2mm\r\n1D999 huge\r\n0 zero\r\n*  Many\r\n'
+  for i in $(seq 1 24); do printf '%s u%s\r\n' "$i" "$i"; done
+  printf '*  Last\r\n'
+} >"$bad"
+run --check "$bad"
+expect 1 "$bad:4: the factor \"1.5x\" does not read in full: it reads as 1.5
+$bad:5: the factor reads as 1000, on past the space after \"1\", where the name begins
+$bad:6: not a unit: the line does not begin with a number (a comment begins with \";\")
+$bad:7: a unit line needs a space before its name
+$bad:8: the factor is beyond the range of a number
+$bad:9: the factor is 0: the unit cannot be converted
+$bad:34: unit 24 of Many: a category holds 23 units, so it is not read
+$bad:35: a header on the last line starts no category" "" "--check, every problem"
+
+{ for i in $(seq 1 43); do printf '*  C%s\n1 u\n' "$i"; done; } >"$bad"
+run --check "$bad"
+expect 1 "$bad:85: category 43: a file holds 42 categories, so it is not read" "" \
+  "--check, 43 categories"
+printf 'no header\n 1 m\n' >"$bad"
+run --check "$bad"
+expect 1 "$bad:1: no category: a header begins with \"*\" in column 1" "" "--check, no header"
+run --check "$E2E_DIR/none.unt"
+expect 1 "" "varko: cannot find the unit file $E2E_DIR/none.unt" "--check, no file"
+run --check a b
+expect 2 "" "varko: --check takes one unit file at most
+Try 'varko --help' for more information." "--check, two files"
+
+# --- VARKO.ADD: Length replaced (a furlong added), Typography removed, a category added
+# in the room it left, and one more that finds none.
+added="$E2E_DIR/config/varko/VARKO.ADD"
+printf '%s\n' "My own units" "*  Length" "1 m (metre)" "1000 mm (millimetre)" \
+  "0.0049709695 fur (furlong)" "*  Typography" "*  Beer" "1 pint" "0.0203 keg" \
+  "*  No Room" "1 x" "*" >"$added"
+run --check
+expect 1 "$shipped
+$added:10: no room for this category: the grid holds 42 file categories (a category of the same name replaces one, one with no units removes it)" \
+  "" "--check, added units without room"
+run --list length
+expect 0 "m (metre)
+mm (millimetre)
+fur (furlong)" "" "--list, the replaced category"
+run --find furlong
+expect 0 "Length             fur (furlong)" "" "--find, an added unit"
+run --find zzz
+expect 2 "" "varko: no unit's name holds 'zzz'" "--find, nothing"
+run --list
+grep -qx "Beer" "$E2E_DIR/out" || e2e_fail "--list: no Beer in [$(cat "$E2E_DIR/out")]"
+! grep -q "Typography\|No Room" "$E2E_DIR/out" || e2e_fail "--list: removed ones listed"
+
+# The screen: Beer in the grid where the last category was, and the finder finds the
+# furlong in the replaced Length.
+e2e_start
+e2e_wait_for "Beer"
+e2e_type /
+e2e_wait_for "Unit name holds"
+e2e_type "keg"
+e2e_wait_for "1 unit"
+e2e_keys Enter
+e2e_wait_for "A  49.26108"
+e2e_keys Escape Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status"
+echo "own units: ok"

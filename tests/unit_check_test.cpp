@@ -1,0 +1,164 @@
+#include "catalog/unit_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/kinds.h"
+#include "catalog/unit_loader.h"
+#include "console/run_error.h"
+
+namespace varko {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The catalog as the program starts it, its built-in rows named.
+UnitCatalog StartingCatalog() {
+  UnitCatalog catalog;
+  Kinds().NameRows(catalog);
+  return catalog;
+}
+
+UnitFileCheck Check(const Lines& lines) {
+  TextReader file(lines);
+  return CheckUnitFile(file, StartingCatalog().FileCategoryRoom());
+}
+
+bool LoaderRefuses(const Lines& lines) {
+  TextReader file(lines);
+  UnitCatalog catalog = StartingCatalog();
+  try {
+    LoadUnitCatalog(file, catalog, [](int) {});
+  } catch (const RunError&) {
+    return true;
+  }
+  return false;
+}
+
+// A category of n units, named C<tag>.
+Lines CategoryOf(int n, const std::string& tag) {
+  Lines lines = {"*  C" + tag};
+  for (int i = 1; i <= n; ++i) lines.push_back(std::to_string(i) + " u" + std::to_string(i));
+  return lines;
+}
+
+TEST(UnitCheckTest, EachKindOfProblemAtItsLine) {
+  struct Case {
+    const char* what;
+    Lines lines;
+    int line;
+    std::string message;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"empty file", {}, 1, "no category: a header begins with \"*\" in column 1", true},
+      {"indented first header",
+       {"note", "  *  Length", "1 m"},
+       2,
+       "the first header must begin in column 1",
+       true},
+      {"unit without a space",
+       {"*  A", "1 a", "2b", "3 c"},
+       3,
+       "a unit line needs a space before its name",
+       true},
+      {"factor beyond a double",
+       {"*  A", "1D999 huge", ""},
+       2,
+       "the factor is beyond the range of a number",
+       true},
+      {"factor read in part",
+       {"*  A", "1.5x b"},
+       2,
+       "the factor \"1.5x\" does not read in full: it reads as 1.5",
+       false},
+      {"factor running on past the space",
+       {"*  A", "1 000 grouped"},
+       2,
+       "the factor reads as 1000, on past the space after \"1\", where the name begins",
+       false},
+      {"factor 0",
+       {"*  A", "1 a", "0 z"},
+       3,
+       "the factor is 0: the unit cannot be converted",
+       false},
+      {"no number",
+       {"*  A", "metre 1"},
+       2,
+       "not a unit: the line does not begin with a number (a comment begins with \";\")",
+       false},
+      {"named header on the last line",
+       {"*  A", "1 a", "*  B"},
+       3,
+       "a header on the last line starts no category",
+       false},
+  };
+  for (const Case& test : cases) {
+    const UnitFileCheck check = Check(test.lines);
+    ASSERT_EQ(check.problems.size(), 1u) << test.what;
+    EXPECT_EQ(check.problems[0].line, test.line) << test.what;
+    EXPECT_EQ(check.problems[0].message, test.message) << test.what;
+    EXPECT_EQ(check.problems[0].refused, test.refused) << test.what;
+    // A problem that refuses the file is one the loader refuses it for, and only then.
+    EXPECT_EQ(LoaderRefuses(test.lines), test.refused) << test.what;
+  }
+}
+
+TEST(UnitCheckTest, GoodFormsAreNoProblems) {
+  const Lines lines = {"Free text, 1.5x and all",
+                       "*  Length",
+                       "; note",
+                       "",
+                       "1 m (metre)",
+                       "  3.28 ft (foot)",
+                       "1.602176634E-19 eV",
+                       "&H10 hex",
+                       "-2 minus",
+                       "/235.2 mpg (reciprocal)",
+                       "*  Mass/Weight",
+                       "1 kg",
+                       "2.2D0 lb",
+                       "*"};
+  const UnitFileCheck check = Check(lines);
+  EXPECT_TRUE(check.problems.empty());
+  EXPECT_EQ(check.header_lines, (std::vector<int>{2, 11}));
+  EXPECT_EQ(check.units, 8);
+  EXPECT_FALSE(LoaderRefuses(lines));
+}
+
+TEST(UnitCheckTest, EveryLineBeyondTheLimitsIsNamed) {
+  Lines lines = CategoryOf(25, "1");
+  for (int i = 2; i <= 43; ++i) {
+    const Lines more = CategoryOf(1, std::to_string(i));
+    lines.insert(lines.end(), more.begin(), more.end());
+  }
+  // Past the 42nd category nothing is read, so this refuses nothing.
+  lines.push_back("nospace");
+  lines.push_back("*");
+  const UnitFileCheck check = Check(lines);
+  ASSERT_EQ(check.problems.size(), 3u);
+  EXPECT_EQ(check.problems[0].line, 25);
+  EXPECT_EQ(check.problems[0].message,
+            "unit 24 of C1: a category holds 23 units, so it is not read");
+  EXPECT_EQ(check.problems[1].line, 26);
+  EXPECT_EQ(check.problems[2].line, 27 + 2 * 41);
+  EXPECT_EQ(check.problems[2].message,
+            "category 43: a file holds 42 categories, so it is not read");
+  EXPECT_EQ(check.header_lines.size(), 42u);
+  EXPECT_EQ(check.units, 23 + 41);
+  EXPECT_EQ(FirstRefusal(check), nullptr);
+  EXPECT_FALSE(LoaderRefuses(lines));
+}
+
+TEST(UnitCheckTest, ListsEveryProblemPastTheFirstRefusal) {
+  const UnitFileCheck check = Check({"*  A", "1a", "2.5q b", "3c", "*"});
+  ASSERT_EQ(check.problems.size(), 3u);
+  EXPECT_EQ(check.problems[1].line, 3);
+  ASSERT_NE(FirstRefusal(check), nullptr);
+  EXPECT_EQ(FirstRefusal(check)->line, 2);
+}
+
+}  // namespace
+}  // namespace varko

@@ -1,0 +1,189 @@
+#include "grid/unit_finder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/kinds.h"
+#include "catalog/unit_loader.h"
+#include "catalog/unit_search.h"
+#include "convert/unit_index.h"
+#include "key_strings.h"
+#include "test_support.h"
+
+namespace varko {
+namespace {
+
+using testing::AppFixture;
+using testing::kBackspace;
+using testing::kCtrlY;
+using testing::kDown;
+using testing::kEnd;
+using testing::kEnter;
+using testing::kEsc;
+using testing::kF1;
+using testing::kPgDn;
+using testing::kPgUp;
+using testing::kUp;
+using testing::QueueKeys;
+
+constexpr char kUnits[] =
+    "*  Length\r\n"
+    "1 m (metre)\r\n"
+    "3.2808399 ft (foot)\r\n"
+    "0.0049710 fur (furlong)\r\n"
+    "*  Area\r\n"
+    "1 m2 (square metre)\r\n"
+    "10.76391 ft2 (square foot)\r\n"
+    "*\r\n";
+
+std::vector<std::string> Names(const std::vector<UnitEntry>& units) {
+  std::vector<std::string> names;
+  for (const UnitEntry& unit : units) names.push_back(unit.name);
+  return names;
+}
+
+TEST(UnitSearchTest, NamesThatHoldTheWordInAnyCase) {
+  const std::vector<UnitEntry> units = {{5, 1, "m (metre)", {"meter", "metres", "meters"}},
+                                        {5, 2, "ft (foot)", {"feet"}},
+                                        {6, 1, "ft2 (square foot)", {"square feet"}},
+                                        {3, 2, "°C (Celsius)"}};
+  struct Case {
+    const char* word;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"FOOT", {"ft (foot)", "ft2 (square foot)"}},
+      {" ft ", {"ft (foot)", "ft2 (square foot)"}},
+      {"square f", {"ft2 (square foot)"}},
+      {"celsius", {"°C (Celsius)"}},
+      {"FEET", {"ft (foot)", "ft2 (square foot)"}},  // a name typed for it
+      {"meter", {"m (metre)"}},
+      {"furlong", {}},
+      {"", {"m (metre)", "ft (foot)", "ft2 (square foot)", "°C (Celsius)"}},
+  };
+  for (const Case& test : cases)
+    EXPECT_EQ(Names(FindUnits(units, test.word)), test.names) << test.word;
+}
+
+TEST(UnitSearchTest, EveryUnitWithTheNamesTypedForIt) {
+  testing::TempDir dir;
+  UnitCatalog catalog;
+  Kinds().NameRows(catalog);
+  dir.Write("VARKO.UNT", kUnits);
+  TextReader file = ReadTextFile(dir.File("VARKO.UNT"));
+  LoadUnitCatalog(file, catalog, [](int) {});
+  const Kinds kinds;
+  const std::vector<UnitEntry> units = EveryUnit(catalog, kinds.table());
+  EXPECT_EQ(Names(FindUnits(units, "feet")),
+            (std::vector<std::string>{"ft (foot)", "ft2 (square foot)"}));
+  EXPECT_EQ(Names(FindUnits(units, "furlongs")), (std::vector<std::string>{"fur (furlong)"}));
+  // The built-in converters' items are found by their names.
+  EXPECT_EQ(Names(FindUnits(units, "hexa")), (std::vector<std::string>{"hexadecimal (16)"}));
+}
+
+TEST(UnitFinderTest, KeysTypeAndMoveTheHighlight) {
+  std::vector<UnitEntry> units;
+  for (int i = 1; i <= 30; ++i) units.push_back({5, i, "u" + std::to_string(i)});
+  FinderView view;
+  view.found = units;
+  const auto after = [&](const std::vector<std::string>& keys) {
+    FinderView v = view;
+    // Text is typed a character at a time.
+    for (const std::string& key : keys) {
+      if (key[0] == '\0') {
+        v = FinderKey(v, units, key);
+      } else {
+        for (char ch : key) v = FinderKey(v, units, std::string(1, ch));
+      }
+    }
+    return v;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    std::string typed;
+    size_t found;
+    int selected;
+    int top;
+  };
+  const Case cases[] = {
+      {"Up wraps to the last", {kUp}, "", 30, 29, 9},
+      {"Down past the last wraps", {kEnd, kDown}, "", 30, 0, 0},
+      {"PgDn a page, then the last", {kPgDn, kPgDn}, "", 30, 29, 9},
+      {"PgUp keeps the page", {kEnd, kPgUp}, "", 30, 8, 8},
+      {"typing finds again from the first", {kDown, "u2"}, "u2", 11, 0, 0},
+      {"Backspace finds again", {"u2", "x", kBackspace}, "u2", 11, 0, 0},
+      {"Ctrl+Y clears", {"u2", kCtrlY}, "", 30, 0, 0},
+      {"a control key is no character", {"\t"}, "", 30, 0, 0},
+  };
+  for (const Case& test : cases) {
+    const FinderView v = after(test.keys);
+    EXPECT_EQ(v.typed, test.typed) << test.what;
+    EXPECT_EQ(v.found.size(), test.found) << test.what;
+    EXPECT_EQ(v.selected, test.selected) << test.what;
+    EXPECT_EQ(v.top, test.top) << test.what;
+  }
+  // The line holds 30 characters.
+  EXPECT_EQ(after({std::string(35, 'u')}).typed, std::string(30, 'u'));
+}
+
+TEST(UnitFinderTest, EnterOpensTheCategoryWithTheUnitSelected) {
+  AppFixture app;
+  app.WriteUnits(kUnits);
+  QueueKeys(app.console, {"/", "foot"});
+  app.console.Key(kDown);
+  QueueKeys(app.console, {kEnter, kEsc});
+  EXPECT_EQ(app.Run(), -1);
+  const ScriptConsole& c = app.console;
+  // Back on the grid, Area highlighted; its screen had the square foot selected.
+  EXPECT_EQ(app.parts.selection.current_category, 6);
+  EXPECT_EQ(app.parts.conversion.selected_item, 2);
+  EXPECT_EQ(c.Text(1, 1, 29), "<<  Varkoconverter v2.4a (01/");
+  EXPECT_EQ(c.Text(4, 37, 80).substr(0, 3), "B  ");
+}
+
+TEST(UnitFinderTest, ListsTheMatchesWithTheirCategories) {
+  AppFixture app;
+  app.WriteUnits(kUnits);
+  QueueKeys(app.console, {"/", "FOOT"});
+  EXPECT_EQ(app.Run(), -1);
+  const ScriptConsole& c = app.console;
+  EXPECT_EQ(c.Text(1, 1, 29), "<<  Unit Finder    v2.4a (01/");
+  EXPECT_EQ(c.Text(3, 2, 60), "Unit name holds : FOOT                            2 units  ");
+  EXPECT_EQ(c.Text(5, 3, 63), "ft (foot)                                   Length           ");
+  EXPECT_EQ(c.Text(6, 3, 63), "ft2 (square foot)                           Area             ");
+  EXPECT_EQ(c.RowText(7), std::string(80, ' '));
+  const ColorScheme colors = MakeColorScheme(true);
+  const auto attr = [](int fg, int bg) { return static_cast<uint8_t>(bg << 4 | fg); };
+  EXPECT_EQ(c.AttrAt(5, 3), attr(colors.highlight_text, colors.highlight_background));
+  EXPECT_EQ(c.AttrAt(6, 3), attr(colors.unit_text, 0));
+  EXPECT_EQ(c.AttrAt(6, 47), attr(colors.file_category_text, 0));
+  EXPECT_EQ(c.screen().row(), 3);
+  EXPECT_EQ(c.screen().col(), 24);  // after what was typed
+}
+
+TEST(UnitFinderTest, AClickOpensAMatchAndEscGoesBack) {
+  AppFixture app;
+  app.WriteUnits(kUnits);
+  QueueKeys(app.console, {"/", "metre"});
+  // The second match, m2 (square metre), clicked on its category.
+  app.console.Mouse(kLeftButton, 50, 6);
+  app.console.Mouse(0, 50, 6);
+  QueueKeys(app.console, {kEsc, "/", kEsc, kF1});
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.parts.selection.current_category, 6);
+  EXPECT_EQ(app.parts.conversion.selected_item, 1);
+  // The keys page, Alt+C among the conversion screen's keys.
+  const ScriptConsole& c = app.console;
+  EXPECT_EQ(c.Text(1, 1, 29), "<<  Keys           v2.4a (01/");
+  bool copy_named = false;
+  for (int row = 3; row <= 25; ++row)
+    copy_named = copy_named || c.Text(row, 1, 40).find("Alt+C") != std::string::npos;
+  EXPECT_TRUE(copy_named);
+}
+
+}  // namespace
+}  // namespace varko

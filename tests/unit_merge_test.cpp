@@ -1,0 +1,64 @@
+#include "catalog/unit_merge.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/kinds.h"
+
+namespace varko {
+namespace {
+
+// A catalog of file categories, each given as its name and its units' names.
+UnitCatalog CatalogOf(const std::vector<std::pair<std::string, std::vector<std::string>>>& rows) {
+  UnitCatalog catalog;
+  Kinds().NameRows(catalog);
+  int row = catalog.first_file_category;
+  for (const auto& [name, units] : rows) {
+    Category& category = catalog.categories[row++];
+    category.name = (name + std::string(kCategoryNameWidth, ' ')).substr(0, kCategoryNameWidth);
+    for (const std::string& unit : units) category.units.push_back({" " + unit, 1});
+  }
+  catalog.last_category = row - 1;
+  return catalog;
+}
+
+// Each file category as "Name: unit unit".
+std::vector<std::string> Shown(const UnitCatalog& catalog) {
+  std::vector<std::string> shown;
+  for (int row = catalog.first_file_category; row <= catalog.last_category; ++row) {
+    std::string name = catalog.CategoryName(row);
+    std::string text = name.substr(0, name.find_last_not_of(' ') + 1) + ":";
+    for (const Unit& unit : catalog.categories[row].units) text += unit.name;
+    shown.push_back(text);
+  }
+  return shown;
+}
+
+TEST(UnitMergeTest, AddsReplacesAndRemovesByName) {
+  UnitCatalog catalog = CatalogOf({{"Length", {"m", "ft"}}, {"Mass", {"kg"}}, {"Area", {"m2"}}});
+  const UnitCatalog added =
+      CatalogOf({{"LENGTH", {"m", "ft", "furlong"}}, {"Beer", {"pint", "keg"}}, {"mass", {}}});
+  EXPECT_TRUE(AddUnits(catalog, added).empty());
+  EXPECT_EQ(Shown(catalog),
+            (std::vector<std::string>{"LENGTH: m ft furlong", "Area: m2", "Beer: pint keg"}));
+  EXPECT_EQ(catalog.last_category, 7);
+  // The row the removed category left is blank again.
+  EXPECT_EQ(catalog.CategoryName(8), std::string(kCategoryNameWidth, ' '));
+}
+
+TEST(UnitMergeTest, CategoriesPastTheGridsRoomAreNamed) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> full;
+  for (int i = 1; i <= 41; ++i) full.push_back({"C" + std::to_string(i), {"u"}});
+  UnitCatalog catalog = CatalogOf(full);
+  // Three new ones where one fits, and one removed: two fit.
+  const UnitCatalog added =
+      CatalogOf({{"New1", {"a"}}, {"New2", {"b"}}, {"New3", {"c"}}, {"C7", {}}});
+  EXPECT_EQ(AddUnits(catalog, added), (std::vector<int>{added.first_file_category + 2}));
+  EXPECT_EQ(catalog.last_category, kLastCategoryRow);
+  EXPECT_EQ(Shown(catalog).back(), "New2: b");
+}
+
+}  // namespace
+}  // namespace varko
