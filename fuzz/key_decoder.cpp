@@ -152,7 +152,7 @@ void CheckMouse(std::string_view sequence, const MouseReport& mouse) {
 }
 
 // What an event that starts with Esc may take: Esc and one more byte or character (Alt
-// and a key), or
+// and a key), a string up to its terminator, or
 // a control sequence, "ESC [" or "ESC O", then parameter bytes and at most one final byte,
 // the last. Only the old mouse report ("ESC [ M" and three raw bytes) and "ESC [ [" and a
 // letter end in bytes of any kind.
@@ -160,8 +160,12 @@ bool IsEscapeForm(std::string_view taken) {
   if (taken.size() <= 2) return true;
   if (static_cast<uint8_t>(taken[1]) >= 0x80) {  // Alt and a character beyond ASCII
     char32_t cp;
-    return DecodeUtf8Char(taken.substr(1), cp) == static_cast<int>(taken.size() - 1);
+    const int length = DecodeUtf8Char(taken.substr(1), cp);
+    // or the start of one, cut off by the wait
+    return length == static_cast<int>(taken.size() - 1) || length == 0;
   }
+  // A string the terminal sends (OSC, DCS, APC, PM, SOS), skipped whole.
+  if (std::string_view("]P_^X").find(taken[1]) != std::string_view::npos) return true;
   if (taken[1] != '[' && taken[1] != 'O') return false;
   if (taken.substr(0, 3) == "\x1B[M") return taken.size() <= 6;
   if (taken.substr(0, 3) == "\x1B[[") return taken.size() <= 4;

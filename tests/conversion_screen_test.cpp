@@ -257,6 +257,16 @@ TEST(CopyValue, AltCCopiesTheSelectedValueAsShown) {
   }
 }
 
+// Where the terminal is not known to take the clipboard, the mark says only that the
+// copy was sent.
+TEST(CopyValue, SentWhereTheTerminalIsNotKnownToTakeIt) {
+  testing::BuiltinScreen screen("l", {"12\r", kAltC});
+  screen.console.set_clipboard_known(false);
+  screen.RunToEnd();
+  EXPECT_EQ(screen.console.copied(), std::vector<std::string>{"12"});
+  EXPECT_EQ(screen.console.Text(1, 72, 80), "<SENT>   ");
+}
+
 TEST(CopyValue, TheNextKeyRestoresTheTitle) {
   testing::BuiltinScreen screen("l", {"12\r", kAltC, kDown});
   screen.RunToEnd();

@@ -41,6 +41,12 @@ std::vector<std::string> DecodeAll(std::string_view bytes) {
   return out;
 }
 
+// ESC and a byte that may begin a string (Alt+], Alt+Shift+P, Alt+_, Alt+^, Alt+Shift+X).
+bool IsStringIntroducer(std::string_view bytes) {
+  return bytes.size() == 2 && bytes[0] == '\033' &&
+         std::string_view("]P_^X").find(bytes[1]) != std::string_view::npos;
+}
+
 TEST(KeyDecoderTest, EveryKey) {
   struct Case {
     std::string bytes;
@@ -200,6 +206,8 @@ TEST(KeyDecoderTest, EveryKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.bytes));
     InputEvent event = DecodeInput(c.bytes, false);
+    // Alt and a key that may begin a string of the terminal's waits to see if one comes.
+    if (IsStringIntroducer(c.bytes)) event = DecodeInput(c.bytes, true);
     ASSERT_EQ(event.kind, InputKind::kKey);
     EXPECT_EQ(event.key, c.key);
     EXPECT_EQ(event.length, c.bytes.size());
@@ -208,7 +216,8 @@ TEST(KeyDecoderTest, EveryKey) {
 }
 
 // A lone ESC, or one that starts a sequence not finished yet, waits; once no more
-// bytes come, ESC is Esc and every byte after it is input of its own.
+// bytes come, ESC alone is Esc, ESC and one byte Alt and that key, and a longer sequence
+// cut off is dropped whole: none of its bytes is a key.
 TEST(KeyDecoderTest, WaitsForUnfinishedSequences) {
   const std::string unfinished[] = {"\033",       "\033[",    "\033[1;5", "\033O",
                                     "\033[<0;10", "\xE2\x94", "\033[M!"};
@@ -225,17 +234,22 @@ TEST(KeyDecoderTest, WaitsForUnfinishedSequences) {
       {"\033\033", {"\033", "\033"}},
       {"\033[", {E(0x1A)}},  // Alt+[
       {"\033[\r", {E(0x1A), "\r"}},
-      {"\033[[", {E(0x1A), "["}},
-      {"\033[1;5", {"\033", "[", "1", ";", "5"}},
-      {"\033O", {E(0x18)}},  // Alt+O
+      {"\033[[", {}},
+      {"\033[1;5", {}},
+      {"\033[1;5\r", {"\r"}},  // not a key's sequence: it goes, the key after it stays
+      {"\033O", {E(0x18)}},    // Alt+O
       {"\033O\r", {E(0x18), "\r"}},
-      {"\033\xC3", {"\033"}},  // Esc, then half a character
-      {"\xE2\x94", {}},        // half a character is no key
+      {"\033\xC3", {}},  // Alt and half a character
+      {"\033OQ", {E(0x3C)}},
+      {"\0331", {E(0x78)}},
+      {"\xE2\x94", {}},  // half a character is no key
       // The terminal's reports cut off: the rest, when it comes, is no key either.
       {"\033[?69;2$", {}},
       {"\033[?1", {}},
       {"\033[<0;10", {}},
       {"\033[>1;2", {}},
+      {"\033]11;rgb:ffff/ffff", {}},
+      {"\033P>|xterm(3", {}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(DecodeAll(c.bytes), c.keys) << ::testing::PrintToString(c.bytes);
@@ -346,6 +360,7 @@ TEST(KeyDecoderTest, AltWithAnyKeyIsOneKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.bytes));
     InputEvent event = DecodeInput(c.bytes, false, c.form);
+    if (IsStringIntroducer(c.bytes)) event = DecodeInput(c.bytes, true, c.form);
     ASSERT_EQ(event.kind, InputKind::kKey);
     EXPECT_EQ(event.key, c.key);
     EXPECT_EQ(event.length, c.bytes.size());
@@ -398,6 +413,212 @@ TEST(KeyDecoderTest, MouseReports) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(DecodeAll(c.bytes), c.events) << ::testing::PrintToString(c.bytes);
+}
+
+// One step of input: bytes of one read, or that many milliseconds with no input.
+struct Step {
+  std::string bytes;
+  int ms = 0;
+};
+Step Bytes(std::string bytes) { return {std::move(bytes), 0}; }
+Step Wait(int ms) { return {"", ms}; }
+
+// What the decoder makes of the steps, keys and mode reports as DecodeAll shows them.
+std::vector<std::string> Steps(KeyDecoder& decoder, const std::vector<Step>& steps) {
+  std::vector<std::string> out;
+  for (const Step& step : steps) {
+    for (const InputEvent& event :
+         step.bytes.empty() ? decoder.Timeout(step.ms) : decoder.Feed(step.bytes)) {
+      if (event.kind == InputKind::kKey) out.push_back(event.key);
+      if (event.kind == InputKind::kModeReport) out.push_back("<mode>");
+      if (event.kind == InputKind::kMouse) out.push_back("<mouse>");
+    }
+  }
+  return out;
+}
+
+// Bytes that come apart over a slow link, and what a wait decides: a split key is one
+// key, a lone ESC is Esc once its wait is over, a sequence cut by the wait goes whole,
+// and the terminal's answers and strings, however split, are never keys.
+TEST(KeyDecoderTest, SplitAndTimedOutSequences) {
+  struct Case {
+    const char* name;
+    int esc_delay_ms;
+    bool answers_due;
+    std::vector<Step> steps;
+    std::vector<std::string> keys;
+  };
+  const std::string up = E(0x48);
+  const Case cases[] = {
+      {"arrow split after Esc", 100, false, {Bytes("\x1B"), Wait(40), Bytes("[A")}, {up}},
+      {"arrow byte by byte",
+       100,
+       false,
+       {Bytes("\x1B"), Wait(40), Bytes("["), Wait(40), Bytes("1"), Wait(40), Bytes(";"), Wait(40),
+        Bytes("5"), Wait(40), Bytes("A")},
+       {E(0x8D)}},
+      {"lone Esc, its wait not over", 100, false, {Bytes("\x1B"), Wait(99)}, {}},
+      {"lone Esc", 100, false, {Bytes("\x1B"), Wait(60), Wait(40)}, {"\x1B"}},
+      {"Esc at once with no wait", 0, false, {Bytes("\x1B"), Wait(0)}, {"\x1B"}},
+      {"Esc then a key in a later read",
+       100,
+       false,
+       {Bytes("\x1B"), Wait(150), Bytes("a")},
+       {"\x1B", "a"}},
+      {"Esc twice in two reads",
+       100,
+       false,
+       {Bytes("\x1B"), Wait(10), Bytes("\x1B"), Wait(100)},
+       {"\x1B", "\x1B"}},
+      {"cut sequence dropped", 100, false, {Bytes("\x1B[1;5"), Wait(100), Bytes("\r")}, {"\r"}},
+      {"cut Alt and character dropped", 100, false, {Bytes("\x1B\xC3"), Wait(100)}, {}},
+      // While answers are due a lone ESC waits for a slow link's next byte.
+      {"answer split after its Esc",
+       25,
+       true,
+       {Bytes("\x1B"), Wait(45), Bytes("[?69;"), Wait(40), Bytes("2$y")},
+       {"<mode>"}},
+      {"answer byte by byte",
+       0,
+       true,
+       {Bytes("\x1B"), Wait(40), Bytes("["), Wait(40), Bytes("?"), Wait(40), Bytes("6"), Wait(40),
+        Bytes("9;2$"), Wait(40), Bytes("y")},
+       {"<mode>"}},
+      {"Esc while answers are due", 25, true, {Bytes("\x1B"), Wait(50)}, {"\x1B"}},
+      {"Esc once answers are no more due",
+       25,
+       true,
+       {Wait(600), Bytes("\x1B"), Wait(25)},
+       {"\x1B"}},
+      {"report cut for longer than a key",
+       25,
+       false,
+       {Bytes("\x1B[?1036;"), Wait(450), Bytes("1$y"), Bytes("x")},
+       {"<mode>", "x"}},
+      {"attributes answer split",
+       25,
+       true,
+       {Bytes("\x1B[?64;1;"), Wait(30), Bytes("2c"), Bytes("q")},
+       {"q"}},
+      // Strings the terminal sends, whole or split, up to ST or BEL.
+      {"colour reply", 100, false, {Bytes("\x1B]11;rgb:0000/0000/0000\x1B\\a")}, {"a"}},
+      {"colour reply split",
+       100,
+       false,
+       {Bytes("\x1B]11;rgb:00"), Wait(30), Bytes("00/0000/0000\x1B"), Wait(30), Bytes("\\a")},
+       {"a"}},
+      {"reply ended by BEL", 100, false, {Bytes("\x1B]10;rgb:ff/ff/ff\ab")}, {"b"}},
+      {"version reply", 100, false, {Bytes("\x1BP>|term(1.0)\x1B\\"), Bytes("c")}, {"c"}},
+      {"application command, message, string",
+       100,
+       false,
+       {Bytes("\x1B_Gi=1;OK\x1B\\\x1B^note\x1B\\\x1BXsos\x1B\\d")},
+       {"d"}},
+      {"string cut by the wait",
+       100,
+       false,
+       {Bytes("\x1B]11;rgb:00"), Wait(500), Bytes("e")},
+       {"e"}},
+      {"string longer than any reply",
+       100,
+       false,
+       {Bytes("\x1BP1$r" + std::string(5000, 'x')), Bytes(std::string(3000, 'y')),
+        Bytes("\x1B\\f")},
+       {"f"}},
+      {"Alt and ] alone", 100, false, {Bytes("\x1B]"), Wait(100)}, {E(0x1B)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyDecoder decoder(c.esc_delay_ms, true);
+    if (c.answers_due) decoder.ExpectAnswers();
+    EXPECT_EQ(Steps(decoder, c.steps), c.keys);
+    EXPECT_FALSE(decoder.NextTimeoutMs() && *decoder.NextTimeoutMs() == 0)
+        << "nothing is left waiting past its time";
+  }
+}
+
+// When the decoder next needs the time told: never while it holds nothing (so an idle
+// wait blocks with no timeout), else when what it holds must be decided.
+TEST(KeyDecoderTest, NextTimeout) {
+  KeyDecoder decoder(100, true);
+  EXPECT_EQ(decoder.NextTimeoutMs(), std::nullopt);
+  decoder.ExpectAnswers();
+  EXPECT_EQ(decoder.NextTimeoutMs(), std::nullopt) << "answers due alone need no wake-up";
+  Steps(decoder, {Bytes("\x1B")});
+  EXPECT_EQ(decoder.NextTimeoutMs(), 100);
+  Steps(decoder, {Wait(30)});
+  EXPECT_EQ(decoder.NextTimeoutMs(), 70);
+  Steps(decoder, {Bytes("[?69;")});
+  EXPECT_EQ(decoder.NextTimeoutMs(), kReportWaitMs);
+  Steps(decoder, {Bytes("2$y")});
+  EXPECT_EQ(decoder.NextTimeoutMs(), std::nullopt);
+
+  KeyDecoder quick(0, true);
+  quick.ExpectAnswers();
+  Steps(quick, {Bytes("\x1B")});
+  EXPECT_EQ(quick.NextTimeoutMs(), kAnswerGapMs) << "a lone ESC while answers are due";
+  Steps(quick, {Wait(kAnswerWaitMs - 10), Bytes("\x1B")});
+  EXPECT_EQ(quick.NextTimeoutMs(), 10) << "then only up to the time answers may take";
+  Steps(quick, {Wait(kAnswerWaitMs), Bytes("\x1B[1")});
+  EXPECT_EQ(quick.NextTimeoutMs(), kSequenceWaitMs);
+}
+
+// Whether answers may still come: while due, unless a key came before any answer.
+TEST(KeyDecoderTest, AnswersMayCome) {
+  struct Case {
+    std::vector<Step> steps;
+    bool may_come;
+  };
+  const Case cases[] = {
+      {{}, true},
+      {{Bytes("\x1B[?69;2$y")}, true},
+      {{Bytes("\x1B[?69;2$yq")}, true},
+      {{Bytes("q")}, false},
+      {{Bytes("\x1B[<0;3;4M")}, false},
+      {{Bytes("\x1B[?64;1c")}, false},  // all have come
+      {{Wait(kAnswerWaitMs)}, false},
+  };
+  for (const Case& c : cases) {
+    KeyDecoder decoder(100, true);
+    decoder.ExpectAnswers();
+    Steps(decoder, c.steps);
+    EXPECT_EQ(decoder.answers_may_come(), c.may_come) << c.steps.size();
+  }
+}
+
+// Letters U+00A0..U+00FF are Alt keys only where the terminal said it sends Alt as the
+// eighth bit; Esc twice in one read is Alt+Esc only where it said it sends Alt as Esc.
+TEST(KeyDecoderTest, AltFormFromTheTerminalsAnswer) {
+  const std::string alt_esc = E(0x01);
+  struct Case {
+    const char* answer;  // about the Alt setting, "" for none
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"", {"\x91", "\x82", "\x1B", "\x1B"}},
+      {"\x1B[?1036;0$y", {"<mode>", "\x91", "\x82", "\x1B", "\x1B"}},
+      {"\x1B[?1036;2$y", {"<mode>", E(0x21), E(0x17), "\x1B", "\x1B"}},
+      {"\x1B[?1036;4$y", {"<mode>", E(0x21), E(0x17), "\x1B", "\x1B"}},
+      {"\x1B[?1036;1$y", {"<mode>", "\x91", "\x82", alt_esc}},
+      {"\x1B[?1036;3$y", {"<mode>", "\x91", "\x82", alt_esc}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(std::string(c.answer)));
+    KeyDecoder decoder(100, true);
+    std::vector<Step> steps;
+    if (*c.answer) steps.push_back(Bytes(c.answer));
+    steps.push_back(Bytes("\xC3\xA6\xC3\xA9"));  // æ é
+    steps.push_back(Bytes("\x1B\x1B"));
+    steps.push_back(Wait(100));
+    EXPECT_EQ(Steps(decoder, steps), c.keys);
+  }
+  // An Alt key sent as Esc and the key shows the eighth bit is not Alt.
+  KeyDecoder decoder(100, true);
+  EXPECT_EQ(Steps(decoder, {Bytes("\x1B[?1036;2$y"),
+                            Bytes("\x1B"
+                                  "f"),
+                            Bytes("\xC3\xA6")}),
+            (std::vector<std::string>{"<mode>", E(0x21), "\x91"}));
 }
 
 }  // namespace

@@ -138,11 +138,15 @@ class PipeConsoleTest : public ::testing::Test {
     while ((got = read(shown_[0], buffer, sizeof buffer)) > 0) all.append(buffer, got);
     return all;
   }
+  // A read that waits a moment at most: ReadKey itself waits until something comes.
+  std::string ReadSoon() {
+    return console_->ReadKeyUntil(console_->Now() + std::chrono::milliseconds(100));
+  }
   // Keys until `count` have come or reading gives nothing several times over.
   std::vector<std::string> Keys(size_t count) {
     std::vector<std::string> keys;
     for (int idle = 0; keys.size() < count && idle < 5;) {
-      std::string key = console_->ReadKey();
+      std::string key = ReadSoon();
       if (key.empty()) {
         ++idle;
       } else {
@@ -171,7 +175,7 @@ TEST_F(PipeConsoleTest, TenThousandKeysAllInOrder) {
   }
   Type(typed);
   EXPECT_EQ(Keys(expected.size()), expected);
-  EXPECT_EQ(console_->ReadKey(), "");
+  EXPECT_EQ(ReadSoon(), "");
 }
 
 // A wait that has a wake-up time ends empty when nothing came, and a key already typed is
@@ -229,9 +233,19 @@ TEST_F(PipeConsoleTest, MouseAndFlush) {
 // The clipboard's text goes at once, as its own sequence; the screen is not sent with it.
 // Once the terminal is given back nothing is sent.
 TEST_F(PipeConsoleTest, CopiesToTheClipboard) {
+  ScopedEnv tmux("TMUX", nullptr);
   console_->SetCursor(3, 1);
   console_->WriteText("drawn later");
-  console_->CopyToClipboard("-22:30");
+  EXPECT_FALSE(console_->CopyToClipboard("-22:30")) << "not known to take it";
+  EXPECT_EQ(Shown(), "\x1B]52;c;LTIyOjMw\x1B\\");
+  // Device attributes that list clipboard access (52) show the terminal takes it.
+  console_.reset();
+  console_ = std::make_unique<TerminalConsole>("", keys_[0], shown_[1]);
+  console_->Start();
+  Type("\x1B[?64;1;2;22;52c");
+  EXPECT_EQ(ReadSoon(), "");
+  Shown();
+  EXPECT_TRUE(console_->CopyToClipboard("-22:30"));
   EXPECT_EQ(Shown(), "\x1B]52;c;LTIyOjMw\x1B\\");
   console_->Finish();
   Shown();
@@ -290,7 +304,7 @@ TEST_F(PipeConsoleTest, MarginsWhereTheTerminalReportsThem) {
     console_->Delay(0);
     Shown();
     Type(c.answer);
-    EXPECT_EQ(console_->ReadKey(), "") << "an answer is no key";
+    EXPECT_EQ(ReadSoon(), "") << "an answer is no key";
     EXPECT_EQ(Shown().find("\x1B[?69h") != std::string::npos, c.switched_on);
 
     console_->ScrollWindow(3, 26, 25, 80, 1, true);
@@ -310,25 +324,45 @@ TEST_F(PipeConsoleTest, AsciiWithoutUtf8Locale) {
 }
 
 // At its start the console asks for Alt as Esc and the key, having saved the setting,
-// and asks what the terminal knows; Finish waits for the answers still due, so they are
-// read here and never reach the shell.
+// and asks what the terminal knows. Finish gives the screen back first; then the rest
+// of the answers is read, so it never reaches the shell, unless a key came before any
+// answer: that terminal answers nothing, and is not waited for.
 TEST_F(PipeConsoleTest, AsksForEscapedAltAndAwaitsTheAnswers) {
-  console_.reset();
-  ScopedEnv all("LC_ALL", "C.UTF-8"), term("TERM", "xterm-256color");
-  console_ = std::make_unique<TerminalConsole>("", keys_[0], shown_[1]);
-  console_->Start();
-  std::string start = Shown();
-  EXPECT_NE(start.find("\x1B[?1036;1039s\x1B[?1036h\x1B[?1039h"), std::string::npos) << start;
-  EXPECT_NE(start.find("\x1B[?69$p\x1B[?1036$p\x1B[c"), std::string::npos) << start;
-  std::thread late([this] {
-    usleep(50000);
-    Type(std::string("\x1B[?69;2$y\x1B[?1036;2$y") + kAttributes);
-  });
-  console_->Finish();
-  late.join();
-  char left;
-  ASSERT_EQ(fcntl(keys_[0], F_SETFL, O_NONBLOCK), 0);
-  EXPECT_EQ(read(keys_[0], &left, 1), -1) << "the answers were read";
+  for (bool answering : {true, false}) {
+    SCOPED_TRACE(answering ? "answering" : "silent");
+    console_.reset();
+    // Not read by the console before: the answer typed at the fixture's start.
+    ASSERT_EQ(fcntl(keys_[0], F_SETFL, O_NONBLOCK), 0);
+    char old[256];
+    while (read(keys_[0], old, sizeof old) > 0) {
+    }
+    ASSERT_EQ(fcntl(keys_[0], F_SETFL, 0), 0);
+    ScopedEnv all("LC_ALL", "C.UTF-8"), term("TERM", "xterm-256color");
+    console_ = std::make_unique<TerminalConsole>("", keys_[0], shown_[1]);
+    console_->Start();
+    std::string start = Shown();
+    EXPECT_NE(start.find("\x1B[?1036;1039s\x1B[?1036h\x1B[?1039h"), std::string::npos) << start;
+    EXPECT_NE(start.find("\x1B[?69$p\x1B[?1036$p\x1B[c"), std::string::npos) << start;
+    Type(answering ? "\x1B[?69;2$yq" : "q");
+    EXPECT_EQ(ReadSoon(), "q");
+    // The rest comes while Finish gives the terminal back.
+    std::thread late([this] {
+      usleep(50000);
+      Type(std::string("\x1B[?1036;2$y") + kAttributes);
+    });
+    console_->Finish();
+    late.join();
+    EXPECT_NE(Shown().find(kRestore), std::string::npos);
+    ASSERT_EQ(fcntl(keys_[0], F_SETFL, O_NONBLOCK), 0);
+    char left[64];
+    ssize_t got = read(keys_[0], left, sizeof left);
+    if (answering) {
+      EXPECT_EQ(got, -1) << "the answers were read";
+    } else {
+      EXPECT_GT(got, 0) << "a silent terminal is not waited for";
+    }
+    ASSERT_EQ(fcntl(keys_[0], F_SETFL, 0), 0);
+  }
 }
 
 // An answer that comes in pieces, slower than a key's bytes, is still no key.
@@ -345,7 +379,7 @@ TEST_F(PipeConsoleTest, AnAnswerInPiecesIsNoKey) {
   EXPECT_EQ(Keys(1), std::vector<std::string>{"x"});
 }
 
-// A lone Esc waits ESCDELAY for the rest of a sequence (25 ms by default): an arrow whose
+// A lone Esc waits ESCDELAY for the rest of a sequence (100 ms by default): an arrow whose
 // bytes come apart within it is the arrow.
 TEST_F(PipeConsoleTest, EscDelay) {
   struct Case {
@@ -377,22 +411,46 @@ TEST_F(PipeConsoleTest, EscDelay) {
   }
 }
 
-// Alt as the eighth bit is read until the terminal shows it sends Esc and the key: by
-// its answer about the Alt setting, or by such a key.
-TEST_F(PipeConsoleTest, AltAsTheEighthBitUntilTheTerminalSendsEsc) {
-  Type("\xC3\xA6\xC3\xA9");  // Alt+F, Alt+I from xterm as it starts
-  EXPECT_EQ(Keys(2), (std::vector<std::string>{E(0x21), E(0x17)}));
+// Letters beyond ASCII are Alt keys only where the terminal's answer said Alt comes as
+// the eighth bit; an Alt key sent with Esc shows it does not.
+TEST_F(PipeConsoleTest, AltAsTheEighthBitOnlyWhereTheTerminalSaysSo) {
+  Type("\xC3\xA6\xC3\xA9");  // æ é, from a terminal that did not answer
+  EXPECT_EQ(Keys(2), (std::vector<std::string>{"\x91", "\x82"}));
+
+  Open();
+  Type("\x1B[?1036;2$y\xC3\xA6");  // it keeps Alt as the eighth bit
+  EXPECT_EQ(Keys(1), std::vector<std::string>{E(0x21)});
   Type(
       "\x1B"
       "f\xC3\xA6");  // Alt+F with Esc: "æ" is a character from now on
   EXPECT_EQ(Keys(2), (std::vector<std::string>{E(0x21), "\x91"}));
-
   Open();
-  Type("\x1B[?1036;2$y\xC3\xA6");  // the terminal knows the setting: it was switched
+  Type("\x1B[?1036;1$y\xC3\xA6");  // it sends Alt as Esc
   EXPECT_EQ(Keys(1), std::vector<std::string>{"\x91"});
-  Open();
-  Type("\x1B[?1036;0$y\xC3\xA6");  // it does not know it
-  EXPECT_EQ(Keys(1), std::vector<std::string>{E(0x21)});
+}
+
+// The wait for input blocks with no timeout unless something is due; else it ends at
+// the first thing due.
+TEST(TerminalConsoleTest, InputWaitDeadline) {
+  struct Case {
+    std::optional<int> decoder_ms, wake_in_ms;
+    bool held;
+    std::optional<int> wait;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, false, std::nullopt},
+      {100, std::nullopt, false, 100},
+      {std::nullopt, 60000, false, 60000},
+      {100, 30, false, 30},
+      {5, 30, false, 5},
+      {std::nullopt, std::nullopt, true, 10},
+      {100, 60000, true, 10},
+      {3, std::nullopt, true, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(InputWaitMs(c.decoder_ms, c.wake_in_ms, c.held), c.wait)
+        << c.decoder_ms.value_or(-1) << " " << c.wake_in_ms.value_or(-1) << " " << c.held;
+  }
 }
 
 // When the terminal goes (end of input, a hang-up), reading a key ends the program.

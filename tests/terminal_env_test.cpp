@@ -75,11 +75,20 @@ TEST(TerminalEnvTest, Utf8FromTheLocaleOrItsName) {
   }
 }
 
+TEST(TerminalEnvTest, MouseOffOnlyInGnuScreen) {
+  EXPECT_TRUE(MouseHoldsLoneEsc("1234.pts-0.host", "screen"));
+  EXPECT_TRUE(MouseHoldsLoneEsc("1234.pts-0.host", "screen.xterm-256color"));
+  EXPECT_TRUE(MouseHoldsLoneEsc("1234.pts-0.host", nullptr));
+  EXPECT_FALSE(MouseHoldsLoneEsc("1234.pts-0.host", "tmux-256color"));  // tmux inside it
+  EXPECT_FALSE(MouseHoldsLoneEsc(nullptr, "screen"));                   // tmux's default type
+  EXPECT_FALSE(MouseHoldsLoneEsc("", "xterm-256color"));
+}
+
 TEST(TerminalEnvTest, EscDelay) {
   const std::pair<const char*, int> cases[] = {
-      {nullptr, 25}, {"", 25},   {"0", 0},   {"10", 10},
-      {"100", 100},  {"-5", 25}, {"2x", 25}, {"1000000000000", 10000},
-      {" 5", 25},
+      {nullptr, 100}, {"", 100},      {"0", 0},    {"10", 10},  {"25", 25},
+      {"1000", 1000}, {"1001", 1000}, {"-5", 100}, {"2x", 100}, {"1000000000000", 1000},
+      {" 5", 100},
   };
   for (const auto& [value, ms] : cases) EXPECT_EQ(EscDelayMs(value), ms) << (value ? value : "-");
 }

@@ -61,10 +61,12 @@ class Console {
   virtual bool IsColorDisplay() const = 0;
 
   // --- Keyboard ---------------------------------------------------------
-  // Never waits for long: an empty text, one character, or character 0 and a scan code.
+  // Waits until something comes (blocking, with no wake-up while nothing is due): one
+  // character, character 0 and a scan code, or an empty text when the mouse spoke or a
+  // held button's repeat is due.
   virtual std::string ReadKey() = 0;
-  // The same, but a wait for input ends at wake_at at the latest: a screen whose values
-  // follow the clock redraws them on time.
+  // The same, but a wait for input ends at wake_at at the latest, or when the clock is
+  // set: a screen whose values follow the clock redraws them on time.
   virtual std::string ReadKeyUntil(ClockTime wake_at) = 0;
   virtual KeyboardFlags ReadKeyboardFlags() = 0;
   virtual void ClearNumLock() = 0;
@@ -90,8 +92,9 @@ class Console {
 
   // --- Clipboard --------------------------------------------------------
   // Puts a code page 437 text, as the glyphs the screen shows, into the terminal's
-  // clipboard where the terminal allows it; nothing tells whether it did.
-  virtual void CopyToClipboard(std::string_view text) = 0;
+  // clipboard where the terminal allows it. True where the terminal is known to take it;
+  // false where it was only sent (a terminal that refuses it says nothing).
+  virtual bool CopyToClipboard(std::string_view text) = 0;
 
   // --- Tone and clock ---------------------------------------------------
   virtual void PlayTone(int hertz, int ticks) = 0;

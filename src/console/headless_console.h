@@ -31,7 +31,7 @@ class HeadlessConsole : public Console {
     state.wheel = 0;
   }
   void IgnoreHeldButtons() override {}
-  void CopyToClipboard(std::string_view) override {}
+  bool CopyToClipboard(std::string_view) override { return false; }
   void PlayTone(int, int) override {}
   std::string DateText() override;
   ClockTime Now() override { return std::chrono::system_clock::now(); }

@@ -10,5 +10,8 @@ namespace varko {
 std::string HostDateText();
 // The program's real path (links followed), "" when the system does not tell.
 std::string HostProgramPath();
+// Run inside tmux (TMUX set), whether tmux takes a program's clipboard sequence into its
+// buffers and on to the terminal (its option set-clipboard is "on").
+bool HostTmuxTakesClipboard();
 
 }  // namespace varko

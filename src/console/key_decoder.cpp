@@ -13,6 +13,11 @@ constexpr char kEsc = '\x1B';
 // A sequence this long without its final byte is garbage, not a key or a report still
 // arriving (a terminal's list of its features runs to some 40 bytes).
 constexpr size_t kMaxSequence = 128;
+// No reply the terminal sends is longer; a longer string is skipped as it comes.
+constexpr size_t kMaxString = 4096;
+// The feature a terminal lists in its device attributes when programs may set its
+// clipboard.
+constexpr int kClipboardFeature = 52;
 
 enum NamedKey { kUp, kDown, kLeft, kRight, kHome, kEnd, kPgUp, kPgDn, kIns, kDel, kF1 };
 
@@ -217,7 +222,7 @@ InputEvent Csi(std::string_view bytes, bool timed_out) {
   }
   // The Linux console's F1..F5: ESC [ [ A .. E.
   if (bytes.size() >= 3 && bytes[2] == '[') {
-    if (bytes.size() < 4) return timed_out ? AltKey('[', 2) : Incomplete();
+    if (bytes.size() < 4) return timed_out ? Dropped(3) : Incomplete();
     if (bytes[3] >= 'A' && bytes[3] <= 'E') return Named(kF1 + bytes[3] - 'A', 0, 4);
     return Dropped(4);
   }
@@ -235,12 +240,8 @@ InputEvent Csi(std::string_view bytes, bool timed_out) {
   if (i == bytes.size()) {
     if (!timed_out) return Incomplete();
     if (i == 2) return AltKey('[', 2);
-    // No key sends these parameters: the rest of a report is late, and it must not be
-    // read as keys when it comes.
-    if (std::string_view("?<>=").find(bytes[2]) != std::string_view::npos) {
-      return Dropped(bytes.size());
-    }
-    return Key("\x1B", 1);
+    // A key or report cut by the wait: none of its bytes is a key of its own.
+    return Dropped(bytes.size());
   }
   char final = bytes[i];
   size_t length = i + 1;
@@ -257,6 +258,9 @@ InputEvent Csi(std::string_view bytes, bool timed_out) {
     InputEvent event;
     event.kind = InputKind::kAttributesReport;
     event.length = length;
+    std::vector<int> numbers;
+    ParseParameters(parameters.substr(1), numbers);
+    for (int number : numbers) event.clipboard = event.clipboard || number == kClipboardFeature;
     return event;
   }
   std::vector<int> numbers;
@@ -279,7 +283,7 @@ InputEvent Ss3(std::string_view bytes, bool timed_out) {
     if (!timed_out) return Incomplete();
     // Nothing followed: it was Alt+O.
     if (bytes.size() == 2) return Key(Extended(kAltLetters['O' - 'A']), 2, kAltModifier);
-    return Key("\x1B", 1);
+    return Dropped(bytes.size());
   }
   unsigned char final = static_cast<unsigned char>(bytes[i]);
   if (final < 0x40 || final > 0x7E) {
@@ -302,13 +306,46 @@ int NonAscii(std::string_view bytes, InputForm form, char32_t& cp) {
   return DecodeUtf8Char(bytes, cp);
 }
 
+// Whether ESC and next begin a string the terminal sends: an operating system command or
+// a device control string (their replies begin with a digit or a sign, where Alt and a
+// letter would not), or an application program command, privacy message or start of
+// string.
+bool BeginsString(std::string_view bytes) {
+  char introducer = bytes[1];
+  if (introducer == '_' || introducer == '^' || introducer == 'X') return bytes.size() > 2;
+  if (introducer != ']' && introducer != 'P') return false;
+  return bytes.size() > 2 &&
+         std::string_view("0123456789;:<=>?!|$+").find(bytes[2]) != std::string_view::npos;
+}
+
+// A string up to BEL or ESC \, dropped whole (ESC and anything else ends it too: the
+// ESC begins what comes next).
+InputEvent String(std::string_view bytes, bool timed_out) {
+  for (size_t i = 2; i < bytes.size() && i < kMaxString; ++i) {
+    if (bytes[i] == '\a') return Dropped(i + 1);
+    if (bytes[i] != kEsc) continue;
+    if (i + 1 == bytes.size()) break;
+    return Dropped(bytes[i + 1] == '\\' ? i + 2 : i);
+  }
+  if (bytes.size() >= kMaxString) {
+    InputEvent event = Dropped(kMaxString);
+    event.string_goes_on = true;
+    return event;
+  }
+  return timed_out ? Dropped(bytes.size()) : Incomplete();
+}
+
 InputEvent Escape(std::string_view bytes, bool timed_out, InputForm form) {
   if (bytes.size() == 1) return timed_out ? Key("\x1B", 1) : Incomplete();
   unsigned char next = static_cast<unsigned char>(bytes[1]);
   if (next == '[') return Csi(bytes, timed_out);
   if (next == 'O') return Ss3(bytes, timed_out);
-  // Esc twice is two presses of Esc, typed ahead.
-  if (next == kEsc) return Key("\x1B", 1);
+  if (std::string_view("]P_^X").find(static_cast<char>(next)) != std::string_view::npos) {
+    if (bytes.size() == 2 && !timed_out) return Incomplete();
+    if (BeginsString(bytes)) return String(bytes, timed_out);
+  }
+  // Esc twice is Alt+Esc where the terminal sends Alt so, else two presses typed ahead.
+  if (next == kEsc && !form.alt_escape_known) return Key("\x1B", 1);
   InputEvent event;
   if (next < 0x80) {
     event = AltKey(next, 2);
@@ -316,7 +353,7 @@ InputEvent Escape(std::string_view bytes, bool timed_out, InputForm form) {
     // Alt with a character beyond ASCII: the PC has no code for it.
     char32_t cp;
     int length = NonAscii(bytes.substr(1), form, cp);
-    if (length == 0) return timed_out ? Key("\x1B", 1) : Incomplete();
+    if (length == 0) return timed_out ? Dropped(bytes.size()) : Incomplete();
     if (length < 0) return Key("\x1B", 1);
     event = Key(std::string(kNoKey), 1 + static_cast<size_t>(length), kAltModifier);
   }

@@ -62,6 +62,8 @@ class ScriptConsole : public Console {
   const std::vector<Tone>& tones() const { return tones_; }
   // Every text put into the clipboard, in order.
   const std::vector<std::string>& copied() const { return copied_; }
+  // Whether the terminal played is known to take the clipboard (it is unless told).
+  void set_clipboard_known(bool known) { clipboard_known_ = known; }
   double delayed_seconds() const { return delayed_; }
   bool num_lock() const { return (flags_.flags1 & 0x20) != 0; }
   size_t pending_events() const { return events_.size(); }
@@ -82,7 +84,10 @@ class ScriptConsole : public Console {
   void MouseSetPosition(int, int) override {}
   void PollMouse(MouseState& state) override;
   void IgnoreHeldButtons() override { ignored_ |= held_; }
-  void CopyToClipboard(std::string_view text) override { copied_.emplace_back(text); }
+  bool CopyToClipboard(std::string_view text) override {
+    copied_.emplace_back(text);
+    return clipboard_known_;
+  }
   void PlayTone(int hertz, int ticks) override { tones_.push_back({hertz, ticks}); }
   std::string DateText() override { return date_; }
   ClockTime Now() override { return now_; }
@@ -112,6 +117,7 @@ class ScriptConsole : public Console {
   KeyboardFlags flags_{0x20, 0};
   std::vector<Tone> tones_;
   std::vector<std::string> copied_;
+  bool clipboard_known_ = true;
   double delayed_ = 0;
   int flushes_ = 0;
   bool ctrl_z_suspends_ = true;

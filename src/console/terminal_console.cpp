@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/timerfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -27,8 +28,10 @@ namespace varko {
 
 namespace {
 
-// Alternate screen, cursor hidden, mouse reports on.
-constexpr const char* kScreenOn = "\x1B[?1049h\x1B[?25l\x1B[?1002h\x1B[?1006h";
+// Alternate screen, cursor hidden.
+constexpr const char* kScreenOn = "\x1B[?1049h\x1B[?25l";
+// Mouse reports on, with drags, in SGR form.
+constexpr const char* kMouseOn = "\x1B[?1002h\x1B[?1006h";
 // Alt as Esc and the key (xterm sends it as the eighth bit unless asked): the setting is
 // saved first and put back when the terminal is given back.
 constexpr const char* kAltSave = "\x1B[?1036;1039s";
@@ -39,7 +42,6 @@ constexpr const char* kAltOn = "\x1B[?1036h\x1B[?1039h";
 constexpr const char* kQuestions = "\x1B[?69$p\x1B[?1036$p\x1B[c";
 constexpr const char* kMarginsOn = "\x1B[?69h";
 constexpr int kMarginsMode = 69;
-constexpr int kAltEscapeMode = 1036;
 // Margins off, mouse off, Alt as it was, cursor shape reset and shown, attributes reset,
 // alternate screen left.
 constexpr const char* kRestoreBytes =
@@ -47,13 +49,8 @@ constexpr const char* kRestoreBytes =
 constexpr const char* kBell = "\a";
 constexpr char kCtrlZ[] = "\x1A";
 
-constexpr int kIdleWaitMs = 50;
-constexpr int kHeldWaitMs = 10;  // a drag must follow the pointer closely
-// How long a sequence cut after its ESC and something more, or a read that filled the
-// buffer, waits for its rest (a lone ESC waits ESCDELAY).
-constexpr int kSequenceWaitMs = 25;
-// How long the terminal's answers may take, over a slow link too.
-constexpr int kAnswerWaitMs = 500;
+// While a button is held the screens poll it this often (a held button repeats).
+constexpr int kHeldWaitMs = 10;
 constexpr double kBellGapSeconds = 0.25;
 constexpr double kLongestDelaySeconds = 86400;
 
@@ -67,20 +64,11 @@ timespec Current(clockid_t clock) {
 
 bool IsBlank(uint8_t ch) { return ch == ' ' || ch == 0; }
 
-timespec After(timespec t, int ms) {
-  t.tv_sec += ms / 1000;
-  t.tv_nsec += (ms % 1000) * 1000000L;
-  if (t.tv_nsec >= 1000000000L) {
-    t.tv_sec += 1;
-    t.tv_nsec -= 1000000000L;
-  }
-  return t;
-}
-
-// Milliseconds from now until t, 0 when it has passed.
-int MsUntil(const timespec& t) {
-  double left = Seconds(t) - Seconds(Current(CLOCK_MONOTONIC));
-  return left > 0 ? static_cast<int>(left * 1000) + 1 : 0;
+// The sooner of two timeouts, none being no end.
+std::optional<int> Sooner(std::optional<int> a, std::optional<int> b) {
+  if (!a) return b;
+  if (!b) return a;
+  return std::min(*a, *b);
 }
 
 }  // namespace
@@ -91,17 +79,26 @@ bool WantsColor(const char* no_color, const char* term, int terminal_colors) {
   return terminal_colors >= 8;
 }
 
+std::optional<int> InputWaitMs(std::optional<int> decoder_ms, std::optional<int> wake_in_ms,
+                               bool button_held) {
+  std::optional<int> wait = Sooner(decoder_ms, wake_in_ms);
+  // A held button repeats: the screen polls it again soon.
+  return button_held ? Sooner(wait, kHeldWaitMs) : wait;
+}
+
 TerminalConsole::TerminalConsole(std::string command_tail)
     : TerminalConsole(std::move(command_tail), STDIN_FILENO, STDOUT_FILENO) {}
 
 TerminalConsole::TerminalConsole(std::string command_tail, int input_fd, int output_fd)
-    : command_tail_(std::move(command_tail)), input_fd_(input_fd), output_fd_(output_fd) {
+    : command_tail_(std::move(command_tail)),
+      input_fd_(input_fd),
+      output_fd_(output_fd),
+      decoder_(EscDelayMs(std::getenv("ESCDELAY")), true) {
   const char* term = std::getenv("TERM");
   term_ = term != nullptr ? term : "";
   terminal_ = LookUpTerminal(term);
   color_ = WantsColor(std::getenv("NO_COLOR"), term, terminal_.colors);
   options_.color = color_;
-  esc_delay_ms_ = EscDelayMs(std::getenv("ESCDELAY"));
 }
 
 TerminalConsole::~TerminalConsole() { Finish(); }
@@ -136,32 +133,37 @@ void TerminalConsole::Start() {
     raw_modes_.c_cc[VTIME] = 0;
     tcsetattr(input_fd_, TCSADRAIN, &raw_modes_);
   }
+  clock_fd_ = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+  decoder_ = KeyDecoder(EscDelayMs(std::getenv("ESCDELAY")), options_.utf8);
   started_ = true;
-  Send(std::string(kScreenOn) + kAltSave + kAltOn + kQuestions);
-  answers_due_ = true;
-  answers_deadline_ = After(Current(CLOCK_MONOTONIC), kAnswerWaitMs);
+  mouse_on_ = MouseHoldsLoneEsc(std::getenv("STY"), term_.c_str()) ? "" : kMouseOn;
+  Send(std::string(kScreenOn) + mouse_on_ + kAltSave + kAltOn + kQuestions);
+  decoder_.ExpectAnswers();
   CheckSize();
 }
 
 void TerminalConsole::AwaitAnswers() {
   ctrl_z_suspends_ = false;
-  while (answers_due_ && !input_closed_) {
+  while (decoder_.answers_may_come() && !input_closed_) {
     pollfd fds = {input_fd_, POLLIN, 0};
-    if (poll(&fds, 1, MsUntil(answers_deadline_)) <= 0 || !ReadAvailable()) break;
-    Decode(false, false);
+    const timespec before = Current(CLOCK_MONOTONIC);
+    const int wait = decoder_.answer_wait_left_ms();
+    bool came = poll(&fds, 1, wait) > 0;
+    StepDecoder(before, false, came ? 0 : wait);
+    if (came && !ReadAvailable(false)) break;
   }
 }
 
 void TerminalConsole::Finish() {
   if (!started_) return;
-  AwaitAnswers();
   started_ = false;
+  // The user sees the terminal given back at once; what is still to come of the answers
+  // is read afterwards (GiveBackInput), while input is still kept from being echoed.
   Send(kRestoreBytes);
-  if (modes_saved_) tcsetattr(input_fd_, TCSADRAIN, &saved_modes_);
-  RemoveSignalHandlers();
-  for (int& fd : wake_fds_) {
-    if (fd >= 0) close(fd);
-    fd = -1;
+  if (modes_saved_) {
+    termios quiet = saved_modes_;
+    quiet.c_lflag &= ~(ECHO | ECHONL | ICANON);
+    tcsetattr(input_fd_, TCSADRAIN, &quiet);
   }
   std::string out;
   std::string blank_rows;
@@ -182,6 +184,20 @@ void TerminalConsole::Finish() {
     out += '\n';
   }
   Send(out);
+  GiveBackInput();
+}
+
+void TerminalConsole::GiveBackInput() {
+  AwaitAnswers();
+  // An answer that is still on its way is dropped with the input pending.
+  if (modes_saved_) {
+    tcsetattr(input_fd_, decoder_.answers_due() ? TCSAFLUSH : TCSADRAIN, &saved_modes_);
+  }
+  RemoveSignalHandlers();
+  for (int* fd : {&wake_fds_[0], &wake_fds_[1], &clock_fd_}) {
+    if (*fd >= 0) close(*fd);
+    *fd = -1;
+  }
 }
 
 void TerminalConsole::Send(std::string_view bytes) {
@@ -231,7 +247,7 @@ void TerminalConsole::CheckSize() {
   }
 }
 
-bool TerminalConsole::ReadAvailable() {
+bool TerminalConsole::ReadAvailable(bool keep_keys) {
   char buffer[4096];
   for (;;) {
     ssize_t got = read(input_fd_, buffer, sizeof buffer);
@@ -242,50 +258,50 @@ bool TerminalConsole::ReadAvailable() {
       input_closed_ = true;
       return false;
     }
-    pending_.append(buffer, static_cast<size_t>(got));
-    read_filled_ = got == static_cast<ssize_t>(sizeof buffer);
+    TakeEvents(decoder_.Feed(std::string_view(buffer, static_cast<size_t>(got))), keep_keys);
     return true;
   }
 }
 
-void TerminalConsole::WaitForInput(int timeout_ms) {
-  pollfd fds[2] = {{input_closed_ ? -1 : input_fd_, POLLIN, 0}, {wake_fds_[0], POLLIN, 0}};
-  if (poll(fds, 2, timeout_ms) <= 0) return;
+void TerminalConsole::StepDecoder(const timespec& since, bool keep_keys, int at_least_ms) {
+  const timespec now = Current(CLOCK_MONOTONIC);
+  // Microseconds short of a whole millisecond count at the next step: many short waits
+  // add up.
+  long us = (now.tv_sec - since.tv_sec) * 1000000L + (now.tv_nsec - since.tv_nsec) / 1000L;
+  us = std::clamp(us, 1000L * at_least_ms, 1000L * INT_MAX) + decoder_us_left_;
+  decoder_us_left_ = us % 1000;
+  TakeEvents(decoder_.Timeout(static_cast<int>(us / 1000)), keep_keys);
+}
+
+bool TerminalConsole::WaitForInput(std::optional<int> timeout_ms, bool watch_clock) {
+  std::optional<int> wait = InputWaitMs(decoder_.NextTimeoutMs(), timeout_ms, false);
+  if (watch_clock) ArmClockWatch();
+  pollfd fds[3] = {{input_closed_ ? -1 : input_fd_, POLLIN, 0},
+                   {wake_fds_[0], POLLIN, 0},
+                   {watch_clock ? clock_fd_ : -1, POLLIN, 0}};
+  // Only the time spent waiting counts: bytes that came while the program was busy came
+  // in time.
+  const timespec before = Current(CLOCK_MONOTONIC);
+  int ready = poll(fds, 3, wait ? std::max(*wait, 0) : -1);
+  // A wait that timed out took its time, whatever the clock says.
+  StepDecoder(before, true, ready == 0 && wait ? *wait : 0);
+  if (ready <= 0) return ready == 0 && timeout_ms && (!wait || *wait >= *timeout_ms);
   if (fds[1].revents & POLLIN) TakeWakeUps();
-  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) {
-    if (!ReadAvailable()) return;
-    Decode(false, true);
-    while (!pending_.empty()) {
-      pollfd more = {input_fd_, POLLIN, 0};
-      if (!input_closed_ && poll(&more, 1, RestWaitMs()) > 0 && ReadAvailable()) {
-        Decode(false, true);
-      } else {
-        Decode(true, true);
-      }
-    }
-  }
+  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadAvailable(true);
+  // Readable only when the clock was set: what follows the clock is due at once.
+  return (fds[2].revents & POLLIN) != 0;
 }
 
-int TerminalConsole::RestWaitMs() const {
-  // The terminal sends a key's bytes in one write: a lone ESC is the Esc key, given the
-  // wait curses programs give it in case a slow link splits a sequence.
-  if (pending_ == "\x1B" && !read_filled_) return esc_delay_ms_;
-  // The terminal's answer to a question, or a mouse report: its rest is surely coming.
-  if (pending_.size() >= 3 && pending_.compare(0, 2, "\x1B[") == 0 &&
-      std::strchr("?<>=", pending_[2]) != nullptr) {
-    return kAnswerWaitMs;
-  }
-  return std::max(esc_delay_ms_, kSequenceWaitMs);
+void TerminalConsole::ArmClockWatch() {
+  if (clock_fd_ < 0) return;
+  // Far off, so it never fires by itself; setting the clock cancels it.
+  itimerspec far = {};
+  far.it_value.tv_sec = Current(CLOCK_REALTIME).tv_sec + 86400L * 365;
+  timerfd_settime(clock_fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &far, nullptr);
 }
 
-void TerminalConsole::Decode(bool timed_out, bool keep_keys) {
-  size_t at = 0;
-  while (at < pending_.size()) {
-    InputEvent event =
-        DecodeInput(std::string_view(pending_).substr(at), timed_out, {options_.utf8, meta8_});
-    if (event.kind == InputKind::kIncomplete) break;
-    at += event.length;
-    if (event.alt_by_escape) meta8_ = false;
+void TerminalConsole::TakeEvents(std::vector<InputEvent> events, bool keep_keys) {
+  for (InputEvent& event : events) {
     if (event.kind == InputKind::kKey && event.key == kCtrlZ && ctrl_z_suspends_) {
       Suspend();
     } else if (event.kind == InputKind::kKey && keep_keys) {
@@ -300,18 +316,13 @@ void TerminalConsole::Decode(bool timed_out, bool keep_keys) {
       }
     } else if (event.kind == InputKind::kModeReport) {
       TakeModeReport(event.mode);
-    } else if (event.kind == InputKind::kAttributesReport) {
-      answers_due_ = false;
     }
   }
-  pending_.erase(0, at);
 }
 
 void TerminalConsole::TakeModeReport(const ModeReport& report) {
   // Set, reset or always set: the terminal knows the mode.
-  if (report.state < 1 || report.state > 3) return;
-  if (report.mode == kAltEscapeMode) meta8_ = false;  // it was switched: Alt comes with Esc
-  if (report.mode != kMarginsMode) return;
+  if (report.state < 1 || report.state > 3 || report.mode != kMarginsMode) return;
   // The terminal has the margins, and they are switched on.
   if (report.state == 2) Send(kMarginsOn);
   options_.margins = true;
@@ -351,35 +362,42 @@ void TerminalConsole::Resume() {
   if (modes_saved_) tcsetattr(input_fd_, TCSADRAIN, &raw_modes_);
   // Stopped by another signal, the terminal was not given back: the Alt setting saved at
   // the start is still the one to put back.
-  Send(std::string(kScreenOn) + (given_back_ ? kAltSave : "") + kAltOn +
+  Send(std::string(kScreenOn) + mouse_on_ + (given_back_ ? kAltSave : "") + kAltOn +
        (options_.margins ? kMarginsOn : ""));
   given_back_ = false;
   CheckSize();  // the size may have changed meanwhile; everything is drawn again
 }
 
-std::string TerminalConsole::ReadKey() { return NextKey(kIdleWaitMs); }
+std::string TerminalConsole::ReadKey() { return NextKey(std::nullopt); }
 
-std::string TerminalConsole::ReadKeyUntil(ClockTime wake_at) {
-  using std::chrono::milliseconds;
-  const auto left = std::chrono::ceil<milliseconds>(wake_at - Now()).count();
-  return NextKey(static_cast<int>(std::clamp<decltype(left)>(left, 0, kIdleWaitMs)));
-}
+std::string TerminalConsole::ReadKeyUntil(ClockTime wake_at) { return NextKey(wake_at); }
 
-std::string TerminalConsole::NextKey(int idle_wait_ms) {
-  if (input_.empty()) {
+std::string TerminalConsole::NextKey(std::optional<ClockTime> wake_at) {
+  // Blocks in the kernel: no wake-up while nothing comes and nothing is due.
+  while (input_.empty() && !quit_asked_) {
     if (input_closed_) throw TerminalLost();
     SendScreen();
-    WaitForInput(input_.any_held() ? std::min(kHeldWaitMs, idle_wait_ms) : idle_wait_ms);
+    std::optional<int> wake_in_ms;
+    if (wake_at) {
+      using std::chrono::milliseconds;
+      const auto left = std::chrono::ceil<milliseconds>(*wake_at - Now()).count();
+      if (left <= 0) {
+        WaitForInput(0, false);  // what has come is still read
+        break;
+      }
+      wake_in_ms = static_cast<int>(std::min<decltype(left)>(left, INT_MAX));
+    }
+    if (WaitForInput(InputWaitMs(std::nullopt, wake_in_ms, input_.any_held()),
+                     wake_at.has_value())) {
+      break;
+    }
   }
   if (quit_asked_) {
     screen_ = Screen();  // it was not shown: nothing of it is printed at the end
     throw QuitWhileTooSmall();
   }
   std::optional<InputQueue::Key> key = input_.Next();
-  if (!key) {
-    if (input_closed_) throw TerminalLost();
-    return {};
-  }
+  if (!key) return {};
   last_modifiers_ = key->modifiers;
   return std::move(key->text);
 }
@@ -402,18 +420,20 @@ KeyboardFlags TerminalConsole::ReadKeyboardFlags() {
 void TerminalConsole::FlushKeyboard() {
   // Keys typed ahead go; mouse reports among them still count, or a release is lost.
   input_.DropKeys();
-  Decode(false, false);
   pollfd fds = {input_closed_ ? -1 : input_fd_, POLLIN, 0};
-  while (!input_closed_ && poll(&fds, 1, 0) > 0 && ReadAvailable()) Decode(false, false);
+  while (!input_closed_ && poll(&fds, 1, 0) > 0 && ReadAvailable(false)) {
+  }
 }
 
 void TerminalConsole::MouseReset() { input_.ResetMouse(); }
 
 void TerminalConsole::MouseSetPosition(int x, int y) { input_.SetPosition(x / 8 + 1, y / 8 + 1); }
 
-void TerminalConsole::CopyToClipboard(std::string_view text) {
+bool TerminalConsole::CopyToClipboard(std::string_view text) {
   // A terminal that does not take the sequence drops it whole: nothing shows.
-  if (started_) Send(ClipboardSequence(text));
+  if (!started_) return false;
+  Send(ClipboardSequence(text));
+  return decoder_.clipboard_known() || HostTmuxTakesClipboard();
 }
 
 void TerminalConsole::PlayTone(int, int) {

@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <time.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,6 +24,12 @@ namespace varko {
 // Whether to use colours: not where NO_COLOR is set (non-empty), TERM is unset or
 // "dumb", or the terminal has fewer than 8 colours (-1: not known).
 bool WantsColor(const char* no_color, const char* term, int terminal_colors);
+
+// How long a wait for input may block, in milliseconds (nullopt: until input comes):
+// until the decoder must decide what it holds, the screen's wake-up time, or the next
+// repeat of a held button, whichever comes first.
+std::optional<int> InputWaitMs(std::optional<int> decoder_ms, std::optional<int> wake_in_ms,
+                               bool button_held);
 
 // Raised by ReadKey when the terminal has gone (hung up, closed): nothing can be shown
 // or read any more, and the program ends.
@@ -53,9 +60,10 @@ class TerminalConsole : public Console {
   // the program.
   void Start();
   // Gives the terminal back, then prints the screen's rows down to the last non-blank
-  // one, so what the program showed last stays readable. Answers still due to the
-  // questions asked at the start are awaited first (a moment at most), so they never
-  // reach the shell.
+  // one, so what the program showed last stays readable. Then the rest of the answers to
+  // the questions asked at the start is read quietly (a moment at most; not at all where
+  // a key came before any answer, as that terminal answers none), and input still
+  // pending is dropped, so no answer reaches the shell.
   void Finish();
 
   bool IsColorDisplay() const override { return color_; }
@@ -68,7 +76,7 @@ class TerminalConsole : public Console {
   void MouseSetPosition(int x, int y) override;
   void PollMouse(MouseState& state) override { input_.Poll(state); }
   void IgnoreHeldButtons() override { input_.IgnoreHeldButtons(); }
-  void CopyToClipboard(std::string_view text) override;
+  bool CopyToClipboard(std::string_view text) override;
   void PlayTone(int hertz, int ticks) override;
   std::string DateText() override;
   ClockTime Now() override { return std::chrono::system_clock::now(); }
@@ -80,18 +88,21 @@ class TerminalConsole : public Console {
  private:
   void Send(std::string_view bytes);
   void SendScreen();
-  // ReadKey, its wait for input idle_wait_ms at the longest.
-  std::string NextKey(int idle_wait_ms);
+  // ReadKey: blocks until an event came, a held button's repeat is due, or wake_at came.
+  std::string NextKey(std::optional<ClockTime> wake_at);
   void CheckSize();
-  // Waits up to timeout_ms for input, a resize or a continue, and takes what came.
-  void WaitForInput(int timeout_ms);
-  // How long the unfinished bytes pending wait for the rest of their sequence.
-  int RestWaitMs() const;
-  bool ReadAvailable();
-  // Turns the pending bytes into keys and mouse reports, keeping an unfinished
-  // sequence unless timed_out.
-  void Decode(bool timed_out, bool keep_keys);
+  // Blocks until input, a resize or a continue, the decoder's next timeout, or
+  // timeout_ms (none: no end), and takes what came. True when timeout_ms ended it or the
+  // clock was set.
+  bool WaitForInput(std::optional<int> timeout_ms, bool watch_clock);
+  // Reads what has come; false when nothing had.
+  bool ReadAvailable(bool keep_keys);
+  // Tells the decoder the time that passed since `since`, at_least_ms at the least.
+  void StepDecoder(const timespec& since, bool keep_keys, int at_least_ms = 0);
+  void TakeEvents(std::vector<InputEvent> events, bool keep_keys);
   void TakeModeReport(const ModeReport& report);
+  // A timer on the clock of the day that fires only when the clock is set.
+  void ArmClockWatch();
   // Stops the program as Ctrl+Z does in the shell, the terminal given back meanwhile.
   void Suspend();
   // What the signal handlers reported through the wake-up pipe: a resize, a continue.
@@ -99,8 +110,12 @@ class TerminalConsole : public Console {
   // Takes the terminal again after the program was stopped, and draws everything.
   void Resume();
   // Reads input (its keys dropped) until the answers asked for at the start have come,
-  // or the time they may take is up.
+  // or the time they may take is up; at once where a key came before any answer, as
+  // then the terminal answers none.
   void AwaitAnswers();
+  // After the screen is given back: the answers awaited, the modes put back, the
+  // handlers and wake-up descriptors gone.
+  void GiveBackInput();
 
   std::string command_tail_;
   int input_fd_;
@@ -108,17 +123,16 @@ class TerminalConsole : public Console {
   bool color_;
   std::string term_;  // TERM, "" when not set
   TerminfoFacts terminal_;
-  int esc_delay_ms_;
+  KeyDecoder decoder_;
+  long decoder_us_left_ = 0;  // waited, not yet told the decoder
   bool started_ = false;
   termios saved_modes_{};  // the terminal's modes before Start
   termios raw_modes_{};
   bool modes_saved_ = false;
   bool input_closed_ = false;
-  bool given_back_ = false;   // stopped, the terminal given back: to be taken again
-  bool answers_due_ = false;  // the answers to the start-up questions have not all come
-  timespec answers_deadline_{};
-  bool meta8_ = true;  // Alt may come as the eighth bit: not known to come with Esc
+  bool given_back_ = false;  // stopped, the terminal given back: to be taken again
   bool ctrl_z_suspends_ = true;
+  const char* mouse_on_ = "";  // what switches mouse reports on, "" where they stay off
   RenderOptions options_;
   TerminalView view_;
   Screen sent_;  // the screen as last sent
@@ -126,14 +140,13 @@ class TerminalConsole : public Console {
   bool too_small_ = false;
   bool quit_asked_ = false;  // Esc while too small
   std::vector<TitleField> title_fields_;
-  std::string pending_;
-  bool read_filled_ = false;  // the last read took as much as it could: more is coming
-  InputQueue input_;          // keys and mouse reports, in the order they came
+  InputQueue input_;  // keys and mouse reports, in the order they came
   int last_modifiers_ = 0;
   bool num_lock_ = true;
   bool bell_rung_ = false;
   timespec last_bell_{};
   int wake_fds_[2] = {-1, -1};  // written by the resize signal
+  int clock_fd_ = -1;           // readable when the clock of the day is set
 };
 
 }  // namespace varko

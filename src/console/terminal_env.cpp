@@ -8,8 +8,8 @@ namespace varko {
 
 namespace {
 
-constexpr int kDefaultEscDelayMs = 25;
-constexpr int kLongestEscDelayMs = 10000;
+constexpr int kDefaultEscDelayMs = 100;
+constexpr int kLongestEscDelayMs = 1000;
 
 bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
 
@@ -39,6 +39,10 @@ bool LocaleIsUtf8(bool locale_set, const char* codeset, const char* lc_all, cons
     if (IsSet(name)) return NamesUtf8(name);
   }
   return false;
+}
+
+bool MouseHoldsLoneEsc(const char* sty, const char* term) {
+  return IsSet(sty) && !(IsSet(term) && std::strncmp(term, "tmux", 4) == 0);
 }
 
 int EscDelayMs(const char* escdelay) {

@@ -22,8 +22,15 @@ std::string TerminalProblem(bool input_is_tty, bool output_is_tty, const char* t
 bool LocaleIsUtf8(bool locale_set, const char* codeset, const char* lc_all, const char* lc_ctype,
                   const char* lang);
 
+// Whether switching mouse reports on would keep the Esc key from coming: GNU screen
+// (STY set) holds a lone ESC while they are on, until the next key. There the mouse
+// stays off, unless the terminal type shows tmux runs inside it (TERM tmux...), which
+// takes Esc itself.
+bool MouseHoldsLoneEsc(const char* sty, const char* term);
+
 // How many milliseconds a lone Esc waits for the rest of a key's sequence: ESCDELAY
-// when it is a number of milliseconds (as curses reads it), else 25.
+// when it is a number of milliseconds (as curses reads it; at most 1000), else 100, long
+// enough for a key split over a slow link, short enough not to be felt.
 int EscDelayMs(const char* escdelay);
 
 }  // namespace varko

@@ -1,6 +1,7 @@
 #include "convert/conversion_screen.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "console/run_error.h"
@@ -17,7 +18,8 @@ namespace varko {
 namespace {
 
 constexpr char kInverseMarker[] = "<INVERSE>";
-constexpr char kCopiedMarker[] = "<COPIED> ";
+constexpr char kCopiedMarker[] = "<COPIED> ";  // the terminal is known to take it
+constexpr char kSentMarker[] = "<SENT>   ";    // it was sent; the terminal may refuse it
 constexpr int kMarkerBackground = 7;
 
 bool IsNavigationKey(int16_t code) {
@@ -94,15 +96,16 @@ class ConversionScreen {
 
     shown_ = {state_.input_text, state_.value_entered};
     // Alt+C copies and changes nothing else: the rows keep showing what was copied.
-    const bool copied = code == kKeyAltC && CopySelectedValue();
+    const std::optional<bool> copied =
+        code == kKeyAltC ? CopySelectedValue() : std::optional<bool>();
     if (code != kKeyAltC) state_.value_entered = false;
     const ColorScheme& colors = settings_.colors;
     state_.inverse_display = code == kKeyAltI;
     if (state_.inverse_display) state_.input_text = "1";
-    if (state_.inverse_display || copied) {
+    if (state_.inverse_display || copied.has_value()) {
       console_.SetColor(colors.highlight_text + kBlink, kMarkerBackground);
       console_.SetCursor(kTitleRow, kMakerNameCol);
-      console_.WriteText(copied ? kCopiedMarker : kInverseMarker);
+      console_.WriteText(!copied ? kInverseMarker : *copied ? kCopiedMarker : kSentMarker);
     } else {
       DrawMakerField(console_, colors, kMakerNameCol);
     }
@@ -116,8 +119,9 @@ class ConversionScreen {
   }
 
   // Puts the selected row's value, as its cell shows it and without blanks, into the
-  // clipboard; the error tone where the row shows no value (false then).
-  bool CopySelectedValue() {
+  // clipboard: whether the terminal is known to take it. The error tone where the row
+  // shows no value (nullopt then).
+  std::optional<bool> CopySelectedValue() {
     std::string shown;
     if (state_.selected_item <= static_cast<int>(values_.size())) {
       shown = values_[state_.selected_item - 1];
@@ -125,10 +129,9 @@ class ConversionScreen {
     }
     if (shown.empty()) {
       PlayErrorTone(console_);
-      return false;
+      return std::nullopt;
     }
-    console_.CopyToClipboard(shown);
-    return true;
+    return console_.CopyToClipboard(shown);
   }
 
   // Waits for a key or a click, upper-cased: a click on the grid is Esc, one on an item

@@ -215,6 +215,7 @@ class Grid {
     if (code == kKeyEsc) return PassResult::kQuit;
     if (code == kKeyF1) {
       RunKeysPage(console_, settings_.colors, selection_.mouse);
+      console_.IgnoreHeldButtons();  // a button still held does not act on the grid
       RedrawHome();
       return PassResult::kNext;
     }
@@ -264,6 +265,9 @@ class Grid {
       DrawCell(current(), false);
       current() = kViewTablesRow;
     }
+    // A button still held (or let go outside the window, so never released) does not
+    // open a category again.
+    console_.IgnoreHeldButtons();
   }
 
   Console& console_;

@@ -13,7 +13,8 @@ std::optional<std::string> WaitForKey(Console& console, MouseState& mouse,
     if (!key.empty()) return key;
     std::optional<std::string> made = mouse_key(mouse);
     if (!made || !made->empty()) return made;
-    if (wake_at && console.Now() >= *wake_at) return std::string();
+    // With a wake-up time an empty pass redraws: the time came, or the clock was set.
+    if (wake_at) return std::string();
   }
 }
 

@@ -17,8 +17,9 @@ namespace varko {
 using MouseKey = std::function<std::optional<std::string>(const MouseState& mouse)>;
 
 // The key read, or the one the mouse stood for; nullopt when mouse_key ended the wait. With
-// wake_at, an empty key when that time came first: what the screen shows has changed by
-// itself (a clock), and the screen redraws it before it waits again.
+// wake_at, an empty key when that time came first or the clock was set (or a pass brought
+// nothing): what the screen shows may have changed by itself (a clock), and the screen
+// redraws it before it waits again.
 std::optional<std::string> WaitForKey(Console& console, MouseState& mouse,
                                       const MouseKey& mouse_key,
                                       std::optional<ClockTime> wake_at = std::nullopt);

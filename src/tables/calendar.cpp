@@ -55,9 +55,11 @@ void Redraw(Console& console, const ColorScheme& colors, const CalendarMonths& m
 }
 
 // A key, or the key a button held down stands for: on the menu Esc (on its first entry
-// the viewer is left at once), on the page the left button Up and the right one Down.
-std::optional<std::string> WaitForCalendarKey(Console& console, MouseState& mouse) {
-  return WaitForKey(console, mouse, [&console](const MouseState& mouse) {
+// the viewer is left at once), on the page the left button Up and the right one Down
+// (by_mouse tells which).
+std::optional<std::string> WaitForCalendarKey(Console& console, MouseState& mouse, bool& by_mouse) {
+  by_mouse = false;
+  return WaitForKey(console, mouse, [&console, &by_mouse](const MouseState& mouse) {
     std::optional<std::string> key = "";
     if (mouse.buttons == 0 || mouse.row < kPageTopRow) return key;
     if (mouse.col < kMenuDividerCol) {
@@ -72,6 +74,7 @@ std::optional<std::string> WaitForCalendarKey(Console& console, MouseState& mous
     if (mouse.col >= kPageLeftCol &&
         (mouse.buttons == kLeftButton || mouse.buttons == kRightButton)) {
       key = KeyStringOf(mouse.buttons == kLeftButton ? kKeyUp : kKeyDown);
+      by_mouse = true;
       console.Delay(kMouseRepeatPause);
     }
     return key;
@@ -171,10 +174,12 @@ PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mo
   WriteAt(console, kTitleRow, kMakerFieldCol, " " + console.DateText());
   int16_t key = 0;
   while (key != kKeyEsc && key != kKeyLeft) {
-    const std::optional<std::string> key_text = WaitForCalendarKey(console, mouse);
+    bool by_mouse = false;
+    const std::optional<std::string> key_text = WaitForCalendarKey(console, mouse, by_mouse);
     if (!key_text) return PageExit::kLeaveViewer;
     key = KeyCodeOf(*key_text);
-    console.FlushKeyboard();
+    // Keys typed ahead of a key go; those typed while a held button repeats are read.
+    if (!by_mouse) console.FlushKeyboard();
 
     bool moved = true;
     switch (key) {

@@ -215,6 +215,8 @@ class TableViewer {
         break;
     }
     if (exit == PageExit::kLeaveViewer) return exit;
+    // A button still held from the page does not open an entry of the menu.
+    console_.IgnoreHeldButtons();
     // The table page writes its position over the maker's field.
     DrawMakerField(console_, colors_, kMakerNameCol);
     console_.SetColor(colors_.normal_text, 0);

@@ -102,6 +102,14 @@ e2e_wait_file() {
 # e2e_pid: the program's process id.
 e2e_pid() { cat "$E2E_DIR/pid"; }
 
+# e2e_in_poll [TIMEOUT]: the program is blocked waiting for input (poll, the system call
+# numbered 7 on x86_64), with that timeout when given (0xffffffff: none).
+e2e_in_poll() {
+  local call
+  read -r -a call <"/proc/$(e2e_pid)/syscall" 2>/dev/null || return 1
+  [ "${call[0]}" = 7 ] && { [ $# = 0 ] || [ "${call[3]}" = "$1" ]; }
+}
+
 # e2e_keys KEY...: sends tmux key names (Enter, Escape, Up, C-Home, M-f, F1, ...).
 e2e_keys() { e2e_tmux send-keys "$@"; }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Keys whose bytes come apart, and the terminal's answers: an arrow split after its Esc
-# within the wait (25 ms, or ESCDELAY) is the arrow, not Esc; an answer about the
+# within the wait (100 ms, or ESCDELAY) is the arrow, not Esc; an answer about the
 # terminal's margins that comes late or in pieces never shows or reads as keys; Alt with
 # punctuation, Enter or a Ctrl key is one key, never Esc and the key.
 source "$(dirname "$0")/lib.sh"
@@ -72,4 +72,16 @@ done
   e2e_fail "an Alt key ended the scan code viewer"
 e2e_keys Escape Escape Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status"
+
+# tmux does not say it sends Alt as the eighth bit, so "ð" is a letter, not Alt+P: only
+# the real Alt+P after it writes a report.
+e2e_start LEN
+e2e_wait_for "mm (millimetre)"
+e2e_type "ð"
+e2e_keys M-p
+reports() { grep -c '^<< ' "$E2E_DIR/VARKO.OUT" 2>/dev/null || true; }
+e2e_wait_until "Alt+P wrote a report" eval '[ "$(reports)" -ge 1 ]'
+e2e_expect_eq "$(reports)" 1 "reports after ð and Alt+P"
+e2e_keys Escape
+e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after the report"
 echo "input timing: ok"

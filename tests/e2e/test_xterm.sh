@@ -258,8 +258,8 @@ end 0
 SCRIPT
 
 # Alt+C copies a value through the clipboard sequence, which xterm refuses with its
-# default settings (and tmux, by its default, keeps to itself): the marker shows, and
-# nothing else on the screen changes.
+# default settings (and tmux, by its default, keeps to itself): neither says it takes it,
+# so the mark says the copy was sent, and nothing else on the screen changes.
 both copy LEN <<'SCRIPT'
 wait km (kilometre)
 keys Enter
@@ -267,7 +267,7 @@ type i12
 keys Enter
 wait I  12
 keys M-c
-wait <COPIED>
+wait <SENT>
 snap
 keys Escape Up Up Up
 wait binary (2)
@@ -276,7 +276,7 @@ type FF
 keys Enter
 wait 11111111
 keys M-c
-wait <COPIED>
+wait <SENT>
 snap
 keys Down
 wait KELDRAN
