@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/kinds.h"
+#include "app/print_support.h"
 #include "app/startup.h"
 #include "app/unit_files.h"
 #include "catalog/unit_check.h"
@@ -73,12 +74,12 @@ std::string Summary(const CheckedFile& file) {
 }  // namespace
 
 Printout RunFind(Console& console, const CommandLine& line) {
+  // The catalog as the screen and the conversions load it.
   UnitCatalog units;
-  Kinds().NameRows(units);
   try {
-    LoadUnitFiles(console, FilesOf(console), units, [](int) {});
-  } catch (const UnitFileError& error) {
-    return {kProblemStatus, {}, UnitFileRefusal(error)};
+    units = LoadUnits(console);
+  } catch (const Refusal& refusal) {
+    return {refusal.status, {}, refusal.message};
   }
   const std::string& word = line.words[0];
   const Kinds kinds;
