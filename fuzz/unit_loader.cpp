@@ -283,7 +283,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<int> progress;
   TextReader file(lines);
   TextReader checked(lines);
-  const bool check_refuses = FirstRefusal(CheckUnitFile(checked)) != nullptr;
+  const bool check_refuses =
+      FirstRefusal(CheckUnitFile(checked, catalog->FileCategoryRoom())) != nullptr;
   int last = 0;
   try {
     LoadUnitCatalog(file, *catalog, [&](int row) { progress.push_back(row); });
