@@ -34,6 +34,7 @@ class ShowValueTest : public ::testing::Test {
     console_.WriteText(std::string(80, kUntouched));
     console_.SetColor(14, 1);
     ShowValue(console_, kRow, kCol, layout.cell, value, kFormats[mode]);
+    text_ = ValueText(layout.cell, value, kFormats[mode]);
   }
 
   // The drawn text, the blanks of the cell beyond it, and the first cell after both left
@@ -44,6 +45,8 @@ class ShowValueTest : public ::testing::Test {
     expected.resize(area, ' ');
     EXPECT_EQ(console_.Text(kRow, kCol, kCol + area - 1), expected) << what;
     EXPECT_EQ(console_.Text(kRow, kCol + area, kCol + area), std::string(1, kUntouched)) << what;
+    // ValueText is every column drawn, as the kinds' values give them.
+    EXPECT_EQ(text_, expected) << what;
     EXPECT_EQ(console_.AttrAt(kRow, kCol), 0x1E) << what;
     EXPECT_EQ(console_.AttrAt(kRow, kCol + area - 1), 0x1E) << what;
     EXPECT_EQ(console_.screen().row(), kRow) << what;
@@ -51,6 +54,7 @@ class ShowValueTest : public ::testing::Test {
   }
 
   ScriptConsole console_;
+  std::string text_;  // ValueText of the last value drawn
 };
 
 TEST_F(ShowValueTest, EveryFormatInEveryLayout) {
