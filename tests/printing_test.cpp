@@ -209,7 +209,7 @@ TEST(PrintingTest, ReportIsWhatAltPAppends) {
 TEST(PrintingTest, Lists) {
   ShippedApp app;
   const std::vector<std::string> categories = Lines(app.Print({"--list"}).output);
-  ASSERT_EQ(categories.size(), 3u + (Shipped().last - kFirstFileCategory + 1));
+  ASSERT_EQ(categories.size(), 3u + (Shipped().last - Shipped().catalog.first_file_category + 1));
   EXPECT_EQ(categories[0], "Number Base");
   EXPECT_EQ(categories[3], "Length");
   EXPECT_EQ(categories.back(), "Heat Flux");
@@ -422,7 +422,7 @@ TEST(PrintingTest, ValueInAUnit) {
 // another unit of the category has that name too or has it as its symbol (BTU).
 TEST(PrintingTest, EveryShippedUnitIsNamedByItsNames) {
   const UnitCatalog& catalog = Shipped().catalog;
-  for (int row = kFirstFileCategory; row <= Shipped().last; ++row) {
+  for (int row = Shipped().catalog.first_file_category; row <= Shipped().last; ++row) {
     std::vector<UnitNames> units;
     for (const Unit& unit : catalog.categories[row].units) units.push_back(NamesOfUnit(unit.name));
     for (size_t i = 0; i < units.size(); ++i) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kinds.h"
 #include "console/run_error.h"
 #include "error_code.h"
 
@@ -25,6 +26,7 @@ struct Loaded {
 
 Loaded Load(const Lines& lines) {
   Loaded loaded;
+  Kinds().NameRows(loaded.catalog);
   TextReader file(lines);
   LoadUnitCatalog(file, loaded.catalog, [&](int row) { loaded.progress_rows.push_back(row); });
   loaded.last = loaded.catalog.last_category;
@@ -33,7 +35,7 @@ Loaded Load(const Lines& lines) {
 
 std::vector<int> Counts(const Loaded& loaded) {
   std::vector<int> counts;
-  for (int row = kFirstFileCategory; row <= loaded.last; ++row) {
+  for (int row = loaded.catalog.first_file_category; row <= loaded.last; ++row) {
     counts.push_back(loaded.catalog.UnitCount(row));
   }
   return counts;
@@ -183,10 +185,11 @@ TEST(UnitLoaderTest, ReadsNoFurtherThanWhatItKeeps) {
   };
   for (const Case& c : cases) {
     UnitCatalog catalog;
+    Kinds().NameRows(catalog);
     TextReader file = TextReader::OfFileBytes(c.bytes);
     LoadUnitCatalog(file, catalog, [](int) {});
     EXPECT_EQ(catalog.last_category, kLastCategoryRow) << c.what;
-    EXPECT_EQ(catalog.UnitOf(5, 1).name, " \xE6m (micrometre)") << c.what;
+    EXPECT_EQ(catalog.UnitOf(catalog.first_file_category, 1).name, " \xE6m (micrometre)") << c.what;
     EXPECT_EQ(catalog.UnitOf(kLastCategoryRow, 1).name, " \xE6m (micrometre)") << c.what;
     EXPECT_EQ(file.ReadLine(), "\xE6 1 \xF8 nospace") << c.what;
   }
@@ -198,10 +201,30 @@ TEST(UnitLoaderTest, ALineNotUtf8MakesTheWholeFileBytes) {
   UnitCatalog catalog;
   TextReader file = TextReader::OfFileBytes("*  \xC2\xB5 units\n1 \xC2\xB5m\n2 \xE6m\n*\n");
   LoadUnitCatalog(file, catalog, [](int) {});
-  EXPECT_EQ(catalog.last_category, 5);
-  EXPECT_EQ(catalog.CategoryName(5), Padded("\xC2\xB5 units"));
-  EXPECT_EQ(catalog.UnitOf(5, 1).name, " \xC2\xB5m");
-  EXPECT_EQ(catalog.UnitOf(5, 2).name, " \xE6m");
+  const int row = catalog.first_file_category;
+  EXPECT_EQ(catalog.last_category, row);
+  EXPECT_EQ(catalog.CategoryName(row), Padded("\xC2\xB5 units"));
+  EXPECT_EQ(catalog.UnitOf(row, 1).name, " \xC2\xB5m");
+  EXPECT_EQ(catalog.UnitOf(row, 2).name, " \xE6m");
+}
+
+// The file's categories start where the catalog's built-in rows end, whatever their
+// number, and the rows before are left as they are.
+TEST(UnitLoaderTest, StartsAfterTheBuiltInRows) {
+  for (const int first : {2, 5, 9}) {
+    UnitCatalog catalog;
+    catalog.categories[first - 1].name = Padded("Built in");
+    catalog.first_file_category = first;
+    catalog.last_category = first - 1;
+    std::vector<int> rows;
+    TextReader file(Lines{"*  Length", "1 m", "*  Mass", "1 kg", "*"});
+    LoadUnitCatalog(file, catalog, [&](int row) { rows.push_back(row); });
+    EXPECT_EQ(rows, (std::vector<int>{first, first + 1})) << first;
+    EXPECT_EQ(catalog.last_category, first + 1) << first;
+    EXPECT_EQ(catalog.CategoryName(first - 1), Padded("Built in")) << first;
+    EXPECT_EQ(catalog.CategoryName(first), Padded("Length")) << first;
+    EXPECT_EQ(catalog.UnitOf(first + 1, 1).name, " kg") << first;
+  }
 }
 
 TEST(UnitLoaderTest, MalformedFilesRaiseTheirError) {

@@ -9,7 +9,6 @@
 #include "console/run_error.h"
 #include "grid/category_grid.h"
 #include "input/blanks.h"
-#include "input/characters.h"
 #include "shared/data_files.h"
 
 namespace varko {
@@ -30,7 +29,7 @@ std::string Joined(const std::vector<std::string>& texts) {
 
 UnitCatalog LoadUnits(Console& console) {
   UnitCatalog units;
-  NameBuiltInCategories(units);
+  Kinds().NameRows(units);
   try {
     LoadUnitFiles(console, DataFilesFor(console.ProgramPath()), units, [](int) {});
   } catch (const UnitFileError& error) {
@@ -39,10 +38,12 @@ UnitCatalog LoadUnits(Console& console) {
   return units;
 }
 
-int FindCategory(const UnitCatalog& units, const std::string& word, const std::string* value) {
+int FindCategory(const UnitCatalog& units, const CategoryKinds& kinds, const std::string& word,
+                 const std::string* value) {
   const std::string name = FromArgument(word);
-  if (value != nullptr && UpperCase(name) == "TIME" && value->find(':') != std::string::npos)
-    return kWorldTimeRow;
+  for (int row = kViewTablesRow + 1; value != nullptr && row < units.first_file_category; ++row) {
+    if (kinds.Of(row)->AnswersTo(name, *value)) return row;
+  }
   const int row = PreselectCategory(units, CommandTailOf(name));
   if (row == kViewTablesRow)
     throw CommandLineRefusal("no category matches " + Quoted(word) + " (varko --list shows them)");

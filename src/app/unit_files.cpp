@@ -16,7 +16,7 @@ void LoadFile(Console& console, const std::string& path, UnitCatalog& catalog,
     TextReader file = console.OpenForReading(path);
     LoadUnitCatalog(file, catalog, progress);
   } catch (const RunError& error) {
-    throw UnitFileError(error.code, path);
+    throw UnitFileError(error.code, path, catalog.FileCategoryRoom());
   }
 }
 
@@ -27,7 +27,7 @@ void LoadUnitFiles(Console& console, const DataFiles& files, UnitCatalog& catalo
   LoadFile(console, files.DefinitionFile("UNT"), catalog, progress);
   const std::string added_path = files.UserFile(kAddedUnitsExtension);
   if (added_path.empty()) return;
-  UnitCatalog added;
+  UnitCatalog added = catalog.WithoutFileCategories();
   LoadFile(console, added_path, added, [](int) {});
   const int last = catalog.last_category;
   AddUnits(catalog, added);
@@ -59,7 +59,7 @@ std::string UnitFileErrorPlace(const UnitFileError& error) {
   const std::string path = IsValidUtf8(error.path) ? Utf8ToCp437(error.path) : error.path;
   try {
     TextReader file = ReadTextFile(error.path);
-    const UnitFileCheck check = CheckUnitFile(file);
+    const UnitFileCheck check = CheckUnitFile(file, error.room);
     if (const UnitProblem* problem = FirstRefusal(check))
       return path + ":" + std::to_string(problem->line) + ": " + problem->message;
   } catch (const RunError&) {

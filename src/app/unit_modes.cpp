@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/kinds.h"
+#include "app/print_support.h"
 #include "app/startup.h"
 #include "app/unit_files.h"
 #include "catalog/unit_check.h"
@@ -34,15 +35,16 @@ struct CheckedFile {
 
 CheckedFile Check(const std::string& path) {
   CheckedFile file{path, {}, true, {}};
+  Kinds().NameRows(file.catalog);
   try {
     TextReader lines = ReadTextFile(path);
-    file.check = CheckUnitFile(lines);
+    file.check = CheckUnitFile(lines, file.catalog.FileCategoryRoom());
     TextReader again = ReadTextFile(path);
     LoadUnitCatalog(again, file.catalog, [](int) {});
   } catch (const RunError& error) {
     // Read, but refused by the loader: the check has said why.
     if (file.check.problems.empty() && file.check.header_lines.empty())
-      throw UnitFileError(error.code, path);
+      throw UnitFileError(error.code, path, file.catalog.FileCategoryRoom());
     file.loads = false;
   }
   return file;
@@ -55,9 +57,10 @@ void AddRoomProblems(const CheckedFile& unit_file, CheckedFile& added) {
   UnitCatalog merged = unit_file.catalog;
   for (int row : AddUnits(merged, added.catalog)) {
     added.check.problems.push_back(
-        {added.check.header_lines[row - kFirstFileCategory],
-         "no room for this category: the grid holds 42 file categories (a category of the "
-         "same name replaces one, one with no units removes it)",
+        {added.check.header_lines[row - added.catalog.first_file_category],
+         "no room for this category: the grid holds " + std::to_string(merged.FileCategoryRoom()) +
+             " file categories (a category of the same name replaces one, one with no units "
+             "removes it)",
          false});
   }
   std::stable_sort(added.check.problems.begin(), added.check.problems.end(),
@@ -73,12 +76,12 @@ std::string Summary(const CheckedFile& file) {
 }  // namespace
 
 Printout RunFind(Console& console, const CommandLine& line) {
+  // The catalog as the screen and the conversions load it.
   UnitCatalog units;
-  NameBuiltInCategories(units);
   try {
-    LoadUnitFiles(console, FilesOf(console), units, [](int) {});
-  } catch (const UnitFileError& error) {
-    return {kProblemStatus, {}, UnitFileRefusal(error)};
+    units = LoadUnits(console);
+  } catch (const Refusal& refusal) {
+    return {refusal.status, {}, refusal.message};
   }
   const std::string& word = line.words[0];
   const Kinds kinds;

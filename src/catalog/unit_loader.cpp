@@ -39,7 +39,7 @@ void ReadCategories(TextReader& file, UnitCatalog& catalog,
   std::string header = file.ReadLine();
   while (header.empty() || header[0] != '*') header = file.ReadLine();
 
-  int row = kFirstFileCategory;
+  int row = catalog.first_file_category;
   // A header on the last line starts no category.
   while (!file.AtEndOfFile() && row <= kLastCategoryRow) {
     Category& category = catalog.categories[row];

@@ -83,7 +83,7 @@ class ConversionScreen {
     const int count = Count();
     // The click that opened the screen, or made a key in the last pass, selects its item.
     if (ClickedItem(mouse_, count)) SelectItem(ItemAtRow(mouse_.row));
-    kind_.RedrawValues(console_, view_, state_);
+    values_ = kind_.RedrawValues(console_, view_, state_);
 
     int16_t code = KeyCodeOf(WaitForKeyOrClick(count));
 
@@ -123,8 +123,8 @@ class ConversionScreen {
   // shows no value (nullopt then).
   std::optional<bool> CopySelectedValue() {
     std::string shown;
-    if (Count() > 0 && kind_.ShowsValues(state_)) {
-      shown = ShownValue(console_, kind_, state_.selected_item);
+    if (state_.selected_item <= static_cast<int>(values_.size())) {
+      shown = values_[state_.selected_item - 1];
       shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
     }
     if (shown.empty()) {
@@ -140,7 +140,7 @@ class ConversionScreen {
   std::string WaitForKeyOrClick(int count) {
     std::string key;
     while ((key = WaitUntilValuesChange(count)).empty())
-      kind_.RedrawValues(console_, view_, state_);
+      values_ = kind_.RedrawValues(console_, view_, state_);
     return UpperCase(key);
   }
 
@@ -236,6 +236,8 @@ class ConversionScreen {
   Settings& settings_;
   MouseState& mouse_;
   ConversionState& state_;
+  // What the rows' cells show since the pass began: Alt+C copies from it.
+  RowValues values_;
   Shown shown_{state_.input_text, state_.value_entered};
   ConversionExit exit_ = ConversionExit::kToGrid;
 };
@@ -247,16 +249,6 @@ int FirstItem(const MouseState& mouse, int count) {
 }
 
 }  // namespace
-
-std::string ShownValue(const Console& console, const CategoryKind& kind, int item) {
-  const ValueColumns cells = kind.ValueCells();
-  std::string text;
-  for (int col = cells.col; col < cells.col + cells.width; ++col) {
-    const uint8_t ch = console.ReadCell(ItemRow(item), col);
-    text += ch == 0 ? ' ' : static_cast<char>(ch);
-  }
-  return text;
-}
 
 ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
                                    Settings& settings, Selection& selection, ConversionState& state,

@@ -24,8 +24,4 @@ ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const U
                                    Settings& settings, Selection& selection, ConversionState& state,
                                    int first_item = 0);
 
-// The text of an item's value cell as the screen shows it, blanks included (an empty
-// position as a blank): what Alt+C copies and the command line prints.
-std::string ShownValue(const Console& console, const CategoryKind& kind, int item);
-
 }  // namespace varko

@@ -94,7 +94,7 @@ class Grid {
     const ColorScheme& colors = settings_.colors;
     if (highlighted) {
       console_.SetColor(colors.highlight_text, colors.highlight_background);
-    } else if (category < kFirstFileCategory) {
+    } else if (!catalog_.IsFileCategory(category)) {
       console_.SetColor(colors.normal_text, 0);
     } else {
       console_.SetColor(colors.file_category_text, 0);
@@ -229,7 +229,7 @@ class Grid {
     console_.SetColor(settings_.colors.normal_text, 0);
     if (preview) {
       DrawPreview();
-      if (code == kKeyAltP && current() >= kFirstFileCategory)
+      if (code == kKeyAltP && catalog_.IsFileCategory(current()))
         WriteUnitReport(console_, files_.ReportFile(), catalog_, current());
     }
     if (code == kKeyEnter || code == kKeySpace) return PassResult::kOpen;
