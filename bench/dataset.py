@@ -55,6 +55,21 @@ def write(folder):
             f.write("\n".join(lines) + "\n")
 
 
+def padded_unit_file(used, size):
+    """The unit file `used` (bytes) followed by further categories, up to `size` bytes: the
+    loader keeps nothing of them (it stops after 42 categories), so only `used` is used."""
+    parts, total, n = [used], len(used), 0
+    while True:
+        n += 1
+        block = f"*  Unused {n}\n".encode() + b"".join(
+            f"{u + 1}.5 un{u} (unused unit {u} of {n})\n".encode() for u in range(UNITS))
+        if total + len(block) > size:
+            break
+        parts.append(block)
+        total += len(block)
+    return b"".join(parts)
+
+
 def table_row(table, row):
     """Row `row` (from 1) of table `table` (from 0) as the page shows it."""
     return _table_row(table, row).ljust(ROW_WIDTH)

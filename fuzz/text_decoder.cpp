@@ -2,7 +2,7 @@
 // CR is text), and the lines, with their line ends put back, must give the file again:
 // byte for byte when it is not UTF-8, one code page 437 character per code point when it
 // is (a leading byte order mark dropped). No character of a line can end it, whatever its
-// code page 437 code.
+// code page 437 code. Read in part, the lines decode as the file cut after them would.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -48,6 +48,31 @@ bool DecodeStrictUtf8(std::string_view bytes, std::string& text) {
   return true;
 }
 
+// The lines of a file, by the rules above, worked out here: as the file's bytes, or the
+// code points of a UTF-8 file.
+std::vector<std::string> ExpectedLines(std::string_view bytes) {
+  std::string whole;
+  const bool utf8 = DecodeStrictUtf8(bytes, whole);
+  size_t at =
+      utf8 && bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
+  std::vector<std::string> lines;
+  while (at < bytes.size()) {
+    size_t end = bytes.find('\n', at);
+    if (end == std::string_view::npos) end = bytes.size();
+    std::string_view raw = bytes.substr(at, end - at);
+    if (end < bytes.size() && !raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    std::string line;
+    if (utf8) {
+      Require(DecodeStrictUtf8(raw, line), "a line of a UTF-8 file is UTF-8");
+    } else {
+      line = std::string(raw);
+    }
+    lines.push_back(line);
+    at = end + 1;
+  }
+  return lines;
+}
+
 }  // namespace
 }  // namespace varko
 
@@ -55,28 +80,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace varko;
   const std::string_view bytes = BytesOf(data, size);
   const std::vector<std::string> lines = DecodeTextFile(bytes);
+  Require(lines == ExpectedLines(bytes), "the lines are the file's lines, decoded");
 
-  std::string whole;
-  const bool utf8 = DecodeStrictUtf8(bytes, whole);
-  size_t at =
-      utf8 && bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark ? kByteOrderMark.size() : 0;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    Require(at < bytes.size(), "no line is made up past the end of the file");
-    size_t end = bytes.find('\n', at);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view raw = bytes.substr(at, end - at);
-    if (end < bytes.size() && !raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    std::string expected;
-    if (utf8) {
-      Require(DecodeStrictUtf8(raw, expected), "a line of a UTF-8 file is UTF-8");
-    } else {
-      expected = std::string(raw);
-    }
-    Require(lines[i] == expected, "a line is the file's line, decoded");
-    Require(end < bytes.size() || i + 1 == lines.size(),
-            "the line at the end of the file is the last");
-    at = end + 1;
+  // Read in part, as a loader reads it, a file decodes as the file cut after the last
+  // line read would: what follows decides nothing.
+  const size_t part = lines.size() / 2;
+  TextReader reader = TextReader::OfFileBytes(std::string(bytes));
+  std::vector<std::string> read;
+  do {
+    read.clear();
+    while (read.size() < part) read.push_back(reader.ReadLine());
+  } while (reader.StartOverIfMisread());
+  size_t cut = 0;
+  for (size_t i = 0; i < part && cut < bytes.size(); ++i) {
+    const size_t end = bytes.find('\n', cut);
+    cut = end == std::string_view::npos ? bytes.size() : end + 1;
   }
-  Require(at >= bytes.size(), "no text is lost at the end of the file");
+  Require(read == ExpectedLines(bytes.substr(0, cut)),
+          "the lines read decode as the file cut after them");
   return 0;
 }

@@ -31,6 +31,9 @@
 namespace varko {
 namespace {
 
+// The loader starts the file's categories wherever the catalog says: here where three
+// built-in rows leave them.
+constexpr int kFirstFileCategory = 5;
 constexpr size_t kMaxFileCategories = kLastCategoryRow - kFirstFileCategory + 1;
 const char kBuiltInName[] = "built in";
 // Marks the rows the loader must leave alone and the units it must not keep; no unit line
@@ -41,6 +44,8 @@ constexpr double kUntouchedFactor = std::numeric_limits<double>::quiet_NaN();
 // The catalog as start-up leaves it, every row holding a unit the loader may not keep.
 std::unique_ptr<UnitCatalog> StartingCatalog() {
   auto catalog = std::make_unique<UnitCatalog>();
+  catalog->first_file_category = kFirstFileCategory;
+  catalog->last_category = kFirstFileCategory - 1;
   for (int row = 1; row < kCategoryRows; ++row) {
     Category& category = catalog->categories[row];
     if (row < kFirstFileCategory) category.name = kBuiltInName;
@@ -278,7 +283,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<int> progress;
   TextReader file(lines);
   TextReader checked(lines);
-  const bool check_refuses = FirstRefusal(CheckUnitFile(checked)) != nullptr;
+  const bool check_refuses =
+      FirstRefusal(CheckUnitFile(checked, catalog->FileCategoryRoom())) != nullptr;
   int last = 0;
   try {
     LoadUnitCatalog(file, *catalog, [&](int row) { progress.push_back(row); });

@@ -267,14 +267,14 @@ class GridHandle : public ::testing::TestWithParam<HandleCase> {};
 
 TEST_P(GridHandle, OneEventOneStep) {
   const HandleCase& c = GetParam();
+  Kinds kinds;
   UnitCatalog catalog;
-  NameBuiltInCategories(catalog);
+  kinds.NameRows(catalog);
   catalog.categories[5].name = "Length           ";
   catalog.categories[5].units = {{" m (metre)", 1}, {" mm", 1000}};
   catalog.categories[6].name = "Mass/Weight      ";
   catalog.categories[6].units = {{" kg (kilogram)", 1}};
   catalog.last_category = 6;
-  Kinds kinds;
   Settings settings;
   Selection selection;
   selection.current_category = c.current;

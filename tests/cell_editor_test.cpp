@@ -159,7 +159,7 @@ CellRequest RequestFor(int category, int row, int16_t key) {
   static TemperatureKind temperature;
   static WorldTimeKind world_time{nullptr};
   CategoryKind* kinds[] = {nullptr, nullptr, &number_base, &temperature, &world_time};
-  CategoryKind& kind = category >= kFirstFileCategory ? file : *kinds[category];
+  CategoryKind& kind = category >= static_cast<int>(std::size(kinds)) ? file : *kinds[category];
   ConversionState state;
   state.selected_item = row - 2;
   return kind.InputRequest(clock, state, key);

@@ -36,6 +36,9 @@ TEST(CommandLineTest, OptionsAndWords) {
       {{"--help=x"}, A::kUsageError, {}, "unknown option '--help=x'"},
       {{"--bogus", "--help"}, A::kUsageError, {}, "unknown option '--bogus'"},
       {{"--r"}, A::kUsageError, {}, "option '--r' is ambiguous (--raw, --report)"},
+      // Control codes in an option show as escapes.
+      {{"--\x1B[2J"}, A::kUsageError, {}, "unknown option $'--\\e[2J'"},
+      {{"-\x07"}, A::kUsageError, {}, "unknown option $'-\\a'"},
       {{"--", "--help"}, A::kRun, {"--help"}, ""},  // "--" ends the options
       {{"-"}, A::kBatch, {}, ""},                   // standard input
       {{"--batch"}, A::kBatch, {}, ""},
@@ -114,6 +117,10 @@ TEST(CommandLineTest, OptionsAndWords) {
        A::kUsageError,
        {},
        "unknown format '--raw' (short, commas or sci)"},
+      {{"--format=\x1B]0;x\x07", "LEN", "1"},
+       A::kUsageError,
+       {},
+       "unknown format $'\\e]0;x\\a' (short, commas or sci)"},
       {{"--raw", "--format=sci", "LEN", "1"},
        A::kUsageError,
        {"LEN", "1"},

@@ -569,7 +569,7 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
   const ShippedCatalog& shipped = Shipped();
   int pairs = 0;
   FileKind kind;
-  for (int category = kFirstFileCategory; category <= shipped.last; ++category) {
+  for (int category = shipped.catalog.first_file_category; category <= shipped.last; ++category) {
     const int count = shipped.catalog.UnitCount(category);
     for (int s = 1; s <= count; ++s) {
       Settings settings;

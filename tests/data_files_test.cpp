@@ -37,8 +37,15 @@ TEST(DataFilesTest, UserFilesMatchWithoutRegardToCase) {
     EXPECT_EQ(files.DefinitionFile("TBL"), "/opt/varko/VARKO.TBL") << name;
     std::remove(path.c_str());
   }
-  std::filesystem::create_directories(config + "/varko/varko.tbl");  // a folder is no file
-  EXPECT_EQ(files.DefinitionFile("TBL"), "/opt/varko/VARKO.TBL");
+  // Whatever stands there in the user's name is the user's file, to be refused when read
+  // as one beside the program is: a folder, a FIFO. A dangling link is no file.
+  std::filesystem::create_directories(config + "/varko/varko.tbl");
+  EXPECT_EQ(files.DefinitionFile("TBL"), own + "TBL");
+  ASSERT_EQ(mkfifo((config + "/varko/VARKO.UNT").c_str(), 0644), 0);
+  EXPECT_EQ(files.DefinitionFile("UNT"), own + "UNT");
+  std::filesystem::remove(config + "/varko/VARKO.UNT");
+  std::filesystem::create_symlink(config + "/none", config + "/varko/VARKO.UNT");
+  EXPECT_EQ(files.DefinitionFile("UNT"), "/opt/varko/VARKO.UNT");
 
   if (old) {
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);

@@ -51,13 +51,13 @@ std::vector<WrittenCategory> WrittenCategories() {
 TEST(ShippedUnitFileTest, FillsTheCatalogWithNothingDropped) {
   const UnitCatalog& catalog = Shipped().catalog;
   const std::vector<WrittenCategory> written = WrittenCategories();
-  const int categories = Shipped().last - kFirstFileCategory + 1;
+  const int categories = Shipped().last - Shipped().catalog.first_file_category + 1;
   EXPECT_GE(categories, 40);
   // The loader stops at 42 categories and 23 units: more in the file would be lost.
   ASSERT_EQ(static_cast<int>(written.size()), categories);
   int units = 0;
   for (int i = 0; i < categories; ++i) {
-    const int row = kFirstFileCategory + i;
+    const int row = Shipped().catalog.first_file_category + i;
     SCOPED_TRACE(written[i].name);
     EXPECT_LE(written[i].name.size(), static_cast<size_t>(kCategoryNameWidth));
     EXPECT_EQ(WithoutOuterBlanks(catalog.CategoryName(row)), written[i].name);
@@ -69,7 +69,7 @@ TEST(ShippedUnitFileTest, FillsTheCatalogWithNothingDropped) {
 
 TEST(ShippedUnitFileTest, EveryUnitIsUsable) {
   const UnitCatalog& catalog = Shipped().catalog;
-  for (int row = kFirstFileCategory; row <= Shipped().last; ++row) {
+  for (int row = Shipped().catalog.first_file_category; row <= Shipped().last; ++row) {
     SCOPED_TRACE(catalog.CategoryName(row));
     std::set<std::string> names;
     bool has_reference = false;
@@ -94,7 +94,7 @@ TEST(ShippedUnitFileTest, EveryUnitIsUsable) {
 // every pair are taken, so the reciprocal view is covered too.
 TEST(ShippedUnitFileTest, EveryRatioIsANormalSingle) {
   const UnitCatalog& catalog = Shipped().catalog;
-  for (int row = kFirstFileCategory; row <= Shipped().last; ++row) {
+  for (int row = Shipped().catalog.first_file_category; row <= Shipped().last; ++row) {
     SCOPED_TRACE(catalog.CategoryName(row));
     for (const Unit& i : catalog.categories[row].units) {
       for (const Unit& j : catalog.categories[row].units) {

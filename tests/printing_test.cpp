@@ -209,7 +209,7 @@ TEST(PrintingTest, ReportIsWhatAltPAppends) {
 TEST(PrintingTest, Lists) {
   ShippedApp app;
   const std::vector<std::string> categories = Lines(app.Print({"--list"}).output);
-  ASSERT_EQ(categories.size(), 3u + (Shipped().last - kFirstFileCategory + 1));
+  ASSERT_EQ(categories.size(), 3u + (Shipped().last - Shipped().catalog.first_file_category + 1));
   EXPECT_EQ(categories[0], "Number Base");
   EXPECT_EQ(categories[3], "Length");
   EXPECT_EQ(categories.back(), "Heat Flux");
@@ -286,6 +286,13 @@ TEST(PrintingTest, Refusals) {
       {{"LEN", "1.2.3"}, "'1.2.3' is not a value"},
       {{"LEN", "*3"}, "'*3' is not a value"},
       {{"LEN", ""}, "'' is not a value"},
+      // A control code of an argument never reaches the terminal as itself.
+      {{"LEN", "\x1B[2J"}, "$'\\e[2J' is not a value"},
+      {{"\x9B"
+        "2J",
+        "1"},
+       "no category matches $'\\2332J' (varko --list shows them)"},
+      {{"temp", "1", "\xC2\x9B"}, "no unit of Temperature is $'\\302\\233': K, C, R, F"},
       {{"LEN", "1/0"}, "'1/0' divides by zero"},
       {{"LEN", "0^-1"}, "'0^-1' divides by zero"},
       {{"LEN", "1e"}, "'1e' is not a value"},
@@ -339,6 +346,12 @@ TEST(PrintingTest, UnitFileThatCannotBeRead) {
   EXPECT_EQ(printout.error, "cannot find the unit file " + app.dir.File("VARKO.UNT"));
   EXPECT_EQ(printout.output, "");
 
+  // A path holding a control code shows it escaped.
+  printing.set_program_path(app.dir.File("\x1B[2J/varko"));
+  printout = RunPrinting(printing, ParseCommandLine({"LEN", "1"}));
+  EXPECT_EQ(printout.error, "cannot find the unit file $'" + app.dir.path() + "/\\e[2J/VARKO.UNT'");
+
+  printing.set_program_path(app.dir.File("varko"));
   app.WriteUnits("*  Length\n1m\n");
   printout = RunPrinting(printing, ParseCommandLine({"--list"}));
   EXPECT_EQ(printout.status, 1);
@@ -409,7 +422,7 @@ TEST(PrintingTest, ValueInAUnit) {
 // another unit of the category has that name too or has it as its symbol (BTU).
 TEST(PrintingTest, EveryShippedUnitIsNamedByItsNames) {
   const UnitCatalog& catalog = Shipped().catalog;
-  for (int row = kFirstFileCategory; row <= Shipped().last; ++row) {
+  for (int row = Shipped().catalog.first_file_category; row <= Shipped().last; ++row) {
     std::vector<UnitNames> units;
     for (const Unit& unit : catalog.categories[row].units) units.push_back(NamesOfUnit(unit.name));
     for (size_t i = 0; i < units.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kinds.h"
 #include "catalog/unit_loader.h"
 #include "console/cp437.h"
 #include "console/text_file.h"
@@ -35,6 +36,7 @@ struct ShippedCatalog {
 inline const ShippedCatalog& Shipped() {
   static const ShippedCatalog shipped = [] {
     ShippedCatalog loaded;
+    Kinds().NameRows(loaded.catalog);
     TextReader file = ReadTextFile(ShippedPath("VARKO.UNT"));
     LoadUnitCatalog(file, loaded.catalog, [](int) {});
     loaded.last = loaded.catalog.last_category;
@@ -52,7 +54,7 @@ inline std::string WithoutOuterBlanks(const std::string& text) {
 // The row of the category with this name (UTF-8), or 0.
 inline int CategoryRow(const std::string& name) {
   const std::string wanted = Utf8ToCp437(name);
-  for (int row = kFirstFileCategory; row <= Shipped().last; ++row) {
+  for (int row = Shipped().catalog.first_file_category; row <= Shipped().last; ++row) {
     if (WithoutOuterBlanks(Shipped().catalog.CategoryName(row)) == wanted) return row;
   }
   return 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "builtin/temperature.h"
 #include "console/script_console.h"
 
 namespace varko {
@@ -33,6 +34,7 @@ class ShowValueTest : public ::testing::Test {
     console_.WriteText(std::string(80, kUntouched));
     console_.SetColor(14, 1);
     ShowValue(console_, kRow, kCol, layout.cell, value, kFormats[mode]);
+    text_ = ValueText(layout.cell, value, kFormats[mode]);
   }
 
   // The drawn text, the blanks of the cell beyond it, and the first cell after both left
@@ -43,6 +45,8 @@ class ShowValueTest : public ::testing::Test {
     expected.resize(area, ' ');
     EXPECT_EQ(console_.Text(kRow, kCol, kCol + area - 1), expected) << what;
     EXPECT_EQ(console_.Text(kRow, kCol + area, kCol + area), std::string(1, kUntouched)) << what;
+    // ValueText is every column drawn, as the kinds' values give them.
+    EXPECT_EQ(text_, expected) << what;
     EXPECT_EQ(console_.AttrAt(kRow, kCol), 0x1E) << what;
     EXPECT_EQ(console_.AttrAt(kRow, kCol + area - 1), 0x1E) << what;
     EXPECT_EQ(console_.screen().row(), kRow) << what;
@@ -50,6 +54,7 @@ class ShowValueTest : public ::testing::Test {
   }
 
   ScriptConsole console_;
+  std::string text_;  // ValueText of the last value drawn
 };
 
 TEST_F(ShowValueTest, EveryFormatInEveryLayout) {
@@ -98,9 +103,9 @@ TEST_F(ShowValueTest, EveryFormatInEveryLayout) {
       {123.5, 1, " 123.5", " 123.5", "     123.5"},
       {-2.5e-12, 1, "-2.5E-12", "-2.5E-12", "    -2.5E-12"},
   };
-  const Layout item{ValueCell::kUnit, 15};
-  const Layout selected{ValueCell::kSelectedUnit, 14};
-  const Layout temperature{ValueCell::kTemperature, 3};
+  const Layout item{kUnitCell, 15};
+  const Layout selected{kSelectedUnitCell, 14};
+  const Layout temperature{kTemperatureCell, 3};
   for (const Case& c : cases) {
     const std::string what = std::to_string(c.value) + " mode " + std::to_string(c.mode);
     Draw(item, c.value, c.mode);
@@ -117,9 +122,8 @@ TEST_F(ShowValueTest, EveryFormatInEveryLayout) {
 // What a single cannot hold (with its 7 digits) is a blank cell of the layout's full
 // width, never an error.
 TEST_F(ShowValueTest, ValueBeyondTheSingleRangeIsABlankCell) {
-  const std::pair<Layout, int> layouts[] = {{{ValueCell::kUnit, 15}, 15},
-                                            {{ValueCell::kSelectedUnit, 14}, 14},
-                                            {{ValueCell::kTemperature, 3}, 20}};
+  const std::pair<Layout, int> layouts[] = {
+      {{kUnitCell, 15}, 15}, {{kSelectedUnitCell, 14}, 14}, {{kTemperatureCell, 3}, 20}};
   for (const auto& [layout, columns] : layouts) {
     for (double value : {3.5e38, -1e39, 5.39e-44, -1e-300, HUGE_VAL, std::nan("")}) {
       for (int mode = 0; mode < 3; ++mode) {
@@ -130,7 +134,7 @@ TEST_F(ShowValueTest, ValueBeyondTheSingleRangeIsABlankCell) {
     }
   }
   // The largest single is still drawn.
-  Draw({ValueCell::kUnit, 15}, 3.4028235e38, 0);
+  Draw({kUnitCell, 15}, 3.4028235e38, 0);
   ExpectDrawn(" 3.402823E+38  ", 15, "largest single");
 }
 

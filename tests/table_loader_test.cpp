@@ -141,6 +141,38 @@ TEST(TableLoaderTest, TwentiethTableAndAllAfterItAreIgnored) {
   EXPECT_EQ(loaded.catalog.entries[23].row_count, " 1");
 }
 
+// What follows the header after the 19th table is left unread: its bytes do not decide
+// whether the file is UTF-8. A line that is not UTF-8 among those read makes every line
+// code page 437 bytes.
+TEST(TableLoaderTest, DecidesUtf8OverTheLinesItReads) {
+  std::string tables;
+  for (int i = 1; i <= 19; ++i)
+    tables += "*  T" + std::to_string(i) +
+              "\n\xC2\xB0"
+              "C\n";
+  struct Case {
+    std::string bytes;
+    std::string first_row;
+  };
+  const Case cases[] = {
+      {tables + "*  T20\n\xF8"
+                "F\n",
+       Row("\xF8"
+           "C")},
+      {tables + "\xF8"
+                "F\n*  T20\n",
+       Row("\xC2\xB0"
+           "C")},
+  };
+  for (const Case& c : cases) {
+    TableCatalog catalog;
+    TextReader file = TextReader::OfFileBytes(c.bytes);
+    LoadTableFile(file, catalog, [](int) {});
+    EXPECT_EQ(catalog.last_entry, kLastEntryRow);
+    EXPECT_EQ(catalog.entries[5].body.substr(0, kTableRowWidth), c.first_row);
+  }
+}
+
 TEST(TableLoaderTest, BodyHoldsAtMost595Rows) {
   Loaded loaded = Load(TableOfRows(595));
   EXPECT_EQ(loaded.catalog.entries[5].row_count, " 595");

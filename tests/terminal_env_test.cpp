@@ -26,6 +26,8 @@ TEST(TerminalEnvTest, WhereTheProgramCannotRun) {
       {true, true, "dumb", printing, "the terminal (TERM=dumb) cannot show a full screen"},
       {true, true, "dumb", unknown, "the terminal (TERM=dumb) cannot show a full screen"},
       {true, true, "lpr", printing, "the terminal (TERM=lpr) cannot show a full screen"},
+      {true, true, "lpr\x1B[2J", printing,
+       "the terminal (TERM=$'lpr\\e[2J') cannot show a full screen"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TerminalProblem(c.input_tty, c.output_tty, c.term, c.facts), c.problem)

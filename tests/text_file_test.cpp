@@ -57,6 +57,15 @@ TEST(TextFileTest, DecodesLinesAndCharacters) {
         "C"}},                                     // not UTF-8: byte for byte
       {"\xEF\xBB\xBF\xE6", {"\xEF\xBB\xBF\xE6"}},  // a BOM on a non-UTF-8 file stays
       {"A\x1B[2J\x07", {"A\x1B[2J\x07"}},          // control bytes are kept as text
+      {"\xEF\xBB\xBF", {}},                        // a byte order mark alone: no line
+      // A line that is not UTF-8 makes the lines before it bytes too.
+      {"\xC2\xB5m\n\xE6m\n", {"\xC2\xB5m", "\xE6m"}},
+      {"\xEF\xBB\xBF"
+       "a\n\xE6",
+       {"\xEF\xBB\xBF"
+        "a",
+        "\xE6"}},
+      {"a\n\xE6\n\xC2\xB5", {"a", "\xE6", "\xC2\xB5"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DecodeTextFile(c.bytes), c.lines) << ::testing::PrintToString(c.bytes);
@@ -120,6 +129,36 @@ TEST_F(TextFileDirTest, ReadsByNameWithoutRegardToCase) {
   EXPECT_EQ(ReadAll(ReadTextFile(dir_ + "/VARKO.UNT")), Lines{"exact"});
   // Only the file name part ignores case.
   EXPECT_EQ(ReadError(dir_ + "/../" + "VARKO_TEXT_NONE/varko.unt"), kFileNotFound);
+}
+
+// A file is read in pieces: lines longer than a piece, and CR LF cut between two, are
+// read as from the whole file.
+TEST_F(TextFileDirTest, ReadsLinesAcrossPieces) {
+  std::string bytes;
+  for (int i = 0; i < 40; ++i) {
+    bytes += std::string(static_cast<size_t>(i) * 9973 % 150000, 'a') + "\xC2\xB5" +
+             (i % 3 == 0 ? "\n" : "\r\n");
+  }
+  Write("VARKO.UNT", bytes);
+  EXPECT_EQ(ReadAll(ReadTextFile(dir_ + "/VARKO.UNT")), DecodeTextFile(bytes));
+}
+
+// Only what is read decides whether the file is UTF-8: a reader that stops early decodes
+// what it read as the file cut there, and one that reads on gets the rest.
+TEST_F(TextFileDirTest, ReadsNoFurtherThanAsked) {
+  Write("VARKO.UNT", "*  Length\n1 \xC2\xB5m\n" + std::string(1 << 20, '\xE6') + "\nlast");
+  TextReader reader = ReadTextFile(dir_ + "/VARKO.UNT");
+  EXPECT_EQ(reader.ReadLine(), "*  Length");
+  EXPECT_EQ(reader.ReadLine(), "1 \xE6m");
+  EXPECT_FALSE(reader.StartOverIfMisread());
+  EXPECT_EQ(reader.ReadLine(), std::string(1 << 20, '\xE6'));
+  EXPECT_EQ(reader.ReadLine(), "last");
+  EXPECT_TRUE(reader.AtEndOfFile());
+  // Read on past a line that is not UTF-8, the reader can start over with every line
+  // taken byte for byte.
+  ASSERT_TRUE(reader.StartOverIfMisread());
+  EXPECT_EQ(reader.ReadLine(), "*  Length");
+  EXPECT_EQ(reader.ReadLine(), "1 \xC2\xB5m");
 }
 
 // A data file is a regular file of a sane size; anything else is refused at once.
@@ -221,6 +260,29 @@ TEST_F(TextFileDirTest, AppendFailures) {
   EXPECT_EQ(Contents("locked"), "kept\r\n");
   close(reader);
   close(holder);
+}
+
+// In a shared folder another user may plant VARKO.OUT as a link to a file of the user's
+// own: only a link the user owns is followed.
+TEST_F(TextFileDirTest, FollowsOnlyTheUsersOwnLinks) {
+  Write("victim", "kept\r\n");
+  Write("mine", "");
+  const std::pair<const char*, const char*> planted[] = {{"planted", "victim"},
+                                                         {"planted_dangling", "new"}};
+  for (const auto& [name, target] : planted) {
+    const std::string link = dir_ + "/" + name;
+    ASSERT_EQ(symlink((dir_ + "/" + target).c_str(), link.c_str()), 0);
+    if (lchown(link.c_str(), 65534, 65534) != 0) {
+      GTEST_SKIP() << "only root can give a link to another user";
+    }
+  }
+  ASSERT_EQ(symlink((dir_ + "/mine").c_str(), (dir_ + "/own").c_str()), 0);
+  EXPECT_EQ(AppendError(dir_ + "/planted"), kPermissionDenied);
+  EXPECT_EQ(AppendError(dir_ + "/planted_dangling"), kPermissionDenied);
+  EXPECT_EQ(Contents("victim"), "kept\r\n");
+  EXPECT_FALSE(std::ifstream(dir_ + "/new").good());
+  EXPECT_EQ(AppendError(dir_ + "/own"), 0);
+  EXPECT_EQ(Contents("mine"), "x\r\n");
 }
 
 // A file-size limit makes the kernel take only part of the report: the file must go

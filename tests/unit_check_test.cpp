@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kinds.h"
 #include "catalog/unit_loader.h"
 #include "console/run_error.h"
 
@@ -13,14 +14,21 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+// The catalog as the program starts it, its built-in rows named.
+UnitCatalog StartingCatalog() {
+  UnitCatalog catalog;
+  Kinds().NameRows(catalog);
+  return catalog;
+}
+
 UnitFileCheck Check(const Lines& lines) {
   TextReader file(lines);
-  return CheckUnitFile(file);
+  return CheckUnitFile(file, StartingCatalog().FileCategoryRoom());
 }
 
 bool LoaderRefuses(const Lines& lines) {
   TextReader file(lines);
-  UnitCatalog catalog;
+  UnitCatalog catalog = StartingCatalog();
   try {
     LoadUnitCatalog(file, catalog, [](int) {});
   } catch (const RunError&) {

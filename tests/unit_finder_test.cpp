@@ -71,7 +71,7 @@ TEST(UnitSearchTest, NamesThatHoldTheWordInAnyCase) {
 TEST(UnitSearchTest, EveryUnitWithTheNamesTypedForIt) {
   testing::TempDir dir;
   UnitCatalog catalog;
-  NameBuiltInCategories(catalog);
+  Kinds().NameRows(catalog);
   dir.Write("VARKO.UNT", kUnits);
   TextReader file = ReadTextFile(dir.File("VARKO.UNT"));
   LoadUnitCatalog(file, catalog, [](int) {});

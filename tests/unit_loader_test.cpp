@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kinds.h"
 #include "console/run_error.h"
 #include "error_code.h"
 
@@ -25,6 +26,7 @@ struct Loaded {
 
 Loaded Load(const Lines& lines) {
   Loaded loaded;
+  Kinds().NameRows(loaded.catalog);
   TextReader file(lines);
   LoadUnitCatalog(file, loaded.catalog, [&](int row) { loaded.progress_rows.push_back(row); });
   loaded.last = loaded.catalog.last_category;
@@ -33,7 +35,7 @@ Loaded Load(const Lines& lines) {
 
 std::vector<int> Counts(const Loaded& loaded) {
   std::vector<int> counts;
-  for (int row = kFirstFileCategory; row <= loaded.last; ++row) {
+  for (int row = loaded.catalog.first_file_category; row <= loaded.last; ++row) {
     counts.push_back(loaded.catalog.UnitCount(row));
   }
   return counts;
@@ -161,6 +163,68 @@ TEST(UnitLoaderTest, FortyThirdCategoryIsNotRead) {
   EXPECT_EQ(loaded.progress_rows.front(), 5);
   EXPECT_EQ(loaded.progress_rows.back(), 46);
   EXPECT_EQ(loaded.catalog.CategoryName(46), Padded("C42"));
+}
+
+// The file is read as far as the loader keeps anything: what follows the header that ends
+// the 42nd category, or the last category's 23rd unit, is left unread for a caller to
+// read on, and its bytes do not decide whether the file is UTF-8.
+TEST(UnitLoaderTest, ReadsNoFurtherThanWhatItKeeps) {
+  const std::string micro = "1 \xC2\xB5m (micrometre)\n";  // UTF-8
+  const std::string tail = "\xE6 1 \xF8 nospace\n";        // code page 437 bytes
+  std::string categories;
+  for (int i = 1; i <= 42; ++i) categories += "*  C" + std::to_string(i) + "\n" + micro;
+  std::string full_last = categories;
+  for (int i = 2; i <= kMaxItems; ++i) full_last += std::to_string(i) + " u\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"43rd header", categories + "*  C43\n" + tail},
+      {"23rd unit of the last category", full_last + tail + "*  C43\n"},
+  };
+  for (const Case& c : cases) {
+    UnitCatalog catalog;
+    Kinds().NameRows(catalog);
+    TextReader file = TextReader::OfFileBytes(c.bytes);
+    LoadUnitCatalog(file, catalog, [](int) {});
+    EXPECT_EQ(catalog.last_category, kLastCategoryRow) << c.what;
+    EXPECT_EQ(catalog.UnitOf(catalog.first_file_category, 1).name, " \xE6m (micrometre)") << c.what;
+    EXPECT_EQ(catalog.UnitOf(kLastCategoryRow, 1).name, " \xE6m (micrometre)") << c.what;
+    EXPECT_EQ(file.ReadLine(), "\xE6 1 \xF8 nospace") << c.what;
+  }
+}
+
+// A line that is not UTF-8 among those read makes every line code page 437 bytes, the
+// lines before it too, as when the file is no more than that.
+TEST(UnitLoaderTest, ALineNotUtf8MakesTheWholeFileBytes) {
+  UnitCatalog catalog;
+  TextReader file = TextReader::OfFileBytes("*  \xC2\xB5 units\n1 \xC2\xB5m\n2 \xE6m\n*\n");
+  LoadUnitCatalog(file, catalog, [](int) {});
+  const int row = catalog.first_file_category;
+  EXPECT_EQ(catalog.last_category, row);
+  EXPECT_EQ(catalog.CategoryName(row), Padded("\xC2\xB5 units"));
+  EXPECT_EQ(catalog.UnitOf(row, 1).name, " \xC2\xB5m");
+  EXPECT_EQ(catalog.UnitOf(row, 2).name, " \xE6m");
+}
+
+// The file's categories start where the catalog's built-in rows end, whatever their
+// number, and the rows before are left as they are.
+TEST(UnitLoaderTest, StartsAfterTheBuiltInRows) {
+  for (const int first : {2, 5, 9}) {
+    UnitCatalog catalog;
+    catalog.categories[first - 1].name = Padded("Built in");
+    catalog.first_file_category = first;
+    catalog.last_category = first - 1;
+    std::vector<int> rows;
+    TextReader file(Lines{"*  Length", "1 m", "*  Mass", "1 kg", "*"});
+    LoadUnitCatalog(file, catalog, [&](int row) { rows.push_back(row); });
+    EXPECT_EQ(rows, (std::vector<int>{first, first + 1})) << first;
+    EXPECT_EQ(catalog.last_category, first + 1) << first;
+    EXPECT_EQ(catalog.CategoryName(first - 1), Padded("Built in")) << first;
+    EXPECT_EQ(catalog.CategoryName(first), Padded("Length")) << first;
+    EXPECT_EQ(catalog.UnitOf(first + 1, 1).name, " kg") << first;
+  }
 }
 
 TEST(UnitLoaderTest, MalformedFilesRaiseTheirError) {

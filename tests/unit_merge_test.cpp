@@ -5,13 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "app/kinds.h"
+
 namespace varko {
 namespace {
 
 // A catalog of file categories, each given as its name and its units' names.
 UnitCatalog CatalogOf(const std::vector<std::pair<std::string, std::vector<std::string>>>& rows) {
   UnitCatalog catalog;
-  int row = kFirstFileCategory;
+  Kinds().NameRows(catalog);
+  int row = catalog.first_file_category;
   for (const auto& [name, units] : rows) {
     Category& category = catalog.categories[row++];
     category.name = (name + std::string(kCategoryNameWidth, ' ')).substr(0, kCategoryNameWidth);
@@ -24,7 +27,7 @@ UnitCatalog CatalogOf(const std::vector<std::pair<std::string, std::vector<std::
 // Each file category as "Name: unit unit".
 std::vector<std::string> Shown(const UnitCatalog& catalog) {
   std::vector<std::string> shown;
-  for (int row = kFirstFileCategory; row <= catalog.last_category; ++row) {
+  for (int row = catalog.first_file_category; row <= catalog.last_category; ++row) {
     std::string name = catalog.CategoryName(row);
     std::string text = name.substr(0, name.find_last_not_of(' ') + 1) + ":";
     for (const Unit& unit : catalog.categories[row].units) text += unit.name;
@@ -52,7 +55,7 @@ TEST(UnitMergeTest, CategoriesPastTheGridsRoomAreNamed) {
   // Three new ones where one fits, and one removed: two fit.
   const UnitCatalog added =
       CatalogOf({{"New1", {"a"}}, {"New2", {"b"}}, {"New3", {"c"}}, {"C7", {}}});
-  EXPECT_EQ(AddUnits(catalog, added), (std::vector<int>{kFirstFileCategory + 2}));
+  EXPECT_EQ(AddUnits(catalog, added), (std::vector<int>{added.first_file_category + 2}));
   EXPECT_EQ(catalog.last_category, kLastCategoryRow);
   EXPECT_EQ(Shown(catalog).back(), "New2: b");
 }

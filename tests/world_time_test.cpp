@@ -16,6 +16,9 @@
 namespace varko {
 namespace {
 
+// World time's row in the grid; the kind draws nothing of the catalog's.
+constexpr int kWorldTimeRow = 4;
+
 using testing::BuiltinScreen;
 using testing::kDown;
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "console/quoting.h"
 #include "input/blanks.h"
 #include "input/characters.h"
 
@@ -77,12 +78,12 @@ class Reader {
       name = name.substr(0, equals);
     }
     const std::vector<LongOption> found = name.empty() ? std::vector<LongOption>{} : Matching(name);
-    if (found.empty()) return Fail("unknown option '" + arg + "'");
+    if (found.empty()) return Fail("unknown option " + QuotedText(arg));
     if (found.size() > 1) {
       std::string names;
       for (const LongOption& option : found)
         names += std::string(names.empty() ? "" : ", ") + "--" + std::string(option.name);
-      return Fail("option '" + arg + "' is ambiguous (" + names + ")");
+      return Fail("option " + QuotedText(arg) + " is ambiguous (" + names + ")");
     }
     if (found[0].option == Option::kFormat && equals == std::string_view::npos) {
       if (next_ + 1 == args_.size())
@@ -96,7 +97,7 @@ class Reader {
   bool TakeShort(const std::string& arg) {
     if (arg[1] == 'h') return Take(Option::kHelp, {});
     if (arg[1] == 'V') return Take(Option::kVersion, {});
-    return Fail("unknown option '" + arg.substr(0, 2) + "'");
+    return Fail("unknown option " + QuotedText(arg.substr(0, 2)));
   }
 
   bool Take(Option option, std::string_view value) {
@@ -115,7 +116,7 @@ class Reader {
             return true;
           }
         }
-        return Fail("unknown format '" + std::string(value) + "' (" + kFormatChoice + ")");
+        return Fail("unknown format " + QuotedText(value) + " (" + kFormatChoice + ")");
       case Option::kRaw:
         line_.raw = true;
         return true;

@@ -6,11 +6,9 @@
 #include "app/output_lines.h"
 #include "app/print_support.h"
 #include "console/run_error.h"
-#include "convert/conversion_screen.h"
 #include "input/blanks.h"
 #include "input/calculator.h"
 #include "input/characters.h"
-#include "input/digits_in_base.h"
 #include "input/keys.h"
 #include "input/number_text.h"
 
@@ -22,23 +20,12 @@ namespace {
 // read in them.
 constexpr int kNotRead = 0;
 
-// Why the value typed is refused (kNotRead, or the error the kind raised), in words.
-std::string RefusedValue(int category, int item, const std::string& word, int code) {
+// Why the value typed is refused (kNotRead, or the error the kind raised), in words: the
+// kind's own, else those every kind shares.
+std::string RefusedValue(const CategoryKind& kind, int item, const std::string& word, int code) {
   const std::string value = Quoted(word);
-  switch (category) {
-    case kNumberBaseRow: {
-      const float base = static_cast<float>(BaseOfItem(item));
-      return value + " is not a base " + DigitsInBase(base, 10) + " number from 0 to " +
-             DigitsInBase(kLargestBaseValue, base);
-    }
-    case kWorldTimeRow:
-      return value + " is not a time of day (hh:mm)";
-    case kTemperatureRow:
-      if (code == kIllegalFunctionCall) return value + " is below absolute zero";
-      break;
-    default:
-      break;
-  }
+  const std::string own = kind.RefusalText(item, code);
+  if (!own.empty()) return value + " " + own;
   switch (code) {
     case kNotRead:
       return value + " is not a value";
@@ -141,7 +128,7 @@ std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
   if (whole_choices_.size() >= kKeptWords) whole_choices_.clear();  // before either is taken
   const std::vector<UnitChoice>& firsts = WholeChoices(first);
   const std::vector<UnitChoice>& seconds = WholeChoices(second);
-  for (int row = kNumberBaseRow; row <= units_.last_category; ++row) {
+  for (int row = kViewTablesRow + 1; row <= units_.last_category; ++row) {
     Found here{row, firsts[row], {}};
     UnitMatch match = here.unit.match;
     if (!second.empty()) {
@@ -210,7 +197,7 @@ const std::vector<UnitChoice>& Converter::WholeChoices(const std::string& word) 
   const auto kept = whole_choices_.find(word);
   if (kept != whole_choices_.end()) return kept->second;
   std::vector<UnitChoice> choices(kCategoryRows);
-  for (int row = kNumberBaseRow; row <= units_.last_category && !word.empty(); ++row)
+  for (int row = kViewTablesRow + 1; row <= units_.last_category && !word.empty(); ++row)
     choices[row] = ChooseUnit(word, NamesOf(row), kWhole);
   return whole_choices_.emplace(word, std::move(choices)).first->second;
 }
@@ -224,7 +211,7 @@ UnitMatch Converter::BestMatch(const std::string& word) {
 std::vector<Converter::Taken> Converter::Choose(const ConversionWords& words) {
   if (words.category.empty()) return ChooseByUnits(words.unit, words.target);
   Taken taken{};
-  taken.category = FindCategory(units_, words.category, &words.value);
+  taken.category = FindCategory(units_, kinds_.table(), words.category, &words.value);
   if (KindOf(taken.category).ItemCount(View(taken.category)) == 0)
     throw CommandLineRefusal(Printed(units_.CategoryName(taken.category)) + " has no units");
   taken.given = words.unit.empty() ? 1 : ChooseItem(taken.category, words.unit);
@@ -233,7 +220,8 @@ std::vector<Converter::Taken> Converter::Choose(const ConversionWords& words) {
 }
 
 // Types the value into the given unit's cell as the cell editor would take it, has the
-// kind take it and draws every value; raises a Refusal where the cell would not.
+// kind take it and keeps every row's value as the screen would draw it; raises a Refusal
+// where the cell would not.
 void Converter::TakeValue(const ConversionWords& words, const Taken& taken) {
   const CategoryView view = View(taken.category);
   CategoryKind& kind = KindOf(taken.category);
@@ -249,8 +237,7 @@ void Converter::TakeValue(const ConversionWords& words, const Taken& taken) {
   // Thousands commas are taken out as the cell takes them out; any other comma is none.
   const std::optional<std::string> without_commas =
       WithoutThousandsCommas(FromArgument(words.value));
-  if (!without_commas)
-    throw CommandLineRefusal(RefusedValue(taken.category, item, words.value, kNotRead));
+  if (!without_commas) throw CommandLineRefusal(RefusedValue(kind, item, words.value, kNotRead));
   std::string text = *without_commas;
   const auto allowed = [&request](char ch) {
     return request.allowed.find(UpperCase(ch)) != std::string_view::npos;
@@ -260,23 +247,23 @@ void Converter::TakeValue(const ConversionWords& words, const Taken& taken) {
   const bool calculation = request.allowed.find('*') != std::string_view::npos;
   if (text.empty() || !std::all_of(text.begin(), text.end(), allowed) ||
       (calculation && ExpressionLength(text) != text.size())) {
-    throw CommandLineRefusal(RefusedValue(taken.category, item, words.value, kNotRead));
+    throw CommandLineRefusal(RefusedValue(kind, item, words.value, kNotRead));
   }
   try {
     EvaluateExpression(text);
     state_.input_text = text;
     kind.AfterInput(console_, view, state_);
   } catch (const RunError& error) {
-    throw CommandLineRefusal(RefusedValue(taken.category, item, words.value, error.code));
+    throw CommandLineRefusal(RefusedValue(kind, item, words.value, error.code));
   }
-  kind.RedrawValues(console_, view, state_);
+  values_ = kind.Values(view, state_, console_.Now());
 }
 
 // A row's value: the cell's text (from its sign on, or without blanks around), or with
 // raw the kind's own value in full.
 std::string Converter::ShownIn(const Taken& taken, int item, bool whole_cell) const {
   const CategoryKind& kind = KindOf(taken.category);
-  const std::string cell = ShownValue(console_, kind, item);
+  const std::string& cell = values_[item - 1];
   if (raw_) {
     if (const std::optional<double> exact = kind.ExactValue(View(taken.category), state_, item))
       return ShortestText(*exact);
@@ -287,7 +274,7 @@ std::string Converter::ShownIn(const Taken& taken, int item, bool whole_cell) co
 // A value printed alone is all a script gets: a row the screen leaves blank is refused.
 std::string Converter::ValueAlone(const ConversionWords& words, const Taken& taken,
                                   int item) const {
-  if (TrimBlanks(ShownValue(console_, KindOf(taken.category), item)).empty()) {
+  if (TrimBlanks(values_[item - 1]).empty()) {
     throw CommandLineRefusal("no value for " + Quoted(words.value) + " in " +
                              NameOf(taken.category, item) + ": a single cannot hold it");
   }

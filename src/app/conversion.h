@@ -1,5 +1,5 @@
 // A conversion printed instead of shown: the conversion screen's own work, done on a
-// console that shows nothing, each value read off the screen model it drew. One
+// console that shows nothing, each value the text the kind gives the screen to draw. One
 // Converter serves a whole batch: the catalog is loaded once and the units' names are
 // gathered once a category.
 #pragma once
@@ -63,6 +63,7 @@ class Converter {
   Settings settings_;
   bool raw_;
   ConversionState state_;
+  RowValues values_;                           // the rows' values for the last value taken
   int last_category_ = 0;                      // of the last value taken
   std::vector<std::vector<UnitNames>> names_;  // a category's, gathered when first asked
   // What a word names, whole, in each category row (see WholeChoices).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "console/quoting.h"
 #include "input/characters.h"
 
 namespace varko {
@@ -31,7 +32,7 @@ ConversionWords ReadConversionWords(const std::vector<std::string>& words) {
   const size_t left = words.size() - next;
   if (left == 0) return Refused("no value: a conversion is " + std::string(kForms));
   if (!with_category && left == 1)
-    return Refused("'" + words[0] + "' needs its unit: a conversion is " + kForms);
+    return Refused(QuotedText(words[0]) + " needs its unit: a conversion is " + kForms);
   if (left > 3) return Refused("too many words: a conversion is " + std::string(kForms));
   conversion.value = words[next++];
   if (next < words.size()) conversion.unit = words[next++];

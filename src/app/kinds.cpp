@@ -1,5 +1,9 @@
 #include "app/kinds.h"
 
+#include "builtin/number_base.h"
+#include "builtin/temperature.h"
+#include "builtin/world_time.h"
+
 namespace varko {
 
 namespace {
@@ -9,17 +13,23 @@ constexpr char kViewTablesName[] = "View Tables \x10    ";
 }  // namespace
 
 Kinds::Kinds() {
+  // The built-in kinds, each on the row after the one before: a new kind is a line here.
+  built_in_.push_back(std::make_unique<NumberBaseKind>());
+  built_in_.push_back(std::make_unique<TemperatureKind>());
+  built_in_.push_back(std::make_unique<WorldTimeKind>(&zones_));
+
   table_.file = &file_;
-  table_.built_in[kNumberBaseRow] = &number_base_;
-  table_.built_in[kTemperatureRow] = &temperature_;
-  table_.built_in[kWorldTimeRow] = &world_time_;
+  table_.built_in.assign(kViewTablesRow + 1, nullptr);
+  for (const std::unique_ptr<BuiltInKind>& kind : built_in_) table_.built_in.push_back(kind.get());
 }
 
-void NameBuiltInCategories(UnitCatalog& catalog) {
+void Kinds::NameRows(UnitCatalog& catalog) const {
   catalog.categories[kViewTablesRow].name = kViewTablesName;
-  catalog.categories[kNumberBaseRow].name = kNumberBaseName;
-  catalog.categories[kTemperatureRow].name = kTemperatureName;
-  catalog.categories[kWorldTimeRow].name = kWorldTimeName;
+  int row = kViewTablesRow;
+  for (const std::unique_ptr<BuiltInKind>& kind : built_in_)
+    catalog.categories[++row].name = std::string(kind->CategoryName());
+  catalog.first_file_category = row + 1;
+  catalog.last_category = row;
 }
 
 }  // namespace varko

@@ -1,10 +1,10 @@
-// The kinds of the category rows: the file categories' and the three built-in converters',
-// which keep their own values for the run.
+// The kind registry: the file categories' kind and the built-in kinds, whose rows follow
+// "View Tables" in the order of one list (kinds.cpp); each keeps its own values for the run.
 #pragma once
 
-#include "builtin/number_base.h"
-#include "builtin/temperature.h"
-#include "builtin/world_time.h"
+#include <memory>
+#include <vector>
+
 #include "builtin/zone_database.h"
 #include "catalog/unit_catalog.h"
 #include "convert/category_kind.h"
@@ -20,18 +20,16 @@ class Kinds {
 
   const CategoryKinds& table() const { return table_; }
 
+  // Names "View Tables", which opens the viewer, and each built-in kind's row, and starts
+  // the catalog's file categories after them.
+  void NameRows(UnitCatalog& catalog) const;
+
  private:
   FileKind file_;
-  NumberBaseKind number_base_;
-  TemperatureKind temperature_;
   // Read when world time is first shown.
   TimeZoneDatabase zones_;
-  WorldTimeKind world_time_{&zones_};
+  std::vector<std::unique_ptr<BuiltInKind>> built_in_;
   CategoryKinds table_;
 };
-
-// Names the built-in rows of the catalog: "View Tables", which opens the viewer, and the
-// three converters.
-void NameBuiltInCategories(UnitCatalog& catalog);
 
 }  // namespace varko

@@ -5,10 +5,10 @@
 #include "app/startup.h"
 #include "app/unit_files.h"
 #include "console/cp437.h"
+#include "console/quoting.h"
 #include "console/run_error.h"
 #include "grid/category_grid.h"
 #include "input/blanks.h"
-#include "input/characters.h"
 #include "shared/data_files.h"
 
 namespace varko {
@@ -17,7 +17,7 @@ std::string FromArgument(std::string_view argument) {
   return IsValidUtf8(argument) ? Utf8ToCp437(argument) : std::string(argument);
 }
 
-std::string Quoted(std::string_view argument) { return "'" + std::string(argument) + "'"; }
+std::string Quoted(std::string_view argument) { return QuotedText(argument); }
 
 std::string Printed(std::string_view name) { return Cp437ToUtf8(TrimBlanks(name)); }
 
@@ -29,7 +29,7 @@ std::string Joined(const std::vector<std::string>& texts) {
 
 UnitCatalog LoadUnits(Console& console) {
   UnitCatalog units;
-  NameBuiltInCategories(units);
+  Kinds().NameRows(units);
   try {
     LoadUnitFiles(console, DataFilesFor(console.ProgramPath()), units, [](int) {});
   } catch (const UnitFileError& error) {
@@ -38,10 +38,12 @@ UnitCatalog LoadUnits(Console& console) {
   return units;
 }
 
-int FindCategory(const UnitCatalog& units, const std::string& word, const std::string* value) {
+int FindCategory(const UnitCatalog& units, const CategoryKinds& kinds, const std::string& word,
+                 const std::string* value) {
   const std::string name = FromArgument(word);
-  if (value != nullptr && UpperCase(name) == "TIME" && value->find(':') != std::string::npos)
-    return kWorldTimeRow;
+  for (int row = kViewTablesRow + 1; value != nullptr && row < units.first_file_category; ++row) {
+    if (kinds.Of(row)->AnswersTo(name, *value)) return row;
+  }
   const int row = PreselectCategory(units, CommandTailOf(name));
   if (row == kViewTablesRow)
     throw CommandLineRefusal("no category matches " + Quoted(word) + " (varko --list shows them)");

@@ -8,6 +8,7 @@
 
 #include "catalog/unit_catalog.h"
 #include "console/console.h"
+#include "convert/category_kind.h"
 
 namespace varko {
 
@@ -40,10 +41,10 @@ std::string Joined(const std::vector<std::string>& texts);
 // data file status.
 UnitCatalog LoadUnits(Console& console);
 
-// The category the word names, as it pre-selects one on the screen. World time also
-// answers to "time" when the value is a time of day; with a number, "time" is the Time
-// category, as on the screen. Throws a Refusal when none matches.
-int FindCategory(const UnitCatalog& units, const std::string& word,
+// The category the word names: with a value, a built-in kind's that answers to the word
+// with it ("time" with a time of day is world time), else the one the word pre-selects on
+// the screen. Throws a Refusal when none matches.
+int FindCategory(const UnitCatalog& units, const CategoryKinds& kinds, const std::string& word,
                  const std::string* value = nullptr);
 
 }  // namespace varko

@@ -46,7 +46,7 @@ std::string List(Console& console, const CommandLine& line) {
   }
   const Kinds kinds;
   const Settings settings{MakeColorScheme(false), DisplayFormat::kShort};
-  const CategoryView view{units, FindCategory(units, line.words[0]), settings};
+  const CategoryView view{units, FindCategory(units, kinds.table(), line.words[0]), settings};
   const CategoryKind& kind = *kinds.table().Of(view.category);
   // A unit whose name does not hold the word that names it (a zone, its number) is listed
   // with the word before it, right-aligned.
@@ -80,8 +80,8 @@ std::string List(Console& console, const CommandLine& line) {
 
 std::string Report(Console& console, const CommandLine& line) {
   const UnitCatalog units = LoadUnits(console);
-  const int category = FindCategory(units, line.words[0]);
-  if (category < kFirstFileCategory) {
+  const int category = FindCategory(units, Kinds().table(), line.words[0]);
+  if (!units.IsFileCategory(category)) {
     throw CommandLineRefusal(Printed(units.CategoryName(category)) +
                              " has no unit table: --report is for the categories of the "
                              "unit file");

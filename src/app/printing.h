@@ -1,7 +1,7 @@
 // The modes that print and exit: a conversion (two to four words), the lists and the
 // unit table report. They read the data files as the screen does and never touch a
 // terminal: a conversion is the conversion screen's own work, done on a console that
-// shows nothing, and each row's value is read off the screen model it drew.
+// shows nothing, and each row's value is the text the kind gives the screen to draw.
 #pragma once
 
 #include <string>

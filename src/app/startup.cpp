@@ -24,7 +24,7 @@ void RunStartUp(Console& console, AppParts& parts) {
   console.ClearNumLock();
   console.MouseReset();
   console.MouseSetPosition(kMouseStartX, kMouseStartY);
-  NameBuiltInCategories(parts.units);
+  parts.kinds.NameRows(parts.units);
 }
 
 }  // namespace varko

@@ -4,6 +4,7 @@
 #include "catalog/unit_loader.h"
 #include "catalog/unit_merge.h"
 #include "console/cp437.h"
+#include "console/quoting.h"
 
 namespace varko {
 
@@ -15,7 +16,7 @@ void LoadFile(Console& console, const std::string& path, UnitCatalog& catalog,
     TextReader file = console.OpenForReading(path);
     LoadUnitCatalog(file, catalog, progress);
   } catch (const RunError& error) {
-    throw UnitFileError(error.code, path);
+    throw UnitFileError(error.code, path, catalog.FileCategoryRoom());
   }
 }
 
@@ -26,7 +27,7 @@ void LoadUnitFiles(Console& console, const DataFiles& files, UnitCatalog& catalo
   LoadFile(console, files.DefinitionFile("UNT"), catalog, progress);
   const std::string added_path = files.UserFile(kAddedUnitsExtension);
   if (added_path.empty()) return;
-  UnitCatalog added;
+  UnitCatalog added = catalog.WithoutFileCategories();
   LoadFile(console, added_path, added, [](int) {});
   const int last = catalog.last_category;
   AddUnits(catalog, added);
@@ -49,15 +50,16 @@ std::string UnitFileProblem(int error_code) {
 
 std::string UnitFileRefusal(const UnitFileError& error) {
   if (error.code == kFileNotFound || error.code == kPathNotFound)
-    return "cannot find the unit file " + error.path;
-  return "cannot read the unit file " + error.path + ": " + UnitFileProblem(error.code);
+    return "cannot find the unit file " + VisibleText(error.path);
+  return "cannot read the unit file " + VisibleText(error.path) + ": " +
+         UnitFileProblem(error.code);
 }
 
 std::string UnitFileErrorPlace(const UnitFileError& error) {
   const std::string path = IsValidUtf8(error.path) ? Utf8ToCp437(error.path) : error.path;
   try {
     TextReader file = ReadTextFile(error.path);
-    const UnitFileCheck check = CheckUnitFile(file);
+    const UnitFileCheck check = CheckUnitFile(file, error.room);
     if (const UnitProblem* problem = FirstRefusal(check))
       return path + ":" + std::to_string(problem->line) + ": " + problem->message;
   } catch (const RunError&) {

@@ -17,11 +17,13 @@ namespace varko {
 // The extension of the file of added units.
 inline constexpr char kAddedUnitsExtension[] = "ADD";
 
-// A unit file that could not be read: the error, and the file's path.
+// A unit file that could not be read: the error, the file's path, and the categories
+// the grid held for it.
 struct UnitFileError : RunError {
-  UnitFileError(int error_code, std::string file_path)
-      : RunError(error_code), path(std::move(file_path)) {}
+  UnitFileError(int error_code, std::string file_path, int file_room)
+      : RunError(error_code), path(std::move(file_path)), room(file_room) {}
   std::string path;
+  int room;  // how many categories the loader reads of it
 };
 
 // Loads the unit file into the catalog, then adds the user's units to it; progress(row)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/kinds.h"
+#include "app/print_support.h"
 #include "app/startup.h"
 #include "app/unit_files.h"
 #include "catalog/unit_check.h"
@@ -12,6 +13,7 @@
 #include "catalog/unit_merge.h"
 #include "catalog/unit_search.h"
 #include "console/cp437.h"
+#include "console/quoting.h"
 #include "convert/unit_index.h"
 
 namespace varko {
@@ -33,15 +35,16 @@ struct CheckedFile {
 
 CheckedFile Check(const std::string& path) {
   CheckedFile file{path, {}, true, {}};
+  Kinds().NameRows(file.catalog);
   try {
     TextReader lines = ReadTextFile(path);
-    file.check = CheckUnitFile(lines);
+    file.check = CheckUnitFile(lines, file.catalog.FileCategoryRoom());
     TextReader again = ReadTextFile(path);
     LoadUnitCatalog(again, file.catalog, [](int) {});
   } catch (const RunError& error) {
     // Read, but refused by the loader: the check has said why.
     if (file.check.problems.empty() && file.check.header_lines.empty())
-      throw UnitFileError(error.code, path);
+      throw UnitFileError(error.code, path, file.catalog.FileCategoryRoom());
     file.loads = false;
   }
   return file;
@@ -54,9 +57,10 @@ void AddRoomProblems(const CheckedFile& unit_file, CheckedFile& added) {
   UnitCatalog merged = unit_file.catalog;
   for (int row : AddUnits(merged, added.catalog)) {
     added.check.problems.push_back(
-        {added.check.header_lines[row - kFirstFileCategory],
-         "no room for this category: the grid holds 42 file categories (a category of the "
-         "same name replaces one, one with no units removes it)",
+        {added.check.header_lines[row - added.catalog.first_file_category],
+         "no room for this category: the grid holds " + std::to_string(merged.FileCategoryRoom()) +
+             " file categories (a category of the same name replaces one, one with no units "
+             "removes it)",
          false});
   }
   std::stable_sort(added.check.problems.begin(), added.check.problems.end(),
@@ -64,25 +68,26 @@ void AddRoomProblems(const CheckedFile& unit_file, CheckedFile& added) {
 }
 
 std::string Summary(const CheckedFile& file) {
-  return file.path + ": no problems (" + std::to_string(file.check.header_lines.size()) +
-         " categories, " + std::to_string(file.check.units) + " units)\n";
+  return VisibleText(file.path) + ": no problems (" +
+         std::to_string(file.check.header_lines.size()) + " categories, " +
+         std::to_string(file.check.units) + " units)\n";
 }
 
 }  // namespace
 
 Printout RunFind(Console& console, const CommandLine& line) {
+  // The catalog as the screen and the conversions load it.
   UnitCatalog units;
-  NameBuiltInCategories(units);
   try {
-    LoadUnitFiles(console, FilesOf(console), units, [](int) {});
-  } catch (const UnitFileError& error) {
-    return {kProblemStatus, {}, UnitFileRefusal(error)};
+    units = LoadUnits(console);
+  } catch (const Refusal& refusal) {
+    return {refusal.status, {}, refusal.message};
   }
   const std::string& word = line.words[0];
   const Kinds kinds;
   const std::vector<UnitEntry> found =
       FindUnits(EveryUnit(units, kinds.table()), IsValidUtf8(word) ? Utf8ToCp437(word) : word);
-  if (found.empty()) return {kNoUnitStatus, {}, "no unit's name holds '" + word + "'"};
+  if (found.empty()) return {kNoUnitStatus, {}, "no unit's name holds " + QuotedText(word)};
   Printout printout;
   for (const UnitEntry& unit : found)
     printout.output += Cp437ToUtf8(units.CategoryName(unit.category) + "  " + unit.name) + "\n";
@@ -110,7 +115,7 @@ Printout RunCheck(Console& console, const CommandLine& line) {
   for (const CheckedFile& file : files) {
     if (file.check.problems.empty()) printout.output += Summary(file);
     for (const UnitProblem& problem : file.check.problems) {
-      printout.output += file.path + ":" + std::to_string(problem.line) + ": " +
+      printout.output += VisibleText(file.path) + ":" + std::to_string(problem.line) + ": " +
                          Cp437ToUtf8(problem.message) + "\n";
       printout.status = kProblemStatus;
     }

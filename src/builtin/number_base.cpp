@@ -11,6 +11,7 @@ namespace varko {
 
 namespace {
 
+constexpr char kName[] = "Number Base      ";
 constexpr char kItemNames[][17] = {"binary (2)", "octal (8)", "decimal (10)", "hexadecimal (16)"};
 // Their short names on the command line (varko base FF hex).
 constexpr char kItemWords[][4] = {"bin", "oct", "dec", "hex"};
@@ -87,6 +88,8 @@ std::string BaseText(float value, int base) {
   return text.substr(text.size() - kValueWidth);
 }
 
+std::string_view NumberBaseKind::CategoryName() const { return kName; }
+
 void NumberBaseKind::DrawPreview(Console& console, const CategoryView& view) {
   console.SetColor(view.settings.colors.unit_text, 0);
   for (int b = 1; b <= kItems; ++b) {
@@ -95,13 +98,22 @@ void NumberBaseKind::DrawPreview(Console& console, const CategoryView& view) {
   }
 }
 
-void NumberBaseKind::RedrawValues(Console& console, const CategoryView& view,
-                                  ConversionState& state) {
-  const int s = state.selected_item;
+// The rows show the value taken in every base (AfterInput drew them) until another key.
+RowValues NumberBaseKind::Values(const CategoryView&, const ConversionState& state,
+                                 ClockTime) const {
+  if (!state.value_entered) return RowValues(kItems);
+  return RowValues(base_texts_.begin() + 1, base_texts_.end());
+}
+
+RowValues NumberBaseKind::RedrawValues(Console& console, const CategoryView& view,
+                                       ConversionState& state) {
+  const RowValues values = Values(view, state, console.Now());
+  const std::string& selected = values[state.selected_item - 1];
   const ColorScheme& colors = view.settings.colors;
   console.SetColor(colors.highlight_text, colors.highlight_background);
-  console.SetCursor(ItemRow(s), kValueCol);
-  console.WriteText(state.value_entered ? base_texts_[s] : std::string(kValueWidth, ' '));
+  console.SetCursor(ItemRow(state.selected_item), kValueCol);
+  console.WriteText(selected.empty() ? std::string(kValueWidth, ' ') : selected);
+  return values;
 }
 
 bool NumberBaseKind::IsStartKey(int16_t code) const {
@@ -150,6 +162,13 @@ std::string NumberBaseKind::ItemName(const CategoryView&, int item) const {
 
 std::vector<std::string> NumberBaseKind::ItemWords(int item) const {
   return {kItemWords[item - 1]};
+}
+
+// Whatever the cell refused, the row takes the digits of its base up to the largest value.
+std::string NumberBaseKind::RefusalText(int item, int) const {
+  const float base = static_cast<float>(BaseOfItem(item));
+  return "is not a base " + DigitsInBase(base, 10) + " number from 0 to " +
+         DigitsInBase(kLargestBaseValue, base);
 }
 
 // "binary" and "bin" in any case: no base is named by its case.

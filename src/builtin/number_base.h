@@ -9,8 +9,6 @@
 
 namespace varko {
 
-inline constexpr char kNumberBaseName[] = "Number Base      ";
-
 // The largest value the rows can show: octal 7777777, hexadecimal 1FFFFF, 21 binary digits.
 constexpr float kLargestBaseValue = 2097151;
 
@@ -28,11 +26,15 @@ float ReadInBase(std::string_view text, int base);
 // The digits of the value in the base, right-aligned in 22 columns.
 std::string BaseText(float value, int base);
 
-class NumberBaseKind : public CategoryKind {
+class NumberBaseKind : public BuiltInKind {
  public:
+  std::string_view CategoryName() const override;
   int ItemCount(const CategoryView&) const override { return kItems; }
   void DrawPreview(Console& console, const CategoryView& view) override;
-  void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
+  RowValues Values(const CategoryView& view, const ConversionState& state,
+                   ClockTime now) const override;
+  RowValues RedrawValues(Console& console, const CategoryView& view,
+                         ConversionState& state) override;
   bool IsStartKey(int16_t code) const override;
   CellRequest InputRequest(Console& console, const ConversionState& state,
                            int16_t key) const override;
@@ -45,9 +47,9 @@ class NumberBaseKind : public CategoryKind {
     return state.selected_item != kItems;
   }
   ValueColumns ValueCells() const override;
-  bool ShowsValues(const ConversionState& state) const override { return state.value_entered; }
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;
+  std::string RefusalText(int item, int code) const override;
   std::vector<std::string> ItemNames(int item) const override;
 
  private:

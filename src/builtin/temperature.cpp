@@ -13,6 +13,7 @@ namespace varko {
 
 namespace {
 
+constexpr char kName[] = "Temperature      ";
 constexpr int kValueCol = 40;
 constexpr int kFieldWidth = 20;
 constexpr int kLabelCol = 63;
@@ -123,6 +124,8 @@ std::array<double, kTemperatureScales> TemperaturesFrom(int scale, double t) {
 
 bool IsBelowAbsoluteZero(int scale, double t) { return t < kScales[scale - 1].absolute_zero; }
 
+std::string_view TemperatureKind::CategoryName() const { return kName; }
+
 void TemperatureKind::DrawPreview(Console& console, const CategoryView& view) {
   const ColorScheme& colors = view.settings.colors;
   for (int i = 1; i <= kTemperatureScales; ++i) {
@@ -135,27 +138,38 @@ void TemperatureKind::DrawPreview(Console& console, const CategoryView& view) {
   }
 }
 
-void TemperatureKind::RedrawValues(Console& console, const CategoryView& view,
-                                   ConversionState& state) {
+// Until a value is taken the rows show the formulas, no values.
+RowValues TemperatureKind::Values(const CategoryView& view, const ConversionState& state,
+                                  ClockTime) const {
+  RowValues values(kTemperatureScales);
+  if (!state.value_entered) return values;
+  for (int i = 1; i <= kTemperatureScales; ++i)
+    values[i - 1] = ValueText(kTemperatureCell, temperatures_[i - 1], view.settings.format);
+  return values;
+}
+
+RowValues TemperatureKind::RedrawValues(Console& console, const CategoryView& view,
+                                        ConversionState& state) {
   const int s = state.selected_item;
   const ColorScheme& colors = view.settings.colors;
-  const DisplayFormat format = view.settings.format;
+  const RowValues values = Values(view, state, console.Now());
   if (state.value_entered) {
     console.SetColor(colors.normal_text, 0);
     for (int i = 1; i <= kTemperatureScales; ++i) {
-      ShowValue(console, ItemRow(i), kValueCol, ValueCell::kTemperature, temperatures_[i - 1],
-                format);
+      console.SetCursor(ItemRow(i), kValueCol);
+      console.WriteText(values[i - 1]);
     }
     console.SetColor(colors.highlight_text, colors.highlight_background);
-    ShowValue(console, ItemRow(s), kValueCol, ValueCell::kTemperature, temperatures_[s - 1],
-              format);
-    return;
+    console.SetCursor(ItemRow(s), kValueCol);
+    console.WriteText(values[s - 1]);
+    return values;
   }
   state.input_text = "0";
   DrawFormulas(console, colors, s);
   console.SetColor(colors.highlight_text, colors.highlight_background);
   console.SetCursor(ItemRow(s), kValueCol);
   console.WriteText(Formula(s, s));
+  return values;
 }
 
 bool TemperatureKind::IsStartKey(int16_t code) const {
@@ -204,6 +218,11 @@ std::optional<double> TemperatureKind::ExactValue(const CategoryView&, const Con
                                                   int item) const {
   if (!FitsSingle(temperatures_[item - 1])) return std::nullopt;
   return temperatures_[item - 1];
+}
+
+// AfterInput refuses a temperature below absolute zero as an illegal function call.
+std::string TemperatureKind::RefusalText(int, int code) const {
+  return code == kIllegalFunctionCall ? "is below absolute zero" : std::string();
 }
 
 }  // namespace varko

@@ -5,10 +5,12 @@
 #include <string>
 
 #include "convert/category_kind.h"
+#include "convert/show_value.h"
 
 namespace varko {
 
-inline constexpr char kTemperatureName[] = "Temperature      ";
+// A temperature's cell: it stands four columns in, padded to 20, and never takes commas.
+inline constexpr ValueCell kTemperatureCell{3, "    ##.####^^^^     ", "    ", 16, false};
 
 // K, °C, °R and °F, in that order.
 constexpr int kTemperatureScales = 4;
@@ -18,11 +20,15 @@ std::array<double, kTemperatureScales> TemperaturesFrom(int scale, double t);
 // True for a value below 0 K on scale 1..4, which no temperature has.
 bool IsBelowAbsoluteZero(int scale, double t);
 
-class TemperatureKind : public CategoryKind {
+class TemperatureKind : public BuiltInKind {
  public:
+  std::string_view CategoryName() const override;
   int ItemCount(const CategoryView&) const override { return kTemperatureScales; }
   void DrawPreview(Console& console, const CategoryView& view) override;
-  void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
+  RowValues Values(const CategoryView& view, const ConversionState& state,
+                   ClockTime now) const override;
+  RowValues RedrawValues(Console& console, const CategoryView& view,
+                         ConversionState& state) override;
   bool IsStartKey(int16_t code) const override;
   CellRequest InputRequest(Console& console, const ConversionState& state,
                            int16_t key) const override;
@@ -31,11 +37,11 @@ class TemperatureKind : public CategoryKind {
   void OnNavigation(Console& console, const CategoryView& view,
                     const ConversionState& state) override;
   ValueColumns ValueCells() const override;
-  bool ShowsValues(const ConversionState& state) const override { return state.value_entered; }
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;
   std::optional<double> ExactValue(const CategoryView& view, const ConversionState& state,
                                    int item) const override;
+  std::string RefusalText(int item, int code) const override;
 
  private:
   // The temperatures of the last value taken.

@@ -11,6 +11,9 @@ namespace varko {
 
 namespace {
 
+constexpr char kName[] = "World Time       ";
+// With a time of day, "time" is world time; with a number, the Time category of the file.
+constexpr char kTimeWord[] = "TIME";
 constexpr int kValueCol = 40;
 constexpr int kCellWidth = 7;
 constexpr int kZoneTimeWidth = 6;  // the day marker, hh:mm
@@ -63,6 +66,8 @@ TimeOfDay WorldTimeKind::ZoneTimeAt(UtcInstant instant, int zone) const {
   return TimeOfDay{minute / kMinutesPerHour, minute % kMinutesPerHour};
 }
 
+std::string_view WorldTimeKind::CategoryName() const { return kName; }
+
 int WorldTimeKind::ItemCount(const CategoryView&) const { return kZoneCount; }
 
 void WorldTimeKind::DrawPreview(Console& console, const CategoryView& view) {
@@ -93,22 +98,28 @@ void WorldTimeKind::Enter(Console& console, int first_item) {
   time_input_ = TimeInputText(ZoneTimeAt(InstantOf(console.Now()), first_item));
 }
 
-void WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
-                                 ConversionState& state) {
+RowValues WorldTimeKind::Values(const CategoryView&, const ConversionState& state,
+                                ClockTime now) const {
+  const int s = state.selected_item;
+  const ZoneTexts texts = ZoneTextsAt(zones_, ShownInstant(s, InstantOf(now)), s);
+  return RowValues(texts.begin(), texts.end());
+}
+
+UtcInstant WorldTimeKind::ShownInstant(int zone, UtcInstant now) const {
+  if (clock_zone_ == zone) return now;
+  const TimeOfDay typed = ReadTimeInput(time_input_);
+  return InstantOfZoneTime(zones_, zone, typed.hours * kMinutesPerHour + typed.minutes, now);
+}
+
+RowValues WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
+                                      ConversionState& state) {
   const ColorScheme& colors = view.settings.colors;
   const int s = state.selected_item;
-  const UtcInstant now = InstantOf(console.Now());
+  const ClockTime now = console.Now();
   // Another zone selected reads the time shown as its own: the clock is no longer shown.
   if (clock_zone_ != s) clock_zone_ = 0;
-  // The instant the rows show.
-  UtcInstant shown = now;
-  if (clock_zone_ != 0) {
-    time_input_ = TimeInputText(ZoneTimeAt(now, s));
-  } else {
-    const TimeOfDay typed = ReadTimeInput(time_input_);
-    shown = InstantOfZoneTime(zones_, s, typed.hours * kMinutesPerHour + typed.minutes, now);
-  }
-  const ZoneTexts texts = ZoneTextsAt(zones_, shown, s);
+  if (clock_zone_ != 0) time_input_ = TimeInputText(ZoneTimeAt(InstantOf(now), s));
+  const RowValues values = Values(view, state, now);
   for (int i = 1; i <= kZoneCount; ++i) {
     if (i == s) {
       console.SetColor(colors.highlight_text, colors.highlight_background);
@@ -116,10 +127,11 @@ void WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
       console.SetColor(colors.normal_text, 0);
     }
     console.SetCursor(ItemRow(i), kValueCol);
-    console.WriteText(texts[i - 1] + " ");
+    console.WriteText(values[i - 1] + " ");
   }
   // At the instant shown: the places' offsets there are known already.
-  DrawDataMark(console, view, shown);
+  DrawDataMark(console, view, ShownInstant(s, InstantOf(now)));
+  return values;
 }
 
 bool WorldTimeKind::IsStartKey(int16_t code) const {
@@ -189,5 +201,11 @@ std::vector<std::string> WorldTimeKind::ItemNames(int item) const {
 }
 
 std::string WorldTimeKind::ItemDetail(int item) const { return kZones[item - 1].place; }
+
+std::string WorldTimeKind::RefusalText(int, int) const { return "is not a time of day (hh:mm)"; }
+
+bool WorldTimeKind::AnswersTo(std::string_view word, std::string_view value) const {
+  return UpperCase(word) == kTimeWord && value.find(':') != std::string_view::npos;
+}
 
 }  // namespace varko

@@ -10,8 +10,6 @@
 
 namespace varko {
 
-inline constexpr char kWorldTimeName[] = "World Time       ";
-
 struct TimeOfDay {
   int hours = 0;    // 0..23
   int minutes = 0;  // 0..59
@@ -24,16 +22,20 @@ TimeOfDay ReadTimeInput(std::string_view text);
 // The time as hh:mm.
 std::string TimeInputText(TimeOfDay time);
 
-class WorldTimeKind : public CategoryKind {
+class WorldTimeKind : public BuiltInKind {
  public:
   // The zones' offsets come from `zones`; without it (null) each zone keeps its standard
   // offset.
   explicit WorldTimeKind(ZoneSource* zones) : zones_(zones) {}
 
+  std::string_view CategoryName() const override;
   int ItemCount(const CategoryView& view) const override;
   void DrawPreview(Console& console, const CategoryView& view) override;
   void Enter(Console& console, int first_item) override;
-  void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
+  RowValues Values(const CategoryView& view, const ConversionState& state,
+                   ClockTime now) const override;
+  RowValues RedrawValues(Console& console, const CategoryView& view,
+                         ConversionState& state) override;
   bool IsStartKey(int16_t code) const override;
   CellRequest InputRequest(Console& console, const ConversionState& state,
                            int16_t key) const override;
@@ -47,10 +49,14 @@ class WorldTimeKind : public CategoryKind {
   std::optional<ClockTime> PreviewChangesAt(ClockTime now) const override;
   std::optional<ClockTime> ValuesChangeAt(ClockTime now) const override;
   std::string ValuesCaveat(ClockTime now) const override;
+  std::string RefusalText(int item, int code) const override;
+  bool AnswersTo(std::string_view word, std::string_view value) const override;
 
  private:
   // The zone's time of day at the instant.
   TimeOfDay ZoneTimeAt(UtcInstant instant, int zone) const;
+  // The instant the rows show: the clock's, or that of the time typed in the zone.
+  UtcInstant ShownInstant(int zone, UtcInstant now) const;
   // The mark on the title line while a row keeps its standard offset for want of data.
   void DrawDataMark(Console& console, const CategoryView& view, UtcInstant now) const;
 

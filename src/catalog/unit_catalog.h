@@ -1,6 +1,6 @@
-// The catalog of categories, 46 rows (row 0 is unused): rows 1..4 are the built-in ones,
-// of which the catalog holds only the names, and rows 5..46 come from the unit file, each
-// with up to 23 units and their factors.
+// The catalog of categories, 46 rows (row 0 is unused): row 1 opens the table viewer, the
+// built-in kinds' rows follow it, of which the catalog holds only the names, and the rest up
+// to 46 come from the unit file, each with up to 23 units and their factors.
 #pragma once
 
 #include <array>
@@ -11,10 +11,6 @@ namespace varko {
 
 constexpr int kCategoryRows = 47;
 constexpr int kViewTablesRow = 1;
-constexpr int kNumberBaseRow = 2;
-constexpr int kTemperatureRow = 3;
-constexpr int kWorldTimeRow = 4;
-constexpr int kFirstFileCategory = 5;
 constexpr int kLastCategoryRow = 46;
 constexpr int kMaxItems = 23;
 constexpr int kCategoryNameWidth = 17;
@@ -37,7 +33,21 @@ struct Category {
 
 struct UnitCatalog {
   std::array<Category, kCategoryRows> categories;
-  int last_category = kFirstFileCategory - 1;  // the last row in use
+  // The unit file's categories start here, after the built-in rows (the kind registry
+  // names those and sets this).
+  int first_file_category = kViewTablesRow + 1;
+  int last_category = first_file_category - 1;  // the last row in use
+
+  bool IsFileCategory(int row) const { return row >= first_file_category; }
+  // How many file categories the grid holds: the loader reads no more.
+  int FileCategoryRoom() const { return kLastCategoryRow - first_file_category + 1; }
+  // An empty catalog whose file categories start where this one's do.
+  UnitCatalog WithoutFileCategories() const {
+    UnitCatalog empty;
+    empty.first_file_category = first_file_category;
+    empty.last_category = first_file_category - 1;
+    return empty;
+  }
 
   const std::string& CategoryName(int row) const { return categories[row].name; }
   // The units of a file category (none for a built-in row).

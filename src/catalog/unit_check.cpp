@@ -51,7 +51,7 @@ bool BeginsWithNumber(std::string_view text) {
 
 class Checker {
  public:
-  explicit Checker(TextReader& file) {
+  Checker(TextReader& file, int room) : room_(room) {
     while (!file.AtEndOfFile()) lines_.push_back(file.ReadLine());
   }
 
@@ -63,24 +63,23 @@ class Checker {
       NoHeader();
       return check_;
     }
-    int row = kFirstFileCategory;
+    int category = 1;
     while (header < lines_.size()) {
       const size_t next = NextHeader(header + 1);
       if (header + 1 == lines_.size()) {
         // A header on the last line starts no category: only a named one is a mistake.
         if (!CategoryNameOf(lines_[header]).empty())
           Add(header, "a header on the last line starts no category", false);
-      } else if (row > kLastCategoryRow) {
+      } else if (category > room_) {
         Add(header,
-            "category " + Number(row - kFirstFileCategory + 1) + ": a file holds " +
-                Number(kLastCategoryRow - kFirstFileCategory + 1) +
+            "category " + Number(category) + ": a file holds " + Number(room_) +
                 " categories, so it is not read",
             false);
       } else {
         check_.header_lines.push_back(static_cast<int>(header) + 1);
         CheckUnits(header, next);
       }
-      ++row;
+      ++category;
       header = next;
     }
     return check_;
@@ -163,13 +162,14 @@ class Checker {
     }
   }
 
+  int room_;
   std::vector<std::string> lines_;
   UnitFileCheck check_;
 };
 
 }  // namespace
 
-UnitFileCheck CheckUnitFile(TextReader& file) { return Checker(file).Run(); }
+UnitFileCheck CheckUnitFile(TextReader& file, int room) { return Checker(file, room).Run(); }
 
 const UnitProblem* FirstRefusal(const UnitFileCheck& check) {
   for (const UnitProblem& problem : check.problems) {

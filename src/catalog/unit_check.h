@@ -23,7 +23,8 @@ struct UnitFileCheck {
   int units = 0;                      // the units read
 };
 
-UnitFileCheck CheckUnitFile(TextReader& file);
+// room: how many categories the loader reads (UnitCatalog::FileCategoryRoom).
+UnitFileCheck CheckUnitFile(TextReader& file, int room);
 
 // The first problem for which the loader refuses the file; none when there is none.
 const UnitProblem* FirstRefusal(const UnitFileCheck& check);

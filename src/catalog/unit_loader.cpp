@@ -32,16 +32,14 @@ Unit ReadUnit(const std::string& trimmed) {
               reciprocal};
 }
 
-}  // namespace
-
-void LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
-                     const std::function<void(int row)>& progress) {
+void ReadCategories(TextReader& file, UnitCatalog& catalog,
+                    const std::function<void(int row)>& progress) {
   // The first header must start in column 1; everything before it is free text. A file
   // without one ends by reading past its end.
   std::string header = file.ReadLine();
   while (header.empty() || header[0] != '*') header = file.ReadLine();
 
-  int row = kFirstFileCategory;
+  int row = catalog.first_file_category;
   // A header on the last line starts no category.
   while (!file.AtEndOfFile() && row <= kLastCategoryRow) {
     Category& category = catalog.categories[row];
@@ -57,11 +55,22 @@ void LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
       ++units;
       // Units past the 23rd are read and dropped.
       if (units <= kMaxItems) category.units.push_back(ReadUnit(trimmed));
+      // Nothing after the last row's last unit is kept, so it is not read.
+      if (units == kMaxItems && row == kLastCategoryRow) break;
     }
     progress(row);
     ++row;
   }
   catalog.last_category = row - 1;
+}
+
+}  // namespace
+
+void LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
+                     const std::function<void(int row)>& progress) {
+  do {
+    ReadCategories(file, catalog, progress);
+  } while (file.StartOverIfMisread());
 }
 
 }  // namespace varko

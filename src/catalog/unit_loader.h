@@ -1,4 +1,4 @@
-// Reads the unit definition file into rows 5..46 of the catalog.
+// Reads the unit definition file into the catalog's rows after the built-in ones, up to 46.
 #pragma once
 
 #include <functional>
@@ -8,9 +8,11 @@
 
 namespace varko {
 
-// Fills the file categories and the catalog's last row in use (4 when the file holds
-// none); calls progress(row) after each category is read (the screen shows "Read Item :"
-// and the row). Raises a RunError for a malformed file.
+// Fills the file categories from the catalog's first_file_category on, and its last row in
+// use (the one before that when the file holds none); calls progress(row) after each
+// category is read (the screen shows "Read Item :" and the row). Raises a RunError for a
+// malformed file. Reads no line past the one that ends what it keeps, so a caller may read
+// on from there.
 void LoadUnitCatalog(TextReader& file, UnitCatalog& catalog,
                      const std::function<void(int row)>& progress);
 

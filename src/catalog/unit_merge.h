@@ -9,9 +9,9 @@
 
 namespace varko {
 
-// Adds the file categories of `added` to those of `catalog`. Names match without regard
-// to case. Returns the rows of `added` whose categories found no room (the rows after the
-// 42 file categories the grid holds).
+// Adds the file categories of `added` to those of `catalog` (both start them on the same
+// row). Names match without regard to case. Returns the rows of `added` whose categories
+// found no room (the rows after the file categories the grid holds).
 std::vector<int> AddUnits(UnitCatalog& catalog, const UnitCatalog& added);
 
 }  // namespace varko

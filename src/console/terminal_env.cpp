@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "console/quoting.h"
+
 namespace varko {
 
 namespace {
@@ -27,7 +29,7 @@ std::string TerminalProblem(bool input_is_tty, bool output_is_tty, const char* t
   if (!input_is_tty || !output_is_tty) return "standard input and output must be a terminal";
   if (!IsSet(term)) return "TERM is not set, so the terminal type is not known";
   if (std::strcmp(term, "dumb") == 0 || (facts.known && !facts.full_screen)) {
-    return std::string("the terminal (TERM=") + term + ") cannot show a full screen";
+    return "the terminal (TERM=" + VisibleText(term) + ") cannot show a full screen";
   }
   return {};
 }

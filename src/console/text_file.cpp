@@ -20,27 +20,9 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-// Closes the descriptor on every way out of a scope.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now; false when the close reports a failure.
-  bool Close() {
-    int fd = fd_;
-    fd_ = -1;
-    return close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
+// A file is read in pieces of this size: what a loader keeps of a data file is rarely
+// more, and what follows that is read at most one piece ahead.
+constexpr size_t kPieceSize = size_t{64} << 10;
 
 // The original platform's file names know no case: when the name part of a path does
 // not exist as written, a name in the same directory that differs only in case is used.
@@ -88,6 +70,7 @@ int WriteErrorCode(int error) {
     case EACCES:
     case EPERM:
     case EROFS:
+    case ELOOP:  // a link not followed
       return kPermissionDenied;
     case EISDIR:
       return kPathAccessError;
@@ -110,6 +93,17 @@ FileDescriptor OpenFile(const std::string& name, int flags, int (*error_code)(in
   if (S_ISDIR(info.st_mode)) throw RunError(kPathAccessError);
   if (!S_ISREG(info.st_mode)) throw RunError(kBadFileMode);
   return file;
+}
+
+// The report goes to the current folder, which may be shared (/tmp): a link there that
+// another user planted must not make the report land in a file of the user's own. Only
+// a link the user owns is followed; any other is refused as the open fails (O_NOFOLLOW).
+FileDescriptor OpenReportFile(const std::string& name) {
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT;
+  struct stat link;
+  const bool own_link =
+      lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid == geteuid();
+  return OpenFile(name, own_link ? kFlags : kFlags | O_NOFOLLOW, WriteErrorCode);
 }
 
 // Every instance appends under this lock, so a report never lands in the middle of
@@ -140,60 +134,128 @@ off_t SizeOf(int fd) {
 
 }  // namespace
 
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+  if (this != &other) {
+    if (fd_ >= 0) close(fd_);
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) close(fd_);
+}
+
+bool FileDescriptor::Close() {
+  int fd = std::exchange(fd_, -1);
+  return close(fd) == 0;
+}
+
 TextReader TextReader::OfFileBytes(std::string bytes) {
   TextReader reader;
-  reader.utf8_ = IsValidUtf8(bytes);
-  if (reader.utf8_ && std::string_view(bytes).substr(0, kUtf8Bom.size()) == kUtf8Bom) {
-    reader.at_ = kUtf8Bom.size();
-  }
   reader.bytes_ = std::move(bytes);
   return reader;
 }
 
+bool TextReader::Fill() {
+  if (file_.get() < 0 || file_ended_) return false;
+  // Only the line being cut is kept of the bytes already read.
+  bytes_.erase(0, at_);
+  at_ = 0;
+  const size_t kept = bytes_.size();
+  bytes_.resize(kept + kPieceSize);
+  ssize_t got;
+  do {
+    got = read(file_.get(), bytes_.data() + kept, kPieceSize);
+  } while (got < 0 && errno == EINTR);
+  bytes_.resize(kept + static_cast<size_t>(std::max<ssize_t>(got, 0)));
+  if (got < 0) throw RunError(ReadErrorCode(errno));
+  file_read_ += static_cast<size_t>(got);
+  // A file that grew past the limit since it was opened is refused as a larger one is.
+  if (file_read_ > kMaxTextFileSize) throw RunError(kOutOfStringSpace);
+  file_ended_ = got == 0;
+  return !file_ended_;
+}
+
+bool TextReader::AtEndOfFile() {
+  if (next_ < lines_.size()) return false;
+  for (;;) {
+    const size_t left = bytes_.size() - at_;
+    // A byte order mark alone is a UTF-8 file of no lines.
+    const bool mark_alone_so_far = first_line_ && !cp437_ && left == kUtf8Bom.size() &&
+                                   bytes_.compare(at_, left, kUtf8Bom) == 0;
+    if (left > 0 && !mark_alone_so_far) return false;
+    if (!Fill()) return true;
+  }
+}
+
 std::string TextReader::ReadLine() {
   if (next_ < lines_.size()) return std::move(lines_[next_++]);
-  if (at_ == bytes_.size()) throw RunError(kInputPastEnd);
+  if (AtEndOfFile()) throw RunError(kInputPastEnd);
   // Only the file's own LF and CR LF end its lines, so each line is cut from the bytes
   // before it is decoded: a character whose code is 10 or 13 (the glyphs of those codes)
   // is text like any other.
-  std::string_view bytes = bytes_;
-  size_t end = bytes.find('\n', at_);
-  if (end == std::string_view::npos) end = bytes.size();
+  size_t end = bytes_.find('\n', at_);
+  while (end == std::string::npos) {
+    const size_t searched = bytes_.size() - at_;
+    if (!Fill()) break;
+    end = bytes_.find('\n', at_ + searched);
+  }
+  if (end == std::string::npos) end = bytes_.size();
   size_t cut = end;
-  if (cut > at_ && bytes[cut - 1] == '\r' && end < bytes.size()) --cut;
-  std::string_view line = bytes.substr(at_, cut - at_);
-  at_ = std::min(end + 1, bytes.size());
-  return utf8_ ? Utf8ToCp437(line) : std::string(line);
+  if (cut > at_ && bytes_[cut - 1] == '\r' && end < bytes_.size()) --cut;
+  std::string line = Decoded(std::string_view(bytes_).substr(at_, cut - at_));
+  at_ = std::min(end + 1, bytes_.size());
+  return line;
+}
+
+std::string TextReader::Decoded(std::string_view line) {
+  const bool first = std::exchange(first_line_, false);
+  // ASCII reads the same either way, so it decides nothing.
+  if (cp437_ || AsciiPrefixLength(line) == line.size()) return std::string(line);
+  if (!IsValidUtf8(line)) {
+    cp437_ = true;
+    misread_ = decoded_;
+    return std::string(line);
+  }
+  decoded_ = true;
+  if (first && line.substr(0, kUtf8Bom.size()) == kUtf8Bom) line.remove_prefix(kUtf8Bom.size());
+  return Utf8ToCp437(line);
+}
+
+bool TextReader::StartOverIfMisread() {
+  if (!misread_) return false;
+  misread_ = decoded_ = false;
+  first_line_ = true;
+  at_ = 0;
+  if (file_.get() >= 0) {
+    if (lseek(file_.get(), 0, SEEK_SET) != 0) throw RunError(kDeviceIoError);
+    bytes_.clear();
+    file_read_ = 0;
+    file_ended_ = false;
+  }
+  return true;
 }
 
 std::vector<std::string> DecodeTextFile(std::string_view bytes) {
   TextReader reader = TextReader::OfFileBytes(std::string(bytes));
   std::vector<std::string> lines;
-  while (!reader.AtEndOfFile()) lines.push_back(reader.ReadLine());
+  do {
+    lines.clear();
+    while (!reader.AtEndOfFile()) lines.push_back(reader.ReadLine());
+  } while (reader.StartOverIfMisread());
   return lines;
 }
 
 TextReader ReadTextFile(const std::string& path) {
-  FileDescriptor file = OpenFile(MatchFileName(path), O_RDONLY, ReadErrorCode);
-  const off_t size_now = SizeOf(file.get());
-  if (size_now > static_cast<off_t>(kMaxTextFileSize)) throw RunError(kOutOfStringSpace);
-  // Read straight into a buffer of the file's size; a file that grows meanwhile is read
-  // up to the limit and no further.
-  std::string bytes(static_cast<size_t>(size_now) + 1, '\0');
-  size_t size = 0;
-  for (;;) {
-    if (size == bytes.size()) {
-      if (size > kMaxTextFileSize) throw RunError(kOutOfStringSpace);
-      bytes.resize(std::min(bytes.size() * 2, kMaxTextFileSize + 1));
-    }
-    ssize_t got = read(file.get(), bytes.data() + size, bytes.size() - size);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw RunError(ReadErrorCode(errno));
-    if (got == 0) break;
-    size += static_cast<size_t>(got);
+  TextReader reader;
+  reader.file_ = OpenFile(MatchFileName(path), O_RDONLY, ReadErrorCode);
+  if (SizeOf(reader.file_.get()) > static_cast<off_t>(kMaxTextFileSize)) {
+    throw RunError(kOutOfStringSpace);
   }
-  bytes.resize(size);
-  return TextReader::OfFileBytes(std::move(bytes));
+  // The first piece now, so a file that cannot be read fails as it is opened.
+  reader.Fill();
+  return reader;
 }
 
 std::string TextLinesBytes(const std::vector<std::string>& lines) {
@@ -207,8 +269,7 @@ std::string TextLinesBytes(const std::vector<std::string>& lines) {
 
 void AppendTextLines(const std::string& path, const std::vector<std::string>& lines) {
   const std::string bytes = TextLinesBytes(lines);
-  FileDescriptor file =
-      OpenFile(MatchFileName(path), O_WRONLY | O_APPEND | O_CREAT, WriteErrorCode);
+  FileDescriptor file = OpenReportFile(MatchFileName(path));
   LockForAppending(file.get());
   const off_t old_size = SizeOf(file.get());
   // One write for the whole report; the loop only finishes what the kernel took in part.

@@ -1,6 +1,6 @@
-// Sequential text files. A file is read whole into lines (ended by CR LF or LF alone);
-// a file that is valid UTF-8 is decoded to code page 437, any other is taken byte for
-// byte. The report file is written in UTF-8.
+// Sequential text files. A file is read as lines (ended by CR LF or LF alone), as far as
+// its reader asks; one that is valid UTF-8 is decoded to code page 437, any other is
+// taken byte for byte. The report file is written in UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -13,26 +13,67 @@
 
 namespace varko {
 
+// Closes the descriptor on every way out of a scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+  FileDescriptor(FileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+  ~FileDescriptor();
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes now; false when the close reports a failure.
+  bool Close();
+
+ private:
+  int fd_;
+};
+
+// Lines read as a loader asks for them: a file is read a piece at a time, and what
+// follows the last line asked for is never decoded or checked (a caller may read on).
+//
+// Whether the file is UTF-8 is decided over the lines read, as if the file ended after
+// the last of them: a line that is not valid UTF-8 makes every line code page 437 bytes.
+// Until one comes, lines are decoded as UTF-8; when one comes after a line that decoded
+// differently, the lines so far were misread, and the reader can start over with every
+// line taken byte for byte (StartOverIfMisread).
 class TextReader {
  public:
   TextReader() = default;
   // Lines already split and decoded.
   explicit TextReader(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-  // A whole file's bytes, split and decoded a line at a time as the lines are read, so a
-  // large file is not held a second time as lines.
+  // A whole file's bytes, split and decoded a line at a time as the lines are read.
   static TextReader OfFileBytes(std::string bytes);
 
   // The next line without its line end; raises 62 (input past end of file) at the end.
   std::string ReadLine();
   // True as soon as the last line has been read.
-  bool AtEndOfFile() const { return next_ == lines_.size() && at_ == bytes_.size(); }
+  bool AtEndOfFile();
+  // When the lines read so far were decoded as UTF-8 and a later one is not UTF-8, goes
+  // back to the first line, every line now taken byte for byte, and returns true: the
+  // caller reads its lines again. A loader calls it when it has read what it keeps.
+  bool StartOverIfMisread();
 
  private:
+  friend TextReader ReadTextFile(const std::string& path);
+
+  // Reads the next piece of the open file behind what is left of the last; false at the
+  // file's end (or without a file).
+  bool Fill();
+  std::string Decoded(std::string_view line);
+
   std::vector<std::string> lines_;
   size_t next_ = 0;
-  std::string bytes_;
+  FileDescriptor file_;
+  bool file_ended_ = false;
+  size_t file_read_ = 0;  // bytes read from the file, up to the size limit
+  std::string bytes_;     // the bytes read and not yet taken as lines, from at_ on
   size_t at_ = 0;
-  bool utf8_ = false;
+  bool first_line_ = true;
+  bool cp437_ = false;    // a line was not UTF-8: each is taken byte for byte
+  bool decoded_ = false;  // a line read was UTF-8 that is not ASCII
+  bool misread_ = false;  // ... and a later one was not UTF-8
 };
 
 // Splits file bytes into code page 437 lines as described above.
@@ -41,9 +82,11 @@ std::vector<std::string> DecodeTextFile(std::string_view bytes);
 // No data file is larger: a bigger one is refused before it is read.
 constexpr size_t kMaxTextFileSize = size_t{16} << 20;
 
-// Reads a file by path; the file name part matches without regard to case. Raises 53
-// when no such file exists, another error when it cannot be read, is not a regular file
-// (a FIFO, a device) or is larger than kMaxTextFileSize. Never waits on the file.
+// Opens a file by path for reading and reads its first piece; the file name part matches
+// without regard to case. Raises 53 when no such file exists, another error when it
+// cannot be read, is not a regular file (a FIFO, a device) or is larger than
+// kMaxTextFileSize (also when it grows past that while it is read). Never waits on the
+// file.
 TextReader ReadTextFile(const std::string& path);
 
 // The code page 437 lines as a report file holds them: each the UTF-8 of the glyphs the
@@ -53,7 +96,8 @@ std::string TextLinesBytes(const std::vector<std::string>& lines);
 // Appends the code page 437 lines to a regular file as TextLinesBytes gives them, in one write
 // under an advisory lock, so instances appending at once never mix their reports.
 // Raises an error, having taken back whatever of the lines it wrote, when the file
-// cannot be opened or written or is not a regular file.
+// cannot be opened or written or is not a regular file. Follows a symbolic link only
+// when the user owns it.
 void AppendTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace varko

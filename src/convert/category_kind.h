@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catalog/unit_catalog.h"
@@ -33,6 +34,12 @@ struct ValueColumns {
   int width;
 };
 
+// What the rows' value cells show, every column of each (item i at [i - 1]); an empty text
+// where a row shows no value now (the number base before a value is taken, the temperature
+// formulas). The screen draws these texts, Alt+C copies the selected one and the command
+// line prints them: every value comes from this one place.
+using RowValues = std::vector<std::string>;
+
 // The category a kind draws: its row of the catalog, and the settings to draw it with.
 struct CategoryView {
   const UnitCatalog& catalog;
@@ -51,8 +58,12 @@ class CategoryKind {
   // On entering the screen, after the frame has reset the selection; first_item is the
   // item the first pass selects (1, or the one under the click that opened the screen).
   virtual void Enter(Console&, int /*first_item*/) {}
-  // The value column at the start of every pass.
-  virtual void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) = 0;
+  // The rows' values for the state, at the clock's time now.
+  virtual RowValues Values(const CategoryView& view, const ConversionState& state,
+                           ClockTime now) const = 0;
+  // The value column at the start of every pass: draws the rows' Values and returns them.
+  virtual RowValues RedrawValues(Console& console, const CategoryView& view,
+                                 ConversionState& state) = 0;
   virtual bool IsStartKey(int16_t code) const = 0;
   // The cell editor's parameters for input mode on the selected row.
   virtual CellRequest InputRequest(Console& console, const ConversionState& state,
@@ -69,11 +80,8 @@ class CategoryKind {
   // Letters select items, except where a kind takes them as digits.
   virtual bool LettersSelect(const ConversionState&) const { return true; }
 
-  // Where the rows show their values (Alt+C copies the selected row's, the command line
-  // prints every row's), and whether they do now: the number base rows show none until a
-  // value is taken, the temperature rows the formulas.
+  // Where RedrawValues draws the rows' values (a test holds the screen to Values there).
   virtual ValueColumns ValueCells() const = 0;
-  virtual bool ShowsValues(const ConversionState&) const { return true; }
 
   // For the command line: the item's whole name, without blanks around (the panel may show
   // less of it), and the words that name it besides its abbreviation (its name up to
@@ -102,16 +110,33 @@ class CategoryKind {
   // What the values shown lack, in words, for the command line to say on standard error
   // (world time's rows without zone data); empty when nothing.
   virtual std::string ValuesCaveat(ClockTime /*now*/) const { return {}; }
+  // Why the command line refuses a value for the item, in the words after the quoted value
+  // ("is below absolute zero"): code is the RunError the kind raised, or 0 where the cell
+  // would not read the text. Empty: the words every kind shares for that code.
+  virtual std::string RefusalText(int /*item*/, int /*code*/) const { return {}; }
+  // Whether a word on the command line names this category before any category's name is
+  // matched, given the value typed with it (world time answers to "time" with a time of
+  // day).
+  virtual bool AnswersTo(std::string_view /*word*/, std::string_view /*value*/) const {
+    return false;
+  }
 };
 
-// The kind of each category row, made by the top loop; row 1, which opens the table
-// viewer, has none.
+// A kind with a row of its own in the grid, after "View Tables": it names its row.
+class BuiltInKind : public CategoryKind {
+ public:
+  // As the grid's cell shows it, kCategoryNameWidth columns.
+  virtual std::string_view CategoryName() const = 0;
+};
+
+// The kind of each category row, made by the kind registry: the built-in rows' by row (rows
+// 0 and 1, which opens the table viewer, have none), the file's for every row after them.
 struct CategoryKinds {
   CategoryKind* file = nullptr;
-  std::array<CategoryKind*, kFirstFileCategory> built_in{};  // by row
+  std::vector<CategoryKind*> built_in;
 
   CategoryKind* Of(int category) const {
-    return category >= kFirstFileCategory ? file : built_in[category];
+    return category < static_cast<int>(built_in.size()) ? built_in[category] : file;
   }
 };
 

@@ -57,7 +57,7 @@ ConversionExit ConversionScreen::Run() {
 void ConversionScreen::BeginPass() {
   if (clicked_item_ > 0) SelectItem(clicked_item_);
   clicked_item_ = 0;
-  kind_.RedrawValues(console_, view_, state_);
+  values_ = kind_.RedrawValues(console_, view_, state_);
 }
 
 int ConversionScreen::Count() const { return kind_.ItemCount(view_); }
@@ -99,7 +99,8 @@ PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
     switch (action) {
       case PanelAction::kNone:
         // Values that change by themselves are drawn again meanwhile.
-        if (kind_.ValuesChangeAt(console_.Now())) kind_.RedrawValues(console_, view_, state_);
+        if (kind_.ValuesChangeAt(console_.Now()))
+          values_ = kind_.RedrawValues(console_, view_, state_);
         return PanelStep::kWait;
       case PanelAction::kLeave:
         code = kKeyEsc;
@@ -174,8 +175,8 @@ PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
 // shows no value (nullopt then).
 std::optional<bool> ConversionScreen::CopySelectedValue() {
   std::string shown;
-  if (Count() > 0 && kind_.ShowsValues(state_)) {
-    shown = ShownValue(console_, kind_, state_.selected_item);
+  if (state_.selected_item <= static_cast<int>(values_.size())) {
+    shown = values_[state_.selected_item - 1];
     shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
   }
   if (shown.empty()) {
@@ -225,16 +226,6 @@ bool ConversionScreen::Edit(int16_t key, bool reopened) {
 void ConversionScreen::RestoreShown() {
   state_.input_text = shown_.input_text;
   state_.value_entered = shown_.value_entered;
-}
-
-std::string ShownValue(const Console& console, const CategoryKind& kind, int item) {
-  const ValueColumns cells = kind.ValueCells();
-  std::string text;
-  for (int col = cells.col; col < cells.col + cells.width; ++col) {
-    const uint8_t ch = console.ReadCell(ItemRow(item), col);
-    text += ch == 0 ? ' ' : static_cast<char>(ch);
-  }
-  return text;
 }
 
 ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,

@@ -95,6 +95,8 @@ class ConversionScreen {
   Settings& settings_;
   MouseState& mouse_;
   ConversionState& state_;
+  // What the rows' cells show since the pass began: Alt+C copies from it.
+  RowValues values_;
   int clicked_item_;  // until the first pass has selected it
   Shown shown_{state_.input_text, state_.value_entered};
   ConversionExit exit_ = ConversionExit::kToGrid;
@@ -107,9 +109,5 @@ ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const U
                                    Settings& settings, const Selection& selection,
                                    MouseState& mouse, ConversionState& state,
                                    const ScreenOpening& opening = {});
-
-// The text of an item's value cell as the screen shows it, blanks included (an empty
-// position as a blank): what Alt+C copies and the command line prints.
-std::string ShownValue(const Console& console, const CategoryKind& kind, int item);
 
 }  // namespace varko

@@ -58,7 +58,7 @@ void FileKind::DrawPreview(Console& console, const CategoryView& view) {
   const int count = ItemCount(view);
   for (int i = 1; i <= count; ++i) {
     console.SetColor(colors.normal_text, 0);
-    ShowValue(console, ItemRow(i), kValueCol, ValueCell::kUnit,
+    ShowValue(console, ItemRow(i), kValueCol, kUnitCell,
               ConvertedValue(1, category.units[0], category.units[i - 1], false),
               view.settings.format);
     console.SetColor(colors.unit_text, 0);
@@ -67,23 +67,44 @@ void FileKind::DrawPreview(Console& console, const CategoryView& view) {
   }
 }
 
-void FileKind::RedrawValues(Console& console, const CategoryView& view, ConversionState& state) {
+RowValues FileKind::Values(const CategoryView& view, const ConversionState& state,
+                           ClockTime) const {
   const int count = ItemCount(view);
-  if (count == 0) return;
-  const ColorScheme& colors = view.settings.colors;
+  RowValues values;
+  if (count == 0) return values;
   const int s = state.selected_item;
   const Unit& from = view.catalog.UnitOf(view.category, s);
   // The text was read when it was typed (AfterInput), so this reading cannot fail.
   const double t = ReadNumber(state.input_text);
-  console.SetColor(colors.normal_text, 0);
   for (int i = 1; i <= count; ++i) {
-    ShowValue(console, ItemRow(i), kValueCol, ValueCell::kUnit,
-              ConvertedValue(t, from, view.catalog.UnitOf(view.category, i), state.inverse_display),
-              view.settings.format);
+    values.push_back(ValueText(
+        kUnitCell,
+        ConvertedValue(t, from, view.catalog.UnitOf(view.category, i), state.inverse_display),
+        view.settings.format));
   }
+  // The selected row shows the value typed in a cell of its own, over all but the last
+  // column.
+  const std::string typed = ValueText(kSelectedUnitCell, t, view.settings.format);
+  values[s - 1].replace(0, typed.size(), typed);
+  return values;
+}
+
+RowValues FileKind::RedrawValues(Console& console, const CategoryView& view,
+                                 ConversionState& state) {
+  const RowValues values = Values(view, state, console.Now());
+  if (values.empty()) return values;
+  const ColorScheme& colors = view.settings.colors;
+  console.SetColor(colors.normal_text, 0);
+  for (int i = 1; i <= static_cast<int>(values.size()); ++i) {
+    console.SetCursor(ItemRow(i), kValueCol);
+    console.WriteText(values[i - 1]);
+  }
+  const int s = state.selected_item;
   console.SetColor(colors.highlight_text,
                    state.inverse_display ? kInverseBackground : colors.highlight_background);
-  ShowValue(console, ItemRow(s), kValueCol, ValueCell::kSelectedUnit, t, view.settings.format);
+  console.SetCursor(ItemRow(s), kValueCol);
+  console.WriteText(values[s - 1].substr(0, kSelectedUnitCell.width));
+  return values;
 }
 
 bool FileKind::IsStartKey(int16_t code) const {

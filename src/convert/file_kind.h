@@ -11,7 +11,10 @@ class FileKind : public CategoryKind {
  public:
   int ItemCount(const CategoryView& view) const override;
   void DrawPreview(Console& console, const CategoryView& view) override;
-  void RedrawValues(Console& console, const CategoryView& view, ConversionState& state) override;
+  RowValues Values(const CategoryView& view, const ConversionState& state,
+                   ClockTime now) const override;
+  RowValues RedrawValues(Console& console, const CategoryView& view,
+                         ConversionState& state) override;
   bool IsStartKey(int16_t code) const override;
   CellRequest InputRequest(Console& console, const ConversionState& state,
                            int16_t key) const override;

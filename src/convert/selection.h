@@ -7,7 +7,7 @@
 namespace varko {
 
 struct Selection {
-  int current_category = kFirstFileCategory;
+  int current_category = kViewTablesRow;  // until the unit file's loading pre-selects one
 };
 
 }  // namespace varko

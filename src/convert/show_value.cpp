@@ -9,26 +9,6 @@ namespace varko {
 namespace {
 
 constexpr size_t kLongestShortForm = 9;
-constexpr size_t kTemperatureField = 16;
-constexpr std::string_view kTemperatureIndent = "    ";
-
-struct CellLayout {
-  int width;                 // the blanks written before the short form
-  std::string_view pattern;  // literal blanks, the field, literal blanks
-};
-
-CellLayout LayoutOf(ValueCell cell) {
-  switch (cell) {
-    case ValueCell::kUnit:
-      return {15, "##.######^^^^  "};
-    case ValueCell::kSelectedUnit:
-      return {14, "##.######^^^^ "};
-    case ValueCell::kTemperature:
-      break;
-  }
-  // The short form then overwrites these blanks with the indent and its own 20 columns.
-  return {3, "    ##.####^^^^     "};
-}
 
 // A comma before the last 3 characters and, once the text has grown to 9, another one
 // before the last 7 (the sign position is one of the characters counted).
@@ -49,32 +29,45 @@ std::string CommaForm(const std::string& s) {
   return s;
 }
 
-}  // namespace
+// The text drawn over the cell, and how much of it is the value: a short form shorter than
+// the cell leaves the cursor after it, on the blanks written first.
+struct Drawn {
+  std::string text;
+  size_t value_length;
+};
 
-void ShowValue(Console& console, int row, int col, ValueCell cell, double value,
-               DisplayFormat format) {
-  const CellLayout layout = LayoutOf(cell);
-  console.SetCursor(row, col);
+Drawn DrawnValue(const ValueCell& cell, double value, DisplayFormat format) {
   if (!FitsSingle(value)) {
     // Nothing that cannot be shown is an error: the cell stays blank.
-    console.WriteText(std::string(layout.pattern.size(), ' '));
-    return;
+    const std::string blank(cell.pattern.size(), ' ');
+    return {blank, blank.size()};
   }
   // The single's range decides only what shows; the digits are the double's, rounded once.
   std::string s = FormatSingleDigits(value);
   if (s.size() > kLongestShortForm || format == DisplayFormat::kScientific) {
-    console.WriteText(FormatPattern(layout.pattern, value));
-    return;
+    const std::string pattern = FormatPattern(cell.pattern, value);
+    return {pattern, pattern.size()};
   }
-  console.WriteText(std::string(layout.width, ' '));
+  if (cell.commas && format == DisplayFormat::kCommas) s = CommaForm(s);
+  if (s.size() < cell.padded) s.resize(cell.padded, ' ');
+  std::string text = std::string(cell.indent) + s;
+  const size_t length = text.size();
+  if (text.size() < static_cast<size_t>(cell.width)) text.resize(cell.width, ' ');
+  return {text, length};
+}
+
+}  // namespace
+
+std::string ValueText(const ValueCell& cell, double value, DisplayFormat format) {
+  return DrawnValue(cell, value, format).text;
+}
+
+void ShowValue(Console& console, int row, int col, const ValueCell& cell, double value,
+               DisplayFormat format) {
+  const Drawn drawn = DrawnValue(cell, value, format);
   console.SetCursor(row, col);
-  if (cell == ValueCell::kTemperature) {
-    s.resize(kTemperatureField, ' ');
-    console.WriteText(std::string(kTemperatureIndent) + s);
-    return;
-  }
-  if (format == DisplayFormat::kCommas) s = CommaForm(s);
-  console.WriteText(s);
+  console.WriteText(drawn.text);
+  console.SetCursor(row, col + static_cast<int>(drawn.value_length));
 }
 
 }  // namespace varko

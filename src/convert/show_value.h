@@ -1,7 +1,9 @@
 // One converted value drawn into its fixed cell: the short form where it fits, else the
-// scientific pattern; thousands commas in the format that asks for them.
+// scientific pattern; thousands commas in the format that asks for them, where the cell
+// takes them.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -9,15 +11,28 @@
 
 namespace varko {
 
-// The cells a value is drawn into, each with its pattern: a unit's value (15 columns),
-// the selected unit's (14, the 15th keeps its colour), and a temperature, which stands
-// four columns in, is padded to 20 and never takes commas.
-enum class ValueCell { kUnit, kSelectedUnit, kTemperature };
+// How a cell shows a value: the blanks written before the short form, the scientific
+// pattern (literal blanks, the field, literal blanks), and what goes with the short form: an
+// indent before it, the width it is padded to, whether it takes commas.
+struct ValueCell {
+  int width;
+  std::string_view pattern;
+  std::string_view indent = "";
+  size_t padded = 0;
+  bool commas = true;
+};
+
+// A unit's value (15 columns) and the selected unit's (14, the 15th keeps its colour).
+inline constexpr ValueCell kUnitCell{15, "##.######^^^^  "};
+inline constexpr ValueCell kSelectedUnitCell{14, "##.######^^^^ "};
+
+// Every column that ShowValue writes for the value.
+std::string ValueText(const ValueCell& cell, double value, DisplayFormat format);
 
 // Draws the value, rounded once to 7 significant digits, at (row, col) in the current
 // colours and leaves the cursor after it. A value that a single cannot hold (FitsSingle),
 // or no number, leaves the whole cell blank: drawing raises no error.
-void ShowValue(Console& console, int row, int col, ValueCell cell, double value,
+void ShowValue(Console& console, int row, int col, const ValueCell& cell, double value,
                DisplayFormat format);
 
 }  // namespace varko

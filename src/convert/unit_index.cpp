@@ -16,7 +16,7 @@ std::vector<UnitEntry> EveryUnit(const UnitCatalog& catalog, const CategoryKinds
     const CategoryView view{catalog, row, settings};
     for (int item = 1; item <= kind->ItemCount(view); ++item) {
       UnitEntry unit{row, item, kind->ItemName(view, item)};
-      const std::string long_name = row >= kFirstFileCategory ? LongName(unit.name) : "";
+      const std::string long_name = catalog.IsFileCategory(row) ? LongName(unit.name) : "";
       if (!long_name.empty()) unit.typed = TypedNamesOf(long_name).names;
       units.push_back(std::move(unit));
     }

@@ -110,7 +110,7 @@ void CategoryGrid::DrawCell(int category, bool highlighted) {
   const ColorScheme& colors = settings_.colors;
   if (highlighted) {
     console_.SetColor(colors.highlight_text, colors.highlight_background);
-  } else if (category < kFirstFileCategory) {
+  } else if (!catalog_.IsFileCategory(category)) {
     console_.SetColor(colors.normal_text, 0);
   } else {
     console_.SetColor(colors.file_category_text, 0);
@@ -228,7 +228,7 @@ GridStep CategoryGrid::Handle(const ScreenEvent& event) {
       DrawCell(current(), false);
       console_.SetColor(settings_.colors.normal_text, 0);
       DrawPreview();
-      if (current() >= kFirstFileCategory)
+      if (catalog_.IsFileCategory(current()))
         WriteUnitReport(console_, files_.ReportFile(), catalog_, current());
       return GridStep::kNext;
     case GridAction::kSpeedSearch:

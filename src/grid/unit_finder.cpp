@@ -131,9 +131,9 @@ class Finder {
       console_.SetCursor(row, kNameCol);
       console_.WriteText(Fitted(unit.name, kNameWidth));
       if (!selected) {
-        console_.SetColor(
-            unit.category < kFirstFileCategory ? colors_.normal_text : colors_.file_category_text,
-            0);
+        console_.SetColor(catalog_.IsFileCategory(unit.category) ? colors_.file_category_text
+                                                                 : colors_.normal_text,
+                          0);
       }
       console_.SetCursor(row, kCategoryCol);
       console_.WriteText(catalog_.CategoryName(unit.category));

@@ -10,19 +10,21 @@ namespace varko {
 
 namespace {
 
-bool IsRegularFile(const std::string& path) {
+// Whatever is there is the user's own file: a FIFO, a device or a folder in its place is
+// refused as it would be beside the program, not passed over in silence.
+bool Exists(const std::string& path) {
   struct stat info;
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return stat(path.c_str(), &info) == 0;
 }
 
 // Whether dir holds a file of this name, without regard to case, as the loaders open it.
 bool HasFileAnyCase(const std::string& dir, const std::string& name) {
-  if (IsRegularFile(dir + name)) return true;
+  if (Exists(dir + name)) return true;
   DIR* listing = opendir(dir.c_str());
   if (listing == nullptr) return false;
   bool found = false;
   while (dirent* entry = readdir(listing)) {
-    if (strcasecmp(entry->d_name, name.c_str()) == 0 && IsRegularFile(dir + entry->d_name)) {
+    if (strcasecmp(entry->d_name, name.c_str()) == 0 && Exists(dir + entry->d_name)) {
       found = true;
       break;
     }

@@ -44,10 +44,8 @@ std::string EntryLabel(const std::string& header) {
   return (name + std::string(kEntryLabelWidth - 1, ' ')).substr(0, kEntryLabelWidth);
 }
 
-}  // namespace
-
-void LoadTableFile(TextReader& file, TableCatalog& catalog,
-                   const std::function<void(int entry)>& progress) {
+void ReadTables(TextReader& file, TableCatalog& catalog,
+                const std::function<void(int entry)>& progress) {
   for (int entry = kFirstFileEntry; entry <= kLastEntryRow; ++entry) {
     catalog.entries[entry] = TableEntry{std::string(kEntryLabelWidth, ' '), "", ""};
   }
@@ -81,6 +79,15 @@ void LoadTableFile(TextReader& file, TableCatalog& catalog,
     ++entry;
   }
   catalog.last_entry = entry - 1;
+}
+
+}  // namespace
+
+void LoadTableFile(TextReader& file, TableCatalog& catalog,
+                   const std::function<void(int entry)>& progress) {
+  do {
+    ReadTables(file, catalog, progress);
+  } while (file.StartOverIfMisread());
 }
 
 }  // namespace varko

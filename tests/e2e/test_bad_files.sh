@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Definition files that cannot be used end the program through the file-error trap: its
 # two lines on the screen the program was drawing (for the unit file a third one, where
-# it went wrong), exit status 1, and nothing else (no trace, no half-read category). The unit file is read at start, the table file when the
-# viewer opens; each bad form is tried for both, FIFOs and devices among them, which end
-# it at once as well.
+# it went wrong), exit status 1, and nothing else (no trace, no half-read category). The
+# unit file is read at start, the table file when the viewer opens; each bad form is tried
+# for both, FIFOs and devices among them, which end it at once as well. The user's own file
+# in the config folder is refused alike when it is no file (a folder, a FIFO, a device),
+# not passed over for the one beside the program.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/unprivileged.sh"
 e2e_setup "$1"
@@ -39,8 +41,8 @@ make_bad() {
   esac
 }
 
-# unit_file_place FORM: the third line of the error for a bad unit file: where it went
-# wrong, the file and its line, or the file and what is wrong with it as a whole.
+# unit_file_place FORM PATH: the third line of the error for a bad unit file at PATH: where
+# it went wrong, the file and its line, or the file and what is wrong with it as a whole.
 unit_file_place() {
   local where
   case "$1" in
@@ -50,7 +52,7 @@ unit_file_place() {
     too-large) where=': it is larger than 16 MB' ;;
     *) where=': it is not a regular file' ;;
   esac
-  printf '            %s/VARKO.UNT%s' "$E2E_DIR" "$where"
+  printf '            %s%s' "$2" "$where"
 }
 
 # with_place SCREEN PLACE: the screen as it ends when PLACE follows the two error lines:
@@ -67,28 +69,47 @@ final_screen() { e2e_tmux capture-pane -p -S -; }
 
 loading_line=" * Load data file ..."
 forms=(empty noise nul-bytes 10mb-line 100000-lines unreadable directory fifo tty dev-zero too-large)
+cases=()
+for form in "${forms[@]}"; do cases+=("beside $form"); done
+for form in directory fifo tty dev-zero; do cases+=("config $form"); done
 for kind in UNT TBL; do
   expected="$(cat "$E2E_HERE/fixtures/bad_${kind,,}_screen.txt")"
-  for form in "${forms[@]}"; do
+  for case in "${cases[@]}"; do
+    read -r place form <<<"$case"
     prefix=""
     [ "$form" = unreadable ] && prefix="$(e2e_unprivileged_prefix)"
-    rm -rf "$E2E_DIR"/VARKO.*
+    rm -rf "$E2E_DIR"/VARKO.* "$E2E_DIR/config"
     printf '%s' "$good_units" >"$E2E_DIR/VARKO.UNT"
-    make_bad "$form" "$E2E_DIR/VARKO.$kind" "$kind"
+    bad="$E2E_DIR/VARKO.$kind"
+    if [ "$place" = config ]; then
+      printf '*  Good\r\nrow\r\n' >"$E2E_DIR/VARKO.TBL"  # good files beside the program
+      mkdir -p "$E2E_DIR/config/varko"
+      bad="$E2E_DIR/config/varko/VARKO.$kind"
+    fi
+    make_bad "$form" "$bad" "$kind"
     E2E_PREFIX="$prefix" e2e_start
     if [ "$kind" = TBL ]; then
       e2e_wait_for "Length"
       e2e_keys Enter  # "View Tables" is highlighted: the viewer opens and reads its file
     fi
-    e2e_expect_eq "$(e2e_wait_exit 30)" 1 "exit status, $form VARKO.$kind"
+    e2e_expect_eq "$(e2e_wait_exit 30)" 1 "exit status, $form VARKO.$kind $place"
     screen="$expected"
     # The viewer writes its loading line once the file is open, so a table file that
     # cannot be opened, or is no file of a sane size, ends the program before that line.
     if [ "$kind" = TBL ] && [[ "$form" =~ ^(unreadable|directory|fifo|tty|dev-zero|too-large)$ ]]; then
       screen="${expected/"$loading_line"/"$(printf '%*s' ${#loading_line} '')"}"
     fi
-    [ "$kind" = UNT ] && screen="$(with_place "$screen" "$(unit_file_place "$form")")"
-    e2e_expect_eq "$(final_screen)" "$screen" "screen after a $form VARKO.$kind"
+    [ "$kind" = UNT ] && screen="$(with_place "$screen" "$(unit_file_place "$form" "$bad")")"
+    e2e_expect_eq "$(final_screen)" "$screen" "screen after a $form VARKO.$kind $place"
   done
 done
+
+# Printing says which file it refused, with status 1.
+rm -rf "$E2E_DIR/config" && mkdir -p "$E2E_DIR/config/varko" && mkfifo "$E2E_DIR/config/varko/VARKO.UNT"
+status=0
+(cd "$E2E_DIR" && XDG_CONFIG_HOME="$E2E_DIR/config" ./varko --list </dev/null >out 2>err) || status=$?
+e2e_expect_eq "$status" 1 "printing with a FIFO for the user's unit file: status"
+e2e_expect_eq "$(cat "$E2E_DIR/err")" \
+  "varko: cannot read the unit file $E2E_DIR/config/varko/VARKO.UNT: it is not a regular file" \
+  "printing with a FIFO for the user's unit file: message"
 echo "bad files: ok"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A report that cannot be written to VARKO.OUT (a read-only file, a directory, a full file
-# system, a FIFO or a terminal in its place) sounds the error tone at once and the program
-# goes on; the file keeps what it held. Both reports: the unit table (Alt+P in the grid)
+# system, a FIFO or a terminal in its place, a link another user planted) sounds the error
+# tone at once and the program goes on; the file keeps what it held. Both reports: the unit table (Alt+P in the grid)
 # and the viewer's table (Alt+P in its menu).
-# A writable file is the control: no tone, the report appended after the earlier content.
+# A writable file, and a link of the user's own to one, are the control: no tone, the
+# report appended after the earlier content.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/unprivileged.sh"
 e2e_setup "$1"
@@ -35,6 +36,12 @@ make_out() {
     directory) mkdir "$out" && printf '%s' "$earlier" >"$out/kept" ;;
     fifo) mkfifo "$out" ;;
     tty) ln -s /dev/tty "$out" ;;
+    own-link) printf '%s' "$earlier" >"$E2E_DIR/target" && ln -s target "$out" ;;
+    # In a shared folder another user's link to a file of the user's own.
+    planted-link)
+      printf '%s' "$earlier" >"$E2E_DIR/target" && ln -s target "$out"
+      chown -h 65534:65534 "$out" || e2e_fail "cannot give the link to another user"
+      ;;
     full)
       if [ "$full_form" = tmpfs ]; then
         rm -f "$small"/*
@@ -62,6 +69,7 @@ out_state() {
 }
 
 bell() { e2e_pane '#{window_bell_flag}'; }
+writes() { [[ "$1" =~ ^(writable|own-link)$ ]]; }
 rang() { [ "$(bell)" = 1 ]; }
 changed() { [ "$(out_state)" != "$1" ]; }
 
@@ -105,20 +113,22 @@ go_on_from() {
 for where in grid viewer; do
   heading="<< Length >>"
   [ "$where" = viewer ] && heading="<< Numbers >>"
-  for form in writable read-only directory full fifo tty; do
+  forms=(writable own-link read-only directory full fifo tty)
+  [ "$(id -u)" = 0 ] && forms+=(planted-link)  # only root can give a link to another user
+  for form in "${forms[@]}"; do
     what="$form VARKO.OUT, report from the $where"
     make_out "$form"
     before="$(out_state)"
     prefix=""
     [ "$form" = read-only ] && prefix="$(e2e_unprivileged_prefix)"
     E2E_PREFIX="$prefix" report_in "$where"
-    if [ "$form" = writable ]; then
+    if writes "$form"; then
       e2e_wait_until "$what: the report is appended" changed "$before"
     else
       e2e_wait_until "$what: the error tone" rang
     fi
     go_on_from "$where"
-    if [ "$form" = writable ]; then
+    if writes "$form"; then
       e2e_expect_eq "$(bell)" 0 "$what: no tone"
       e2e_expect_eq "$(head -c ${#earlier} "$out" | cksum)" "$(printf '%s' "$earlier" | cksum)" \
         "$what: earlier content first"
