@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "input/key_map.h"
 #include "input/keys.h"
 #include "input/list_step.h"
 #include "input/number_text.h"
@@ -59,10 +60,53 @@ void DrawUsagePanel(Console& console) {
 // The keys the menu's speed search takes: the characters "0" to "z".
 bool IsSpeedSearchKey(int16_t key) { return key >= '0' && key <= 'z'; }
 
-bool MovesSelection(int16_t key) {
-  return key == kKeyClick || IsSpeedSearchKey(key) || key == kKeyHome || key == kKeyEnd ||
-         key == kKeyUp || key == kKeyDown || key == kKeyPgUp || key == kKeyPgDn;
+// What a key or the mouse stands for in the menu.
+enum class MenuAction {
+  kNone,
+  kLeave,    // Esc, a click on the first entry
+  kPointAt,  // the entry under the pointer (a click, or the click key typed)
+  kFirst,
+  kLast,
+  kUp,
+  kDown,
+  kSpeedSearch,
+  kOpen,  // the selected entry's page (Enter, Space, Right, a click on the page)
+  kReport,
+};
+
+// The menu's key map; the keys not in it that the speed search takes search.
+constexpr KeyBinding<MenuAction> kMenuKeys[] = {
+    {kKeyEsc, MenuAction::kLeave},  {kKeyClick, MenuAction::kPointAt},
+    {kKeyHome, MenuAction::kFirst}, {kKeyPgUp, MenuAction::kFirst},
+    {kKeyEnd, MenuAction::kLast},   {kKeyPgDn, MenuAction::kLast},
+    {kKeyUp, MenuAction::kUp},      {kKeyDown, MenuAction::kDown},
+    {kKeyEnter, MenuAction::kOpen}, {kKeySpace, MenuAction::kOpen},
+    {kKeyRight, MenuAction::kOpen}, {kKeyAltP, MenuAction::kReport},
+};
+
+MenuAction MenuActionOfKey(int16_t key) {
+  const MenuAction action = ActionOfKey(kMenuKeys, key, MenuAction::kNone);
+  if (action == MenuAction::kNone && IsSpeedSearchKey(key)) return MenuAction::kSpeedSearch;
+  return action;
 }
+
+bool MovesSelection(MenuAction action) {
+  switch (action) {
+    case MenuAction::kPointAt:
+    case MenuAction::kFirst:
+    case MenuAction::kLast:
+    case MenuAction::kUp:
+    case MenuAction::kDown:
+    case MenuAction::kSpeedSearch:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// How a pass of the menu ends: it stays, the viewer is left, or the pass brought nothing
+// the menu takes and it waits on.
+enum class MenuStep { kStay, kLeave, kWait };
 
 class TableViewer {
  public:
@@ -94,7 +138,7 @@ class TableViewer {
     }
     if (screen_switch_.data_load_pending) LoadTables();
     for (int entry = 1; entry <= kLastEntryRow; ++entry) DrawLabel(entry, false);
-    if (viewer_.selected_entry != kBackEntry) ShowEntryPage(0);
+    if (viewer_.selected_entry != kBackEntry) ShowEntryPage(false);
     RunMenu();
   }
 
@@ -122,58 +166,57 @@ class TableViewer {
     console_.WriteText(tables_.entries[entry].label);
   }
 
-  // A click on the menu picks an entry (on its first row: leaves); a click on the page
-  // opens it. A held button gives its event on every pass.
-  std::string WaitForMenuKey() {
-    return *WaitForKey(console_, mouse_, [this](const MouseState& mouse) {
-      std::string key = WheelKeyOf(mouse);
-      if (mouse.buttons == kLeftButton && mouse.row >= kPageTopRow) {
-        if (mouse.col < kMenuDividerCol) {
-          key = KeyStringOf(mouse.row == EntryRow(kBackEntry) ? kKeyEsc : kKeyClick);
-        } else if (mouse.col > kMenuDividerCol && viewer_.selected_entry != kBackEntry) {
-          key = KeyStringOf(kKeyEnter);
-        }
-      }
-      return key;
-    });
+  // The left button on the menu picks an entry (on its first row: leaves), on the page
+  // opens it; a notch of the wheel moves as Up and Down do. A held button gives its event
+  // on every pass.
+  MenuAction MouseActionOf(const MouseState& mouse) const {
+    const MenuAction wheel = mouse.wheel == 0  ? MenuAction::kNone
+                             : mouse.wheel < 0 ? MenuAction::kUp
+                                               : MenuAction::kDown;
+    if (mouse.buttons != kLeftButton || mouse.row < kPageTopRow) return wheel;
+    if (mouse.col < kMenuDividerCol) {
+      return mouse.row == EntryRow(kBackEntry) ? MenuAction::kLeave : MenuAction::kPointAt;
+    }
+    if (mouse.col > kMenuDividerCol && viewer_.selected_entry != kBackEntry) {
+      return MenuAction::kOpen;
+    }
+    return wheel;
   }
 
-  void MoveSelection(int16_t key) {
+  void MoveSelection(MenuAction action, char typed, const MouseState& mouse) {
     int& selected = viewer_.selected_entry;
     const int last = tables_.last_entry;
-    switch (key) {
-      case kKeyClick: {
-        const MouseState& mouse = mouse_;
+    switch (action) {
+      case MenuAction::kPointAt: {
         const int entry = mouse.row - kPageTopRow + 1;
         if (mouse.col < kMenuDividerCol && mouse.row >= kPageTopRow && entry <= last) {
           selected = entry;
         }
         break;
       }
-      case kKeyHome:
-      case kKeyPgUp:
+      case MenuAction::kFirst:
         selected = kBackEntry;
         break;
-      case kKeyEnd:
-      case kKeyPgDn:
+      case MenuAction::kLast:
         selected = last;
         break;
-      case kKeyUp:
+      case MenuAction::kUp:
         selected = StepInList(selected, ListStep::kUp, kBackEntry, last);
         break;
-      case kKeyDown:
+      case MenuAction::kDown:
         selected = StepInList(selected, ListStep::kDown, kBackEntry, last);
         break;
+      case MenuAction::kSpeedSearch:
+        selected = SpeedSearch(tables_, selected, typed);
+        break;
       default:
-        if (IsSpeedSearchKey(key))
-          selected = SpeedSearch(tables_, selected, static_cast<char>(key));
         break;
     }
   }
 
-  // Clears the page area and draws the page of the selected entry; after Alt+P on a file
-  // table also writes the report.
-  void ShowEntryPage(int16_t last_key) {
+  // Clears the page area and draws the page of the selected entry; with `report` (Alt+P)
+  // on a file table also writes the report.
+  void ShowEntryPage(bool report) {
     console_.SetColor(colors_.normal_text, 0);
     viewer_.top_row = 1;
     ClearPage(console_);
@@ -192,7 +235,7 @@ class TableViewer {
         break;
       default:
         DrawTablePage(console_, entry, viewer_.top_row);
-        if (last_key == kKeyAltP) WriteTableReport(console_, files_.ReportFile(), entry);
+        if (report) WriteTableReport(console_, files_.ReportFile(), entry);
         break;
     }
   }
@@ -229,16 +272,28 @@ class TableViewer {
   void RunMenu() {
     for (;;) {
       DrawLabel(viewer_.selected_entry, true);
-      std::string key_text = WaitForMenuKey();
-      int16_t key = KeyCodeOf(key_text);
-      if (MovesSelection(key)) DrawLabel(viewer_.selected_entry, false);
-      if (key == kKeyEsc) return;
-      MoveSelection(key);
-      ShowEntryPage(key);
-      if (key == kKeyEnter || key == kKeySpace || key == kKeyRight) {
-        if (OpenPage() == PageExit::kLeaveViewer) return;
-      }
+      MenuStep step;
+      do {
+        step = Handle(WaitForInput(console_, mouse_, std::nullopt));
+      } while (step == MenuStep::kWait);
+      if (step == MenuStep::kLeave) return;
     }
+  }
+
+  // One pass's key or mouse, as the menu's key map and mouse map say. Any key draws the
+  // selected entry's page again, from its top.
+  MenuStep Handle(const ScreenEvent& event) {
+    const MenuAction action =
+        event.key.empty() ? MouseActionOf(event.mouse) : MenuActionOfKey(KeyCodeOf(event.key));
+    if (event.key.empty() && action == MenuAction::kNone) return MenuStep::kWait;
+    if (MovesSelection(action)) DrawLabel(viewer_.selected_entry, false);
+    if (action == MenuAction::kLeave) return MenuStep::kLeave;
+    MoveSelection(action, event.key.empty() ? '\0' : event.key[0], event.mouse);
+    ShowEntryPage(action == MenuAction::kReport);
+    if (action == MenuAction::kOpen && OpenPage() == PageExit::kLeaveViewer) {
+      return MenuStep::kLeave;
+    }
+    return MenuStep::kStay;
   }
 
   Console& console_;
