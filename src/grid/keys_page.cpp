@@ -108,11 +108,11 @@ void RunKeysPage(Console& console, const ColorScheme& colors, MouseState& mouse)
   DrawColumn(console, colors, kLeftColumn, std::size(kLeftColumn), 1);
   DrawColumn(console, colors, kRightColumn, std::size(kRightColumn), kColumnWidth + 1);
   for (;;) {
-    const std::optional<std::string> key = WaitForKey(console, mouse, [](const MouseState& m) {
-      return m.buttons == kLeftButton ? KeyStringOf(kKeyEsc) : std::string();
-    });
-    const int16_t code = KeyCodeOf(*key);
-    if (code == kKeyEsc || code == kKeyF1) return;
+    // Esc, F1 or a click closes the page.
+    const ScreenEvent event = WaitForInput(console, mouse, std::nullopt);
+    if (event.key.empty() && event.mouse.buttons == kLeftButton) return;
+    const int16_t code = KeyCodeOf(event.key);
+    if (!event.key.empty() && (code == kKeyEsc || code == kKeyF1)) return;
   }
 }
 

@@ -64,7 +64,20 @@ class Finder {
     for (;;) {
       DrawList();
       DrawField();
-      const std::string key = WaitForKeyOrClick();
+      const ScreenEvent event = WaitForKeyOrClick();
+      const std::string& key = event.key;
+      if (key.empty()) {
+        // A click on a unit of the list chooses it; a notch of the wheel moves as Up and
+        // Down do.
+        const std::optional<int> clicked = ClickedUnit(event.mouse);
+        if (clicked) {
+          view_.selected = *clicked;
+          console_.HideCursor();
+          return view_.found[view_.selected];
+        }
+        view_ = FinderKey(view_, units_, KeyStringOf(WheelKey(event.mouse.wheel)));
+        continue;
+      }
       const int16_t code = KeyCodeOf(key);
       if (code == kKeyEsc) break;
       if (code == kKeyEnter) {
@@ -140,18 +153,22 @@ class Finder {
     }
   }
 
-  // A click on a unit of the list chooses it (as Enter); the wheel moves the highlight.
-  std::string WaitForKeyOrClick() {
-    return *WaitForKey(console_, mouse_, [this](const MouseState& mouse) {
-      std::string made = WheelKeyOf(mouse);
-      const int index = view_.top + mouse.row - kFirstListRow;
-      if (mouse.buttons == kLeftButton && mouse.row >= kFirstListRow &&
-          index < static_cast<int>(view_.found.size())) {
-        view_.selected = index;
-        made = KeyStringOf(kKeyEnter);
-      }
-      return made;
-    });
+  // The unit of the list under the left button.
+  std::optional<int> ClickedUnit(const MouseState& mouse) const {
+    const int index = view_.top + mouse.row - kFirstListRow;
+    if (mouse.buttons == kLeftButton && mouse.row >= kFirstListRow &&
+        index < static_cast<int>(view_.found.size())) {
+      return index;
+    }
+    return std::nullopt;
+  }
+
+  // A key, or a click on a unit or a notch of the wheel.
+  ScreenEvent WaitForKeyOrClick() {
+    for (;;) {
+      ScreenEvent event = WaitForInput(console_, mouse_, std::nullopt);
+      if (!event.key.empty() || ClickedUnit(event.mouse) || event.mouse.wheel != 0) return event;
+    }
   }
 
   Console& console_;

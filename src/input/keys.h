@@ -5,8 +5,7 @@
 
 namespace varko {
 
-// Ctrl+A: typed, it clicks where the pointer is (a click on the viewer's menu is made
-// into it).
+// Ctrl+A: typed on the grid or the viewer's menu, it clicks where the pointer is.
 constexpr int16_t kKeyClick = 1;
 constexpr int16_t kKeyCtrlC = 3;
 constexpr int16_t kKeyBackspace = 8;

@@ -1,10 +1,8 @@
-// A screen's wait for a key: pass after pass, a key is read and then the mouse polled,
-// until either gives something. A pass that gives a key polls no button and no notch, so
-// the mouse speaks only in a pass without a key; each screen says what its clicks and
-// notches stand for.
+// A screen's wait for input: one pass reads a key and then polls the mouse. A pass that
+// gives a key polls no button and no notch, so the mouse speaks only in a pass without a
+// key; each screen says, in its mouse map, what its clicks and notches stand for.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,32 +10,19 @@
 
 namespace varko {
 
-// The key a poll of the mouse stands for: "" for none (the wait goes on), or nullopt to
-// end the wait at once, as when a click leaves the screen.
-using MouseKey = std::function<std::optional<std::string>(const MouseState& mouse)>;
-
-// The key read, or the one the mouse stood for; nullopt when mouse_key ended the wait. With
-// wake_at, an empty key when that time came first or the clock was set (or a pass brought
-// nothing): what the screen shows may have changed by itself (a clock), and the screen
-// redraws it before it waits again.
-std::optional<std::string> WaitForKey(Console& console, MouseState& mouse,
-                                      const MouseKey& mouse_key,
-                                      std::optional<ClockTime> wake_at = std::nullopt);
-
 // One pass's input: the key read (as the terminal gave it; empty in a pass without one)
 // and the mouse as the pass polled it (no button in a pass with a key). A screen's
-// Handle(event) looks the key up in its key map, or asks what the mouse stands for.
+// Handle(event) looks the key up in its key map, or asks its mouse map what the mouse
+// stands for; a pass that stands for nothing is waited past.
 struct ScreenEvent {
   std::string key;
   MouseState mouse;
 };
 
-// One pass: a key is read (until wake_at, when given) and then the mouse polled into
-// `mouse`, which keeps the pointer's cell between passes.
+// One pass: a key is read and then the mouse polled into `mouse`, which keeps the
+// pointer's cell between passes. With wake_at, the read ends with no key when that time
+// comes or the clock is set: what the screen shows may have changed by itself (a clock),
+// and the screen draws it again before it waits on.
 ScreenEvent WaitForInput(Console& console, MouseState& mouse, std::optional<ClockTime> wake_at);
-
-// The key a notch of the wheel stands for: Up for a notch up, Down for a notch down, none
-// without a notch.
-std::string WheelKeyOf(const MouseState& mouse);
 
 }  // namespace varko

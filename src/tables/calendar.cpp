@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "input/key_map.h"
 #include "input/keys.h"
 #include "input/number_text.h"
 #include "input/wait_for_key.h"
@@ -54,31 +55,30 @@ void Redraw(Console& console, const ColorScheme& colors, const CalendarMonths& m
   DrawCalendar(console, colors, months.year, months.first_month);
 }
 
-// A key, or the key a button held down stands for: on the menu Esc (on its first entry
-// the viewer is left at once), on the page the left button Up and the right one Down
-// (by_mouse tells which).
-std::optional<std::string> WaitForCalendarKey(Console& console, MouseState& mouse, bool& by_mouse) {
-  by_mouse = false;
-  return WaitForKey(console, mouse, [&console, &by_mouse](const MouseState& mouse) {
-    std::optional<std::string> key = "";
-    if (mouse.buttons == 0 || mouse.row < kPageTopRow) return key;
-    if (mouse.col < kMenuDividerCol) {
-      if (mouse.row == EntryRow(kBackEntry)) {
-        console.Delay(kLeavePause);
-        key.reset();
-      } else {
-        key = KeyStringOf(kKeyEsc);
-      }
-      return key;
-    }
-    if (mouse.col >= kPageLeftCol &&
-        (mouse.buttons == kLeftButton || mouse.buttons == kRightButton)) {
-      key = KeyStringOf(mouse.buttons == kLeftButton ? kKeyUp : kKeyDown);
-      by_mouse = true;
-      console.Delay(kMouseRepeatPause);
-    }
-    return key;
-  });
+// What a key or a button held down stands for in the calendar.
+enum class CalendarAction { kNone, kLeave, kLeaveViewer, kEarlier, kLater, kYearBack, kYearOn };
+
+constexpr KeyBinding<CalendarAction> kCalendarKeys[] = {
+    {kKeyEsc, CalendarAction::kLeave},     {kKeyLeft, CalendarAction::kLeave},
+    {kKeyUp, CalendarAction::kEarlier},    {kKeyDown, CalendarAction::kLater},
+    {kKeyPgUp, CalendarAction::kYearBack}, {kKeyPgDn, CalendarAction::kYearOn},
+};
+
+// A button held on the menu leaves (on its first entry the viewer, after a pause); on the
+// page the left one goes back four months and the right one on, a repeat's pause apart.
+CalendarAction MouseActionOf(Console& console, const MouseState& mouse) {
+  if (mouse.buttons == 0 || mouse.row < kPageTopRow) return CalendarAction::kNone;
+  if (mouse.col < kMenuDividerCol) {
+    if (mouse.row != EntryRow(kBackEntry)) return CalendarAction::kLeave;
+    console.Delay(kLeavePause);
+    return CalendarAction::kLeaveViewer;
+  }
+  if (mouse.col >= kPageLeftCol &&
+      (mouse.buttons == kLeftButton || mouse.buttons == kRightButton)) {
+    console.Delay(kMouseRepeatPause);
+    return mouse.buttons == kLeftButton ? CalendarAction::kEarlier : CalendarAction::kLater;
+  }
+  return CalendarAction::kNone;
 }
 
 }  // namespace
@@ -172,18 +172,24 @@ PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mo
   // Today's date over the maker's field while the calendar is open.
   console.SetColor(colors.highlight_text + kBlink, kDateBackground);
   WriteAt(console, kTitleRow, kMakerFieldCol, " " + console.DateText());
-  int16_t key = 0;
-  while (key != kKeyEsc && key != kKeyLeft) {
-    bool by_mouse = false;
-    const std::optional<std::string> key_text = WaitForCalendarKey(console, mouse, by_mouse);
-    if (!key_text) return PageExit::kLeaveViewer;
-    key = KeyCodeOf(*key_text);
+  for (;;) {
+    ScreenEvent event;
+    CalendarAction action;
+    do {
+      event = WaitForInput(console, mouse, std::nullopt);
+      action = event.key.empty()
+                   ? MouseActionOf(console, event.mouse)
+                   : ActionOfKey(kCalendarKeys, KeyCodeOf(event.key), CalendarAction::kNone);
+    } while (event.key.empty() && action == CalendarAction::kNone);
+    if (action == CalendarAction::kLeaveViewer) return PageExit::kLeaveViewer;
     // Keys typed ahead of a key go; those typed while a held button repeats are read.
+    const bool by_mouse = event.key.empty() && action != CalendarAction::kLeave;
     if (!by_mouse) console.FlushKeyboard();
+    if (action == CalendarAction::kLeave) break;
 
     bool moved = true;
-    switch (key) {
-      case kKeyUp:
+    switch (action) {
+      case CalendarAction::kEarlier:
         if (months.first_month == 1) {
           months.first_month = 9;
           --months.year;
@@ -191,7 +197,7 @@ PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mo
           months.first_month -= 4;
         }
         break;
-      case kKeyDown:
+      case CalendarAction::kLater:
         if (months.first_month == 9) {
           months.first_month = 1;
           ++months.year;
@@ -199,10 +205,10 @@ PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mo
           months.first_month += 4;
         }
         break;
-      case kKeyPgUp:
+      case CalendarAction::kYearBack:
         --months.year;
         break;
-      case kKeyPgDn:
+      case CalendarAction::kYearOn:
         ++months.year;
         break;
       default:

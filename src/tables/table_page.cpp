@@ -38,12 +38,36 @@ void WriteAt(Console& console, int row, const std::string& text) {
   console.WriteText(text);
 }
 
-std::string MouseScrollKey(Console& console, int row) {
+int16_t MouseScrollKey(Console& console, int row) {
   for (const MouseScrollBand& band : kMouseScrollBands) {
     if (row <= band.last_row) {
       if (band.pause > 0) console.Delay(band.pause);
-      return KeyStringOf(band.key);
+      return band.key;
     }
+  }
+  return 0;
+}
+
+// What the mouse stands for on a page: the left button on the menu goes back to it (on its
+// first entry it leaves the viewer, after a pause); held on the page it scrolls, as Up or
+// Down does, faster nearer its edges; a notch of the wheel scrolls a few lines.
+struct PageMouse {
+  enum Action { kNone, kToMenu, kLeaveViewer, kScroll };
+  Action action = kNone;
+  int16_t scroll_key = 0;
+  int times = 1;
+};
+
+PageMouse MouseActionOf(Console& console, const MouseState& mouse) {
+  if (mouse.buttons == kLeftButton && mouse.row >= kPageTopRow) {
+    if (mouse.col < kMenuDividerCol) {
+      if (mouse.row != EntryRow(kBackEntry)) return {PageMouse::kToMenu};
+      console.Delay(kLeavePause);
+      return {PageMouse::kLeaveViewer};
+    }
+    if (mouse.col >= kPageLeftCol) return {PageMouse::kScroll, MouseScrollKey(console, mouse.row)};
+  } else if (mouse.wheel != 0) {
+    return {PageMouse::kScroll, WheelKey(mouse.wheel), kWheelLines};
   }
   return {};
 }
@@ -90,31 +114,19 @@ PageExit RunTablePage(Console& console, const ColorScheme& colors, MouseState& m
     WriteAt(console, kPageTopRow, TableRow(entry, top_row));
     console.SetColor(colors.normal_text, 0);
 
-    // The left button on the menu is Esc (on its first entry the viewer is left at once);
-    // held on the page it scrolls.
-    int times = 1;
-    const std::optional<std::string> key =
-        WaitForKey(console, mouse_state, [&](const MouseState& mouse) {
-          std::optional<std::string> made = "";
-          if (mouse.buttons == kLeftButton && mouse.row >= kPageTopRow) {
-            if (mouse.col < kMenuDividerCol) {
-              made = KeyStringOf(kKeyEsc);
-              if (mouse.row == EntryRow(kBackEntry)) {
-                console.Delay(kLeavePause);
-                made.reset();
-              }
-            } else if (mouse.col >= kPageLeftCol) {
-              made = MouseScrollKey(console, mouse.row);
-            }
-          } else if (mouse.wheel != 0) {
-            made = WheelKeyOf(mouse);
-            times = kWheelLines;
-          }
-          return made;
-        });
-    if (!key) return PageExit::kLeaveViewer;
+    ScreenEvent event;
+    PageMouse mouse;
+    do {
+      event = WaitForInput(console, mouse_state, std::nullopt);
+      if (event.key.empty()) mouse = MouseActionOf(console, event.mouse);
+    } while (event.key.empty() && mouse.action == PageMouse::kNone);
+    if (event.key.empty() && mouse.action == PageMouse::kLeaveViewer) {
+      return PageExit::kLeaveViewer;
+    }
+    if (event.key.empty() && mouse.action == PageMouse::kToMenu) return PageExit::kToMenu;
 
-    int16_t code = KeyCodeOf(*key);
+    const int16_t code = event.key.empty() ? mouse.scroll_key : KeyCodeOf(event.key);
+    const int times = event.key.empty() ? mouse.times : 1;
     for (int i = 0; i < times; ++i) ScrollTablePage(console, entry, colors, code, top_row);
     if (code == kKeyEsc || code == kKeyLeft) return PageExit::kToMenu;
   }
