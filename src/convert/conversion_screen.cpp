@@ -92,10 +92,9 @@ PanelAction ConversionScreen::MouseActionOf(const MouseState& mouse) const {
 PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
   // Keys are taken upper-cased: a letter selects its item either way.
   const std::string key = UpperCase(event.key);
-  int16_t code = KeyCodeOf(key);
+  const int16_t code = KeyCodeOf(key);
   const PanelAction action = key.empty() ? MouseActionOf(event.mouse) : ActionOfKey(code);
   if (key.empty()) {
-    // The mouse stands for the key it would be.
     switch (action) {
       case PanelAction::kNone:
         // Values that change by themselves are drawn again meanwhile.
@@ -103,19 +102,16 @@ PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
           values_ = kind_.RedrawValues(console_, view_, state_);
         return PanelStep::kWait;
       case PanelAction::kLeave:
-        code = kKeyEsc;
         // The "View Tables" cell: the grid highlights it instead of the open category.
         if (OnViewTablesCell(event.mouse.col, event.mouse.row)) {
           exit_ = ConversionExit::kToViewTablesCell;
         }
         break;
       case PanelAction::kClickItem:
-        code = kKeyClick;
         state_.input_text = "1";
         SelectItem(ItemAtRow(event.mouse.row));
         break;
       default:
-        code = WheelKey(event.mouse.wheel);
         break;
     }
   }
@@ -129,10 +125,7 @@ PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
     if (action == PanelAction::kDown) SelectItem(StepInList(s, ListStep::kDown, 1, count));
   }
   if (action == PanelAction::kNextFormat) settings_.format = NextFormat(settings_.format);
-  if (action == PanelAction::kLetter) {
-    SelectItem(code - 'A' + 1);
-    code = kKeyClick;
-  }
+  if (action == PanelAction::kLetter) SelectItem(code - 'A' + 1);
 
   shown_ = {state_.input_text, state_.value_entered};
   // Alt+C copies and changes nothing else: the rows keep showing what was copied.

@@ -59,13 +59,14 @@ constexpr KeyBinding<GridAction> kGridKeys[] = {
     {kKeyAltF, GridAction::kNextFormat},
 };
 
-}  // namespace
-
+// The action of a grid key (upper-cased code): its key map, then the speed search keys.
 GridAction GridActionOfKey(int16_t code) {
   const GridAction action = ActionOfKey(kGridKeys, code, GridAction::kNone);
   if (action == GridAction::kNone && IsSearchKey(code)) return GridAction::kSpeedSearch;
   return action;
 }
+
+}  // namespace
 
 GridExit CategoryGrid::Run() {
   // A press on the viewer's first entry brought us here: held on, it must not open the

@@ -50,9 +50,6 @@ enum class GridAction {
   kNextFormat,
 };
 
-// The action of a grid key (upper-cased code): its key map, then the speed search keys.
-GridAction GridActionOfKey(int16_t code);
-
 // How a pass of the grid ends.
 enum class GridStep { kNext, kOpen, kQuit, kOpenViewer };
 
