@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
 #include <thread>
 
 #include "app/command_line.h"
@@ -462,6 +465,61 @@ TEST_F(PipeConsoleTest, TerminalGoneEndsTheProgram) {
   EXPECT_THROW(console_->ReadKey(), TerminalLost);
 }
 
+// A TerminalConsole in a child process of its own, over two pipes: the keys it reads and
+// the bytes it sends. The child runs `body` on the console and exits with what it returns
+// (9 where a write of its own failed); the test writes keys, reads what was sent and waits.
+class ChildConsole {
+ public:
+  struct Pipes {
+    int keys;   // the test's end, for the child to write keys to itself
+    int shown;  // the console's output, for marks between its bytes
+  };
+  using Body = std::function<int(TerminalConsole&, Pipes)>;
+
+  // `before` runs in the child before the console is made (a signal ignored, a group).
+  explicit ChildConsole(
+      const Body& body, const std::function<void()>& before = [] {}) {
+    if (pipe(keys_) != 0 || pipe(shown_) != 0) std::abort();
+    pid_ = fork();
+    if (pid_ < 0) std::abort();
+    if (pid_ == 0) {
+      before();
+      TerminalConsole console("", keys_[0], shown_[1]);
+      _exit(body(console, Pipes{keys_[1], shown_[1]}));
+    }
+    close(shown_[1]);
+  }
+  ~ChildConsole() {
+    for (int fd : {keys_[0], keys_[1], shown_[0]}) close(fd);
+  }
+
+  int keys() const { return keys_[1]; }
+  pid_t pid() const { return pid_; }
+
+  // What the console sent in one read (up to 64 KiB), or until the child closed it.
+  std::string ReadSome() {
+    char buffer[65536];
+    ssize_t got = read(shown_[0], buffer, sizeof buffer);
+    return got > 0 ? std::string(buffer, static_cast<size_t>(got)) : std::string();
+  }
+  std::string ReadAll() {
+    std::string out;
+    for (std::string piece = ReadSome(); !piece.empty(); piece = ReadSome()) out += piece;
+    return out;
+  }
+
+  // The child's status from waitpid (WUNTRACED: also when it stops); -1 when the wait failed.
+  int Wait(int options = 0) {
+    int status = 0;
+    return waitpid(pid_, &status, options) == pid_ ? status : -1;
+  }
+
+ private:
+  int keys_[2];
+  int shown_[2];
+  pid_t pid_;
+};
+
 // A signal that ends the program gives the terminal back first, then ends it as the
 // signal would have; a hang-up the program was started to ignore stays ignored.
 TEST(TerminalSignalTest, RestoresThenEndsAsTheSignalWould) {
@@ -483,27 +541,19 @@ TEST(TerminalSignalTest, RestoresThenEndsAsTheSignalWould) {
   const std::string restore = kRestore;
   for (const Case& c : cases) {
     SCOPED_TRACE(strsignal(c.sig));
-    int keys[2], shown[2];
-    ASSERT_EQ(pipe(keys), 0);
-    ASSERT_EQ(pipe(shown), 0);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      if (c.ignored_before) signal(c.sig, SIG_IGN);
-      TerminalConsole console("", keys[0], shown[1]);
-      console.Start();
-      if (write(shown[1], "|", 1) != 1) _exit(9);  // marks the end of the start bytes
-      raise(c.sig);
-      _exit(7);
-    }
-    close(shown[1]);
-    std::string out;
-    char buffer[4096];
-    ssize_t got;
-    while ((got = read(shown[0], buffer, sizeof buffer)) > 0) out.append(buffer, got);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    for (int fd : {keys[0], keys[1], shown[0]}) close(fd);
+    ChildConsole child(
+        [&](TerminalConsole& console, ChildConsole::Pipes pipes) {
+          console.Start();
+          if (write(pipes.shown, "|", 1) != 1) return 9;  // marks the end of the start bytes
+          raise(c.sig);
+          return 7;
+        },
+        [&] {
+          if (c.ignored_before) signal(c.sig, SIG_IGN);
+        });
+    const std::string out = child.ReadAll();
+    const int status = child.Wait();
+    ASSERT_NE(status, -1);
     std::string after = out.substr(out.find('|') + 1);
     if (c.killed) {
       ASSERT_TRUE(WIFSIGNALED(status));
@@ -520,44 +570,33 @@ TEST(TerminalSignalTest, RestoresThenEndsAsTheSignalWould) {
 // SIGTSTP (Ctrl+Z) gives the terminal back and stops the program; continued, it takes
 // the terminal again and draws the whole screen.
 TEST(TerminalSignalTest, SuspendsAndResumes) {
-  int keys[2], shown[2];
-  ASSERT_EQ(pipe(keys), 0);
-  ASSERT_EQ(pipe(shown), 0);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    setpgid(0, 0);  // a process group of its own, which job control may stop
-    TerminalConsole console("", keys[0], shown[1]);
-    console.Start();
-    console.SetCursor(5, 1);
-    console.WriteText("drawn");
-    console.Delay(0);
-    if (write(keys[1], kAttributes, sizeof kAttributes - 1) < 0) _exit(9);
-    if (write(shown[1], "|", 1) != 1) _exit(9);
-    if (write(keys[1], "\x1A", 1) != 1) _exit(9);  // Ctrl+Z
-    for (int i = 0; i < 100 && console.ReadKey() != "q"; ++i) {
-    }
-    if (write(shown[1], "|", 1) != 1) _exit(9);
-    console.Finish();
-    _exit(7);
-  }
-  close(shown[1]);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+  ChildConsole child(
+      [](TerminalConsole& console, ChildConsole::Pipes pipes) {
+        console.Start();
+        console.SetCursor(5, 1);
+        console.WriteText("drawn");
+        console.Delay(0);
+        if (write(pipes.keys, kAttributes, sizeof kAttributes - 1) < 0) return 9;
+        if (write(pipes.shown, "|", 1) != 1) return 9;
+        if (write(pipes.keys, "\x1A", 1) != 1) return 9;  // Ctrl+Z
+        for (int i = 0; i < 100 && console.ReadKey() != "q"; ++i) {
+        }
+        if (write(pipes.shown, "|", 1) != 1) return 9;
+        console.Finish();
+        return 7;
+      },
+      [] { setpgid(0, 0); });  // a process group of its own, which job control may stop
+  int status = child.Wait(WUNTRACED);
   ASSERT_TRUE(WIFSTOPPED(status));
   EXPECT_EQ(WSTOPSIG(status), SIGTSTP);
-  char buffer[65536];
-  ssize_t got = read(shown[0], buffer, sizeof buffer);
-  ASSERT_GT(got, 0);
-  std::string out(buffer, static_cast<size_t>(got));
+  std::string out = child.ReadSome();
+  ASSERT_FALSE(out.empty());
   EXPECT_EQ(out.substr(out.find('|') + 1), kRestore) << "given back while stopped";
 
-  ASSERT_EQ(kill(child, SIGCONT), 0);
-  ASSERT_EQ(write(keys[1], "q", 1), 1);
-  out.clear();
-  while ((got = read(shown[0], buffer, sizeof buffer)) > 0) out.append(buffer, got);
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  for (int fd : {keys[0], keys[1], shown[0]}) close(fd);
+  ASSERT_EQ(kill(child.pid(), SIGCONT), 0);
+  ASSERT_EQ(write(child.keys(), "q", 1), 1);
+  out = child.ReadAll();
+  status = child.Wait();
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 7);
   std::string resumed = out.substr(0, out.find('|'));

@@ -30,6 +30,9 @@ namespace {
 // The first column holds categories 1..23, the second 24..46.
 constexpr int kLastOfFirstColumn = kGridCellsPerColumn;
 constexpr int kFirstOfSecondColumn = kGridCellsPerColumn + 1;
+// The closing line on row 3 when the program ends: the program's path between these.
+constexpr std::string_view kClosingLineStart = " ** ";
+constexpr std::string_view kClosingLineEnd = " Terminate !! **";
 
 int CellRow(int category) { return (category - 1) % kGridCellsPerColumn + kFirstPaneRow; }
 int CellCol(int category) { return (category - 1) / kGridCellsPerColumn * kGridColumnPitch + 1; }
@@ -314,7 +317,7 @@ void DrawClosingLine(Console& console) {
   SetFixedColor(console, kGroundColor);
   console.ClearTextViewport();
   console.SetCursor(kFirstPaneRow, 1);
-  console.WriteLine(" ** " + path + " Terminate !! **");
+  console.WriteLine(std::string(kClosingLineStart) + path + std::string(kClosingLineEnd));
 }
 
 }  // namespace varko
