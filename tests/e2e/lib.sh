@@ -154,6 +154,21 @@ e2e_capture_colors() { e2e_tmux capture-pane -p -e; }
 # e2e_row N: row N (1-based) of the pane as plain text.
 e2e_row() { e2e_capture | sed -n "${1}p"; }
 
+# e2e_cols ROW FIRST LAST: columns FIRST..LAST of a pane row, blanks past its end
+# included (characters in a UTF-8 locale).
+e2e_cols() {
+  local line
+  line="$(e2e_row "$1")"
+  line="$(printf '%-80s' "$line")"
+  printf '%s' "${line:$(($2 - 1)):$(($3 - $2 + 1))}"
+}
+
+# e2e_cols_are ROW FIRST LAST TEXT: true when the columns show TEXT.
+e2e_cols_are() { [ "$(e2e_cols "$1" "$2" "$3")" = "$4" ]; }
+
+# e2e_wait_cols ROW FIRST LAST TEXT: waits until the columns show TEXT.
+e2e_wait_cols() { e2e_wait_until "row $1 columns $2..$3 showing [$4]" e2e_cols_are "$@"; }
+
 # e2e_pane FORMAT: a tmux format about the pane, e.g. '#{alternate_on}', '#{cursor_flag}'.
 e2e_pane() { e2e_tmux display-message -p "$1"; }
 

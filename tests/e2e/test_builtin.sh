@@ -17,22 +17,8 @@ open_category() {
   e2e_keys Enter
 }
 
-# cols ROW FIRST LAST: columns FIRST..LAST of a pane row.
-cols() {
-  local line
-  line="$(e2e_row "$1")"
-  line="$(printf '%-80s' "$line")"
-  printf '%s' "${line:$(($2 - 1)):$(($3 - $2 + 1))}"
-}
-
 # right TEXT: TEXT right-aligned in 22 columns.
 right() { printf '%22s' "$1"; }
-
-# cols_are ROW FIRST LAST TEXT: true when the columns show TEXT.
-cols_are() { [ "$(cols "$1" "$2" "$3")" = "$4" ]; }
-
-# wait_cols ROW FIRST LAST TEXT: waits until the columns show TEXT.
-wait_cols() { e2e_wait_until "row $1 columns $2..$3 showing [$4]" cols_are "$@"; }
 
 # cursor_at COL ROW: true when the visible cursor stands in the cell (1-based).
 cursor_at() {
@@ -50,15 +36,15 @@ leave() {
 open_category n
 e2e_type 11111111
 e2e_keys Enter
-wait_cols 4 40 61 "$(right 377)"
-e2e_expect_eq "$(cols 3 40 61)" "$(right 11111111)" "binary"
-e2e_expect_eq "$(cols 5 40 61)" "$(right 255)" "decimal"
-e2e_expect_eq "$(cols 6 40 61)" "$(right FF)" "hexadecimal"
+e2e_wait_cols 4 40 61 "$(right 377)"
+e2e_expect_eq "$(e2e_cols 3 40 61)" "$(right 11111111)" "binary"
+e2e_expect_eq "$(e2e_cols 5 40 61)" "$(right 255)" "decimal"
+e2e_expect_eq "$(e2e_cols 6 40 61)" "$(right FF)" "hexadecimal"
 e2e_keys Up
 e2e_type ffff
 e2e_keys Enter
-wait_cols 5 40 61 "$(right 65535)"
-e2e_expect_eq "$(cols 3 40 61)" "$(right 1111111111111111)" "binary of FFFF"
+e2e_wait_cols 5 40 61 "$(right 65535)"
+e2e_expect_eq "$(e2e_cols 3 40 61)" "$(right 1111111111111111)" "binary of FFFF"
 e2e_keys Home
 e2e_type 51
 e2e_keys Enter
@@ -66,20 +52,20 @@ e2e_keys Enter
 e2e_wait_until "input reopened at row 3, column 41" cursor_at 41 3
 e2e_type 101
 e2e_keys Enter
-wait_cols 5 40 61 "$(right 5)"
+e2e_wait_cols 5 40 61 "$(right 5)"
 leave
 
 # --- Temperature: the formulas from Kelvin, then 100 degrees Celsius in all four scales.
 open_category t
-wait_cols 6 40 59 "(9/5)*(K-273.15)+32 "
-e2e_expect_eq "$(cols 3 63 73)" " K (Kelvin)" "Kelvin label"
+e2e_wait_cols 6 40 59 "(9/5)*(K-273.15)+32 "
+e2e_expect_eq "$(e2e_cols 3 63 73)" " K (Kelvin)" "Kelvin label"
 e2e_keys Down
 e2e_type 100
 e2e_keys Enter
-wait_cols 3 40 59 "     373.15         "
-e2e_expect_eq "$(cols 4 40 59)" "     100            " "Celsius"
-e2e_expect_eq "$(cols 5 40 59)" "     671.67         " "Rankine"
-e2e_expect_eq "$(cols 6 40 59)" "     212            " "Fahrenheit"
+e2e_wait_cols 3 40 59 "     373.15         "
+e2e_expect_eq "$(e2e_cols 4 40 59)" "     100            " "Celsius"
+e2e_expect_eq "$(e2e_cols 5 40 59)" "     671.67         " "Rankine"
+e2e_expect_eq "$(e2e_cols 6 40 59)" "     212            " "Fahrenheit"
 leave
 
 # --- World time: the same instant in Seoul and in UTC shows the same zone times. The
@@ -88,21 +74,21 @@ for tz in Asia/Seoul UTC; do
   start="$(TZ=$tz date -d '2026-01-01T10:30:00+09:00' '+%Y-%m-%d %H:%M:%S')"
   E2E_PREFIX="TZ=$tz $(e2e_fake_clock "@$start")"
   open_category w
-  wait_cols 3 40 46 " 10:30 "
-  e2e_expect_eq "$(cols 4 40 46)" " 09:30 " "$tz zone 2"
-  e2e_expect_eq "$(cols 13 40 46)" " 01:30 " "$tz G.M.T."
-  e2e_expect_eq "$(cols 14 40 46)" "-22:30 " "$tz zone 12"
-  e2e_expect_eq "$(cols 21 40 46)" " 14:30 " "$tz zone 19, New Zealand's summer time"
-  e2e_expect_eq "$(cols 13 49 71)" "(G.M.T.) Spain, Morocco" "$tz zone name"
+  e2e_wait_cols 3 40 46 " 10:30 "
+  e2e_expect_eq "$(e2e_cols 4 40 46)" " 09:30 " "$tz zone 2"
+  e2e_expect_eq "$(e2e_cols 13 40 46)" " 01:30 " "$tz G.M.T."
+  e2e_expect_eq "$(e2e_cols 14 40 46)" "-22:30 " "$tz zone 12"
+  e2e_expect_eq "$(e2e_cols 21 40 46)" " 14:30 " "$tz zone 19, New Zealand's summer time"
+  e2e_expect_eq "$(e2e_cols 13 49 71)" "(G.M.T.) Spain, Morocco" "$tz zone name"
   e2e_type k
   e2e_type 12:00
   e2e_keys Enter
-  wait_cols 3 40 46 " 21:00 "
-  e2e_expect_eq "$(cols 21 40 46)" "+01:00 " "$tz zone 19 after 12:00 GMT"
+  e2e_wait_cols 3 40 46 " 21:00 "
+  e2e_expect_eq "$(e2e_cols 21 40 46)" "+01:00 " "$tz zone 19 after 12:00 GMT"
   e2e_type a
   e2e_type 7:30
   e2e_keys Enter
-  wait_cols 3 40 46 " 07:30 "
+  e2e_wait_cols 3 40 46 " 07:30 "
   leave
 done
 echo "builtin: ok"

@@ -14,16 +14,6 @@ PLACES=(Asia/Seoul Asia/Shanghai Asia/Bangkok Asia/Yangon Asia/Colombo Asia/Kabu
   America/Puerto_Rico America/New_York America/Chicago America/Denver America/Los_Angeles
   Pacific/Honolulu Pacific/Auckland Australia/Sydney)
 
-# cols ROW FIRST LAST: columns FIRST..LAST of a pane row.
-cols() {
-  local line
-  line="$(e2e_row "$1")"
-  line="$(printf '%-80s' "$line")"
-  printf '%s' "${line:$(($2 - 1)):$(($3 - $2 + 1))}"
-}
-cols_are() { [ "$(cols "$1" "$2" "$3")" = "$4" ]; }
-wait_cols() { e2e_wait_until "row $1 columns $2..$3 showing [$4]" cols_are "$@"; }
-
 # marked DAY REFERENCE TIME: the day marker of DAY against REFERENCE, then TIME.
 marked() {
   if [[ "$1" > "$2" ]]; then
@@ -51,7 +41,7 @@ expected() {
 shown() {
   local row
   for row in $(seq 3 22); do
-    cols "$row" "$1" "$2"
+    e2e_cols "$row" "$1" "$2"
     echo
   done
 }
@@ -105,7 +95,7 @@ for when in "${instants[@]}"; do
   e2e_type w
   epoch="$(date -u -d "$when UTC" +%s)"
   want="$(expected "$epoch" 1)"
-  wait_cols 3 40 45 "$(echo "$want" | sed -n 1p)"
+  e2e_wait_cols 3 40 45 "$(echo "$want" | sed -n 1p)"
   expect_rows "preview at $when UTC (TZ=$tz)" "$want"
   leave
 done
@@ -119,11 +109,11 @@ e2e_type e
 e2e_type 12:00
 e2e_keys Enter
 want="$(expected "$(date -d 'TZ="Asia/Colombo" 2026-12-23 12:00' +%s)" 5)"
-wait_cols 7 40 46 " 12:00 "
+e2e_wait_cols 7 40 46 " 12:00 "
 expect_rows "12:00 typed in Colombo" "$want"
 e2e_type k
 want="$(expected "$(date -u -d '2026-12-23 12:00 UTC' +%s)" 11)"
-wait_cols 13 40 46 " 12:00 "
+e2e_wait_cols 13 40 46 " 12:00 "
 expect_rows "12:00 read in UTC" "$want"
 leave
 
@@ -131,18 +121,18 @@ leave
 # clock's time follow it from 12:00 to 12:01 (the clock runs from its start).
 start_at "@2026-07-15 12:00:57"
 e2e_type w
-wait_cols 13 40 45 " 12:00"
-e2e_expect_eq "$(cols 4 40 45)" " 20:00" "Shanghai at 12:00 UTC"
-wait_cols 13 40 45 " 12:01"
-e2e_expect_eq "$(cols 4 40 45)" " 20:01" "Shanghai at 12:01 UTC"
-e2e_expect_eq "$(cols 7 40 45)" " 17:31" "Colombo at 12:01 UTC"
+e2e_wait_cols 13 40 45 " 12:00"
+e2e_expect_eq "$(e2e_cols 4 40 45)" " 20:00" "Shanghai at 12:00 UTC"
+e2e_wait_cols 13 40 45 " 12:01"
+e2e_expect_eq "$(e2e_cols 4 40 45)" " 20:01" "Shanghai at 12:01 UTC"
+e2e_expect_eq "$(e2e_cols 7 40 45)" " 17:31" "Colombo at 12:01 UTC"
 leave
 start_at "@2026-07-15 12:00:57"
 e2e_type w
 e2e_keys Enter
-wait_cols 13 40 46 " 12:00 "
-wait_cols 13 40 46 " 12:01 "
-e2e_expect_eq "$(cols 3 40 46)" " 21:01 " "Seoul at 12:01 UTC"
+e2e_wait_cols 13 40 46 " 12:00 "
+e2e_wait_cols 13 40 46 " 12:01 "
+e2e_expect_eq "$(e2e_cols 3 40 46)" " 21:01 " "Seoul at 12:01 UTC"
 leave
 
 # --- An empty Enter takes the present moment: on 25 October Zurich's 02:30 comes twice,
@@ -154,8 +144,8 @@ e2e_keys Enter
 e2e_type j
 e2e_keys Enter
 e2e_keys Enter
-wait_cols 13 40 46 " 01:31 "
-e2e_expect_eq "$(cols 12 40 46)" " 02:31 " "Zurich after an empty Enter"
-e2e_expect_eq "$(cols 3 40 46)" " 10:31 " "Seoul after an empty Enter"
+e2e_wait_cols 13 40 46 " 01:31 "
+e2e_expect_eq "$(e2e_cols 12 40 46)" " 02:31 " "Zurich after an empty Enter"
+e2e_expect_eq "$(e2e_cols 3 40 46)" " 10:31 " "Seoul after an empty Enter"
 leave
 echo "world time: ok"

@@ -28,15 +28,6 @@ PLACES=(Asia/Seoul Asia/Shanghai Asia/Bangkok Asia/Yangon Asia/Colombo Asia/Kabu
 STANDARD=(540 480 420 390 330 270 180 120 60 60 0 -180 -240 -300 -360 -420 -480 -600 720 600)
 MARK="<NO ZONE DATA>"
 
-cols() {
-  local line
-  line="$(e2e_row "$1")"
-  line="$(printf '%-80s' "$line")"
-  printf '%s' "${line:$(($2 - 1)):$(($3 - $2 + 1))}"
-}
-cols_are() { [ "$(cols "$1" "$2" "$3")" = "$4" ]; }
-wait_cols() { e2e_wait_until "row $1 columns $2..$3 showing [$4]" cols_are "$@"; }
-
 # row_text EPOCH ROW STANDARD_ONLY: the row's day marker (against row 1's day, which keeps
 # its standard offset here) and hh:mm: at the standard offset, or as `TZ=<place> date` has it.
 row_text() {
@@ -67,7 +58,7 @@ expect_rows() {
     standard=0
     for u in "$@"; do [ "$u" = "$i" ] && standard=1; done
     want="$(row_text "$epoch" "$i" "$standard")"
-    got="$(cols $((i + 3)) 40 45)"
+    got="$(e2e_cols $((i + 3)) 40 45)"
     [ "$got" = "$want" ] || wrong+="  row $((i + 1)) (${PLACES[$i]}): expected [$want], shown [$got]
 "
   done
@@ -131,21 +122,21 @@ when="2026-07-15 12:06:00"
 epoch="$(date -u -d "$when UTC" +%s)"
 start_in "$zones" "$when"
 e2e_type w
-wait_cols 13 40 45 " 12:06"
+e2e_wait_cols 13 40 45 " 12:06"
 expect_rows "preview with damaged zone files" "$epoch" 0 5 9 17
-e2e_expect_eq "$(cols 1 54 67)" "$MARK" "the title line's mark"
+e2e_expect_eq "$(e2e_cols 1 54 67)" "$MARK" "the title line's mark"
 # A time typed in the row of random bytes is read at its standard offset too.
 e2e_keys Enter
 e2e_type j
 e2e_type 12:00
 e2e_keys Enter
-wait_cols 12 40 46 " 12:00 "
-e2e_expect_eq "$(cols 13 40 46)" " 11:00 " "UTC at 12:00 in the row of random bytes"
-e2e_expect_eq "$(cols 20 40 46)" " 01:00 " "Honolulu at 12:00 in the row of random bytes"
-e2e_expect_eq "$(cols 1 54 67)" "$MARK" "the mark in the open screen"
+e2e_wait_cols 12 40 46 " 12:00 "
+e2e_expect_eq "$(e2e_cols 13 40 46)" " 11:00 " "UTC at 12:00 in the row of random bytes"
+e2e_expect_eq "$(e2e_cols 20 40 46)" " 01:00 " "Honolulu at 12:00 in the row of random bytes"
+e2e_expect_eq "$(e2e_cols 1 54 67)" "$MARK" "the mark in the open screen"
 e2e_keys Left  # to the grid (Esc with a key at once would be Alt+key)
 e2e_type t
-wait_cols 1 54 67 "              "
+e2e_wait_cols 1 54 67 "              "
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status with damaged zone files"
 
@@ -164,9 +155,9 @@ standard offset" "varko time: what it says on standard error"
 mkdir "$E2E_DIR/empty"
 start_in "$E2E_DIR/empty" "$when"
 e2e_type w
-wait_cols 13 40 45 " 12:06"
+e2e_wait_cols 13 40 45 " 12:06"
 expect_rows "standard offsets without a database" "$epoch" $(seq 0 19)
-e2e_expect_eq "$(cols 1 54 67)" "$MARK" "the title line's mark without a database"
+e2e_expect_eq "$(e2e_cols 1 54 67)" "$MARK" "the title line's mark without a database"
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status without a database"
 cli "$E2E_DIR/empty" time 12:00 11
