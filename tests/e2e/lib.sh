@@ -181,6 +181,22 @@ e2e_wait_for() {
   done
 }
 
+# e2e_wait_settled: waits until the program has taken every byte sent and the pane, with
+# its colours and cursor, stands still between two looks: what it shows then is what the
+# program drew for them, not a frame on its way.
+e2e_wait_settled() {
+  local deadline=$((SECONDS + E2E_TIMEOUT)) previous="" screen
+  for (( ; ; )); do
+    screen="$(e2e_capture_colors; e2e_pane '#{cursor_x},#{cursor_y},#{cursor_flag}')"
+    if [ "$screen" = "$previous" ] && python3 "$E2E_HERE/input_drained.py" "$(e2e_pid)"; then
+      return 0
+    fi
+    [ $SECONDS -lt $deadline ] || e2e_fail "the pane never stood still"
+    previous="$screen"
+    sleep 0.1
+  done
+}
+
 # e2e_wait_until WHAT COMMAND...: waits until COMMAND succeeds, or fails naming WHAT.
 e2e_wait_until() {
   local what="$1" deadline=$((SECONDS + E2E_TIMEOUT))

@@ -81,6 +81,7 @@ open_screen() {
 
 for screen in grid conversion input page; do
   open_screen "$screen"
+  e2e_wait_settled
   before="$(look)"
   for rows in 24 23; do
     e2e_tmux resize-window -x 80 -y "$rows"
