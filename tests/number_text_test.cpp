@@ -222,7 +222,7 @@ TEST(NumberTextTest, ReadNumber) {
       {"1E", 1},
       {"1E+", 1},
       {"0.1", 0.1},
-      {"-1E-400", 0},
+      {"0E-400", 0},
       {"4.9E-324", 4.9e-324},
       {"5!", 5},
       {"5#2", 5},
@@ -253,7 +253,9 @@ TEST(NumberTextTest, ReadNumber) {
 }
 
 TEST(NumberTextTest, ReadNumberOverflows) {
-  const std::vector<std::string> texts = {"1E309", "-2D400", "&H100000000", "&O40000000000"};
+  // Too small for a double is refused too: it would read as a silent 0.
+  const std::vector<std::string> texts = {"1E309",         "-2D400", "&H100000000",
+                                          "&O40000000000", "1E-400", "-5D-999"};
   for (const std::string& text : texts) {
     int code = 0;
     try {

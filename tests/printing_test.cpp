@@ -308,6 +308,7 @@ TEST(PrintingTest, Refusals) {
       {{"LEN", "1E-39"}, "'1E-39' is outside the range of a single, about 1.2E-38 to 3.4E38"},
       {{"LEN", "1e-300*1e-300"},
        "'1e-300*1e-300' is outside the range of a single, about 1.2E-38 to 3.4E38"},
+      {{"LEN", "1e-400"}, "'1e-400' is outside the range of a single, about 1.2E-38 to 3.4E38"},
       {{"temp", "4E38", "K"}, "'4E38' is outside the range of a single, about 1.2E-38 to 3.4E38"},
       // Nothing is colder than absolute zero, on any scale.
       {{"temp", "-274", "C"}, "'-274' is below absolute zero"},

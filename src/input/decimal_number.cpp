@@ -13,29 +13,6 @@ bool IsBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\
 bool IsSign(char ch) { return ch == '+' || ch == '-'; }
 bool IsExponentLetter(char ch) { return ch == 'E' || ch == 'e' || ch == 'D' || ch == 'd'; }
 
-// The power of ten of the first significant digit, for telling an overflow from an
-// underflow when the conversion leaves the double range.
-long LeadingPower(std::string_view number) {
-  long exponent = 0;
-  size_t e_pos = number.find('e');
-  if (e_pos != std::string_view::npos) {
-    for (size_t i = e_pos + 1; i < number.size(); ++i) {
-      if (IsDigit(number[i]) && exponent < 100000) exponent = exponent * 10 + (number[i] - '0');
-    }
-    if (number[e_pos + 1] == '-') exponent = -exponent;
-    number = number.substr(0, e_pos);
-  }
-  std::string_view whole = number.substr(0, number.find('.'));
-  long power = -1;
-  for (char ch : whole) power += IsDigit(ch);
-  for (char ch : number) {
-    if (!IsDigit(ch)) continue;
-    if (ch != '0') break;
-    --power;
-  }
-  return exponent + power;
-}
-
 }  // namespace
 
 DecimalSpan ScanDecimal(std::string_view text) {
@@ -93,10 +70,11 @@ DecimalSpan ScanDecimal(std::string_view text) {
 double DecimalValue(const DecimalSpan& span) {
   const std::string& number = span.number;
   double value = 0;
+  // Beyond the double's range either way the number is refused: too small for a double,
+  // digits that are not all zero would read as a silent 0.
   if (std::from_chars(number.data(), number.data() + number.size(), value).ec ==
       std::errc::result_out_of_range) {
-    if (LeadingPower(number) > 0) throw RunError(kOverflow);
-    return 0;
+    throw RunError(kOverflow);
   }
   return value;
 }
