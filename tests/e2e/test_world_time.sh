@@ -8,22 +8,7 @@ export LC_ALL=C.UTF-8  # row slices below count characters, not bytes
 
 PROGRAM="$1"
 
-# Each row's place, row 1 first, and its standard offset from UTC in minutes.
-PLACES=(Asia/Seoul Asia/Shanghai Asia/Bangkok Asia/Yangon Asia/Colombo Asia/Kabul
-  Asia/Baghdad Europe/Helsinki Europe/Paris Europe/Zurich UTC America/Argentina/Buenos_Aires
-  America/Puerto_Rico America/New_York America/Chicago America/Denver America/Los_Angeles
-  Pacific/Honolulu Pacific/Auckland Australia/Sydney)
-
-# marked DAY REFERENCE TIME: the day marker of DAY against REFERENCE, then TIME.
-marked() {
-  if [[ "$1" > "$2" ]]; then
-    printf '+%s' "$3"
-  elif [[ "$1" < "$2" ]]; then
-    printf -- '-%s' "$3"
-  else
-    printf ' %s' "$3"
-  fi
-}
+source "$(dirname "$0")/world_places.sh"
 
 # expected EPOCH REFERENCE_ROW: the 20 rows' texts at the instant, one a line, each day
 # against the reference row's, as the system's own zone data has them.

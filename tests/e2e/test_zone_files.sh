@@ -20,11 +20,8 @@ else
   exit 77
 fi
 
-# Each row's place, row 1 first, and its standard offset from UTC in minutes.
-PLACES=(Asia/Seoul Asia/Shanghai Asia/Bangkok Asia/Yangon Asia/Colombo Asia/Kabul
-  Asia/Baghdad Europe/Helsinki Europe/Paris Europe/Zurich UTC America/Argentina/Buenos_Aires
-  America/Puerto_Rico America/New_York America/Chicago America/Denver America/Los_Angeles
-  Pacific/Honolulu Pacific/Auckland Australia/Sydney)
+source "$(dirname "$0")/world_places.sh"
+# Each row's standard offset from UTC in minutes, row 1 first.
 STANDARD=(540 480 420 390 330 270 180 120 60 60 0 -180 -240 -300 -360 -420 -480 -600 720 600)
 MARK="<NO ZONE DATA>"
 
@@ -40,13 +37,7 @@ row_text() {
     day="$(TZ="${PLACES[$2]}" date -d "@$1" +%F)"
     time="$(TZ="${PLACES[$2]}" date -d "@$1" +%H:%M)"
   fi
-  if [[ "$day" > "$reference" ]]; then
-    printf '+%s' "$time"
-  elif [[ "$day" < "$reference" ]]; then
-    printf -- '-%s' "$time"
-  else
-    printf ' %s' "$time"
-  fi
+  marked "$day" "$reference" "$time"
 }
 
 # expect_rows WHAT EPOCH UNUSABLE...: every row as it should show at the instant, the rows
