@@ -110,6 +110,14 @@ e2e_in_poll() {
   [ "${call[0]}" = 7 ] && { [ $# = 0 ] || [ "${call[3]}" = "$1" ]; }
 }
 
+# e2e_in_pause: the program is in one of its pauses (clock_nanosleep or nanosleep, the
+# system calls numbered 230 and 35 on x86_64), as between a held button's repeats.
+e2e_in_pause() {
+  local call
+  read -r -a call <"/proc/$(e2e_pid)/syscall" 2>/dev/null || return 1
+  [ "${call[0]}" = 230 ] || [ "${call[0]}" = 35 ]
+}
+
 # e2e_keys KEY...: sends tmux key names (Enter, Escape, Up, C-Home, M-f, F1, ...).
 e2e_keys() { e2e_tmux send-keys "$@"; }
 

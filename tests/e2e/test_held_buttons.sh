@@ -12,10 +12,14 @@ ended() { [ -e "$E2E_DIR/rc" ]; }
 reads() { awk '/^syscr/ { print $2 }' "/proc/$(e2e_pid)/io" 2>/dev/null || echo 0; }
 read_since() { ended || [ "$(reads)" -gt "$1" ]; }
 
+# waiting: the program waits for input, or, where a held button repeats (the calendar),
+# is in the pause between two repeats, which is most of its time there; ended counts too.
+waiting() { ended || e2e_in_poll || e2e_in_pause; }
+
 # held NAME REPORT WAIT_FOR ARGS...: starts the program with ARGS, goes where the keys
 # lead to WAIT_FOR, holds the button as REPORT says, then presses Esc up to four times,
-# each once the program waits for input (a key typed during a screen's pause goes): the
-# program must end.
+# each once the previous one was read and the program waits (no key is sent while it is
+# busy with the one before): the program must end.
 held() {
   local name=$1 report=$2 wait_for=$3
   shift 3
@@ -27,7 +31,7 @@ held() {
   local i before
   for i in 1 2 3 4; do
     ended && break
-    e2e_wait_until "$name: Esc $i awaited" eval 'ended || e2e_in_poll'
+    e2e_wait_until "$name: Esc $i awaited" waiting
     before=$(reads)
     e2e_keys Escape
     e2e_wait_until "$name: Esc $i read" read_since "$before"
