@@ -8,7 +8,7 @@
 #include "app/kinds.h"
 #include "case_name.h"
 #include "console/script_console.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "key_strings.h"
 #include "test_support.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/script_console.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "key_strings.h"
 
 namespace varko {

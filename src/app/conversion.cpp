@@ -9,7 +9,7 @@
 #include "input/blanks.h"
 #include "input/calculator.h"
 #include "input/characters.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "input/number_text.h"
 
 namespace varko {

@@ -3,7 +3,7 @@
 #include "console/run_error.h"
 #include "input/characters.h"
 #include "input/digits_in_base.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "input/number_text.h"
 #include "shared/screen_layout.h"
 

@@ -4,7 +4,7 @@
 
 #include "console/run_error.h"
 #include "input/characters.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "shared/screen_layout.h"
 
 namespace varko {

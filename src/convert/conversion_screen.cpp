@@ -6,8 +6,8 @@
 
 #include "console/run_error.h"
 #include "input/characters.h"
+#include "input/key_codes.h"
 #include "input/key_map.h"
-#include "input/keys.h"
 #include "input/list_step.h"
 #include "input/number_text.h"
 #include "input/wait_for_key.h"

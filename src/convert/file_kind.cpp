@@ -6,7 +6,7 @@
 #include "console/run_error.h"
 #include "convert/show_value.h"
 #include "input/blanks.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "input/number_text.h"
 #include "shared/screen_layout.h"
 

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "input/number_text.h"
 #include "input/wait_for_key.h"
 #include "shared/frame.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "input/list_step.h"
 #include "input/number_text.h"
 #include "input/wait_for_key.h"

@@ -7,7 +7,7 @@
 #include "console/run_error.h"
 #include "input/calculator.h"
 #include "input/characters.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "input/number_text.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"

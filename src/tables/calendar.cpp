@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "input/key_codes.h"
 #include "input/key_map.h"
-#include "input/keys.h"
 #include "input/number_text.h"
 #include "input/wait_for_key.h"
 #include "shared/color_scheme.h"

@@ -5,7 +5,7 @@
 
 #include "input/characters.h"
 #include "input/digits_in_base.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "input/number_text.h"
 #include "shared/color_scheme.h"
 

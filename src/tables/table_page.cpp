@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "input/number_text.h"
 #include "input/wait_for_key.h"
 #include "shared/screen_layout.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "input/key_codes.h"
 #include "input/key_map.h"
-#include "input/keys.h"
 #include "input/list_step.h"
 #include "input/number_text.h"
 #include "input/speed_search.h"
