@@ -10,10 +10,15 @@
 #include "console/script_console.h"
 #include "input/key_codes.h"
 #include "key_strings.h"
+#include "mouse_events.h"
 #include "test_support.h"
 
 namespace varko {
 namespace {
+
+using testing::PointerAt;
+using testing::Press;
+using testing::WheelAt;
 
 using testing::kAltF;
 using testing::kDown;
@@ -255,10 +260,11 @@ struct HandleCase {
   const char* name;
   int current;
   std::string key;  // empty for a pass that brought the mouse
-  MouseState mouse;
-  GridStep step;
+  MouseEvent mouse;
+  Next step;
   int expected;
-  int clicked_item = 0;  // what the conversion screen is told opened it
+  int clicked_item = 0;             // what the conversion screen is told opened it
+  GridExit exit = GridExit::kQuit;  // how the grid is left, where it is
 };
 
 void PrintTo(const HandleCase& c, std::ostream* os) { *os << c.name; }
@@ -280,15 +286,16 @@ TEST_P(GridHandle, OneEventOneStep) {
   selection.current_category = c.current;
   ConversionState conversion;
   ScriptConsole console;
-  MouseState mouse;
-  CategoryGrid grid(console, catalog, kinds.table(), DataFiles(), settings, selection, mouse,
-                    conversion);
+  CategoryGrid grid(console, catalog, kinds.table(), DataFiles(), settings, selection, conversion);
   grid.Draw();
   const uint8_t plain = console.AttrAt(5 + 2, 1);
 
-  EXPECT_EQ(grid.Handle({c.key, c.mouse}), c.step);
+  EXPECT_EQ(grid.Handle({c.key, c.mouse}).next, c.step);
   EXPECT_EQ(selection.current_category, c.expected);
-  if (c.step == GridStep::kOpen) {
+  if (c.step == Next::kQuit) {
+    EXPECT_EQ(grid.exit(), c.exit);
+  }
+  if (c.step == Next::kOpen) {
     EXPECT_EQ(grid.opening().clicked_item, c.clicked_item);
     EXPECT_EQ(grid.opening().chosen_item, 0);
   }
@@ -301,36 +308,33 @@ TEST_P(GridHandle, OneEventOneStep) {
   }
 }
 
-constexpr MouseState kNoMouse{0, 70, 20, 0};
+constexpr MouseEvent kNoMouse = PointerAt(70, 20);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GridHandle,
     ::testing::Values(
-        HandleCase{"Down", 5, kDown, kNoMouse, GridStep::kNext, 6},
-        HandleCase{"Up wraps to the last", 1, kUp, kNoMouse, GridStep::kNext, 6},
-        HandleCase{"Lower case letter searches", 1, "m", kNoMouse, GridStep::kNext, 6},
-        HandleCase{"Enter opens", 5, "\r", kNoMouse, GridStep::kOpen, 5},
-        HandleCase{"Space opens", 5, " ", kNoMouse, GridStep::kOpen, 5},
-        HandleCase{"Esc quits", 5, "\x1b", kNoMouse, GridStep::kQuit, 5},
-        HandleCase{"A key the grid has not", 5, "\x00\x3F", kNoMouse, GridStep::kNext, 5},
-        HandleCase{
-            "Click key typed points at the pointer", 1, "\x01", {0, 5, 8, 0}, GridStep::kNext, 6},
-        HandleCase{"Click on a cell", 5, "", {kLeftButton, 5, 8, 0}, GridStep::kNext, 6},
-        HandleCase{
-            "Click beyond the last category", 5, "", {kLeftButton, 5, 20, 0}, GridStep::kNext, 5},
-        HandleCase{"Click on View Tables", 5, "", {kLeftButton, 5, 3, 0}, GridStep::kOpenViewer, 5},
-        HandleCase{
-            "Click on an item of the panel", 5, "", {kLeftButton, 50, 4, 0}, GridStep::kOpen, 5, 2},
-        HandleCase{
-            "Click below the panel's items", 5, "", {kLeftButton, 50, 5, 0}, GridStep::kNext, 5},
-        HandleCase{"Right button", 5, "", {kRightButton, 5, 8, 0}, GridStep::kNext, 5},
-        HandleCase{"Wheel down", 5, "", {0, 60, 20, 1}, GridStep::kNext, 6},
-        HandleCase{"Wheel up with the left button on the divider",
-                   6,
-                   "",
-                   {kLeftButton, 36, 8, -1},
-                   GridStep::kNext,
-                   5}),
+        HandleCase{"Down", 5, kDown, kNoMouse, Next::kStay, 6},
+        HandleCase{"Up wraps to the last", 1, kUp, kNoMouse, Next::kStay, 6},
+        HandleCase{"Lower case letter searches", 1, "m", kNoMouse, Next::kStay, 6},
+        HandleCase{"Enter opens", 5, "\r", kNoMouse, Next::kOpen, 5},
+        HandleCase{"Space opens", 5, " ", kNoMouse, Next::kOpen, 5},
+        HandleCase{"Esc quits", 5, "\x1b", kNoMouse, Next::kQuit, 5},
+        HandleCase{"A key the grid has not", 5, "\x00\x3F", kNoMouse, Next::kStay, 5},
+        HandleCase{"Click key typed points at the pointer", 1, "\x01", PointerAt(5, 8), Next::kStay,
+                   6},
+        HandleCase{"Click on a cell", 5, "", Press(MouseButton::kLeft, 5, 8), Next::kStay, 6},
+        HandleCase{"Click beyond the last category", 5, "", Press(MouseButton::kLeft, 5, 20),
+                   Next::kStay, 5},
+        HandleCase{"Click on View Tables", 5, "", Press(MouseButton::kLeft, 5, 3), Next::kQuit, 5,
+                   0, GridExit::kOpenViewer},
+        HandleCase{"Click on an item of the panel", 5, "", Press(MouseButton::kLeft, 50, 4),
+                   Next::kOpen, 5, 2},
+        HandleCase{"Click below the panel's items", 5, "", Press(MouseButton::kLeft, 50, 5),
+                   Next::kStay, 5},
+        HandleCase{"Right button", 5, "", Press(MouseButton::kRight, 5, 8), Next::kStay, 5},
+        HandleCase{"Wheel down", 5, "", WheelAt(1, 60, 20), Next::kStay, 6},
+        HandleCase{"Wheel up with the left button on the divider", 6, "",
+                   Press(MouseButton::kLeft, 36, 8, -1), Next::kStay, 5}),
     testing::CaseName());
 
 }  // namespace

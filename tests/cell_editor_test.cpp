@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "builtin/number_base.h"
@@ -11,6 +12,8 @@
 #include "console/run_error.h"
 #include "console/script_console.h"
 #include "convert/file_kind.h"
+#include "input/key_codes.h"
+#include "input/screen_stack.h"
 #include "key_strings.h"
 #include "shared/color_scheme.h"
 
@@ -32,6 +35,41 @@ using testing::kIns;
 using testing::kLeft;
 using testing::kRight;
 using testing::QueueKeys;
+
+// The line editor alone on a stack of screens, as the cell editor runs it.
+class LineScreen : public InteractiveScreen {
+ public:
+  LineScreen(Console& console, int row, int col, int length, std::string_view initial,
+             std::string_view allowed)
+      : line_(console, row, col, length, initial, allowed) {}
+  void BeginPass() override { line_.PlaceCursor(); }
+  bool ReadsMouse() const override { return false; }
+  Outcome Handle(const ScreenEvent& event) override {
+    if (event.key.empty()) return Outcome::Wait();
+    return line_.Take(KeyCodeOf(event.key)) ? Outcome::Close() : Outcome::Stay();
+  }
+  const LineEdit& line() const { return line_; }
+
+ private:
+  LineEdit line_;
+};
+
+std::string EditLine(Console& console, int row, int col, int length, std::string_view initial,
+                     std::string_view allowed) {
+  LineScreen screen(console, row, col, length, initial, allowed);
+  MouseState mouse;
+  RunScreens(console, mouse, screen);
+  return screen.line().text();
+}
+
+// The cell editor on a stack of its own, then what it made of the text.
+bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& request,
+              std::string& value_text) {
+  CellEditor editor(console, colors, request, value_text);
+  MouseState mouse;
+  RunScreens(console, mouse, editor);
+  return editor.Finish(value_text);
+}
 
 // Characters of row `row` from `col` on, with the empty character 0 shown as '_'.
 std::string Cells(const ScriptConsole& console, int row, int col, int count) {

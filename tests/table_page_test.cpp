@@ -138,7 +138,11 @@ class RunTablePageTest : public ::testing::Test {
     console_.SetColor(colors_.normal_text, 0);
     DrawTablePage(console_, entry_, top_row);
   }
-  PageExit Run() { return RunTablePage(console_, colors_, mouse_, entry_, top_row_); }
+  PageExit Run() {
+    TablePage page(console_, colors_, entry_, top_row_);
+    RunScreens(console_, mouse_, page);
+    return page.exit();
+  }
   uint8_t Attr(int fg, int bg) { return static_cast<uint8_t>(bg * 16 + fg); }
 
   const ColorScheme colors_ = MakeColorScheme(true);

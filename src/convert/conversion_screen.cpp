@@ -1,16 +1,19 @@
 #include "convert/conversion_screen.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "console/run_error.h"
+#include "input/cell_editor.h"
 #include "input/characters.h"
 #include "input/key_codes.h"
 #include "input/key_map.h"
 #include "input/list_step.h"
 #include "input/number_text.h"
-#include "input/wait_for_key.h"
+#include "input/screen_stack.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
 #include "shared/tones.h"
@@ -36,23 +39,12 @@ constexpr KeyBinding<PanelAction> kPanelKeys[] = {
 };
 
 // Whether the left button is on one of the panel's count items.
-bool ClickedItem(const MouseState& mouse, int count) {
-  return mouse.buttons == kLeftButton && mouse.col > kDividerCol && mouse.row >= kFirstPaneRow &&
+bool ClickedItem(const MouseEvent& mouse, int count) {
+  return mouse.Down(MouseButton::kLeft) && mouse.col > kDividerCol && mouse.row >= kFirstPaneRow &&
          ItemAtRow(mouse.row) <= count;
 }
 
 }  // namespace
-
-ConversionExit ConversionScreen::Run() {
-  for (;;) {
-    BeginPass();
-    PanelStep step;
-    do {
-      step = Handle(WaitForInput(console_, mouse_, kind_.ValuesChangeAt(console_.Now())));
-    } while (step == PanelStep::kWait);
-    if (step == PanelStep::kLeave) return exit_;
-  }
-}
 
 void ConversionScreen::BeginPass() {
   if (clicked_item_ > 0) SelectItem(clicked_item_);
@@ -79,17 +71,17 @@ PanelAction ConversionScreen::ActionOfKey(int16_t code) const {
 
 // The left button on the grid leaves (on the "View Tables" cell, for the grid to highlight
 // it), on an item selects it; a notch of the wheel moves as Up and Down do.
-PanelAction ConversionScreen::MouseActionOf(const MouseState& mouse) const {
-  const PanelAction wheel = mouse.wheel == 0  ? PanelAction::kNone
-                            : mouse.wheel < 0 ? PanelAction::kUp
+PanelAction ConversionScreen::MouseActionOf(const MouseEvent& mouse) const {
+  const PanelAction wheel = mouse.notch == 0  ? PanelAction::kNone
+                            : mouse.notch < 0 ? PanelAction::kUp
                                               : PanelAction::kDown;
-  if (mouse.buttons != kLeftButton) return wheel;
+  if (!mouse.Down(MouseButton::kLeft)) return wheel;
   if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow) return PanelAction::kLeave;
   if (ClickedItem(mouse, Count())) return PanelAction::kClickItem;
   return wheel;
 }
 
-PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
+Outcome ConversionScreen::Handle(const ScreenEvent& event) {
   // Keys are taken upper-cased: a letter selects its item either way.
   const std::string key = UpperCase(event.key);
   const int16_t code = KeyCodeOf(key);
@@ -100,7 +92,7 @@ PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
         // Values that change by themselves are drawn again meanwhile.
         if (kind_.ValuesChangeAt(console_.Now()))
           values_ = kind_.RedrawValues(console_, view_, state_);
-        return PanelStep::kWait;
+        return Outcome::Wait();
       case PanelAction::kLeave:
         // The "View Tables" cell: the grid highlights it instead of the open category.
         if (OnViewTablesCell(event.mouse.col, event.mouse.row)) {
@@ -145,8 +137,7 @@ PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
 
   switch (action) {
     case PanelAction::kInput:
-      RunInputMode(code);
-      break;
+      return StartInputMode(code);
     case PanelAction::kLeave:
     case PanelAction::kFirst:
     case PanelAction::kLast:
@@ -160,7 +151,7 @@ PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
     default:
       break;
   }
-  return action == PanelAction::kLeave ? PanelStep::kLeave : PanelStep::kStay;
+  return action == PanelAction::kLeave ? Outcome::Close() : Outcome::Stay();
 }
 
 // Puts the selected row's value, as its cell shows it and without blanks, into the
@@ -179,41 +170,52 @@ std::optional<bool> ConversionScreen::CopySelectedValue() {
   return console_.CopyToClipboard(shown);
 }
 
-// Input mode on the selected item, and the arithmetic-error trap around it: only what
-// the user typed raises an error (drawing never does), so a tone sounds, the value that
-// last converted comes back and the cell opens again, as long as values are refused.
-// Esc or Ctrl+C in a reopened cell keeps that value, so a second Esc leaves the screen.
-void ConversionScreen::RunInputMode(int16_t key) {
-  if (Count() == 0) return;
+// Input mode on the selected item: the cell editor over the screen.
+Outcome ConversionScreen::StartInputMode(int16_t key) {
+  if (Count() == 0) return Outcome::Stay();
   if (!kind_.AcceptsInput(view_, state_)) {
     PlayErrorTone(console_);
-    return;
+    return Outcome::Stay();
   }
-  bool reopened = false;
-  for (;;) {
-    try {
-      if (Edit(key, reopened)) {
-        kind_.AfterInput(console_, view_, state_);
-      } else {
-        RestoreShown();
-      }
-      return;
-    } catch (const RunError&) {
-      PlayErrorTone(console_);
+  input_key_ = key;
+  return Edit(false);
+}
+
+// The arithmetic-error trap of input mode: only what the user typed raises an error
+// (drawing never does), so a tone sounds, the value that last converted comes back and the
+// cell opens again, as long as values are refused. Esc or Ctrl+C in a reopened cell keeps
+// that value, so a second Esc leaves the screen.
+Outcome ConversionScreen::Resume(InteractiveScreen& closed) {
+  const auto* editor = dynamic_cast<const CellEditor*>(&closed);
+  if (editor == nullptr) return Outcome::Stay();
+  try {
+    if (editor->Finish(state_.input_text)) {
+      kind_.AfterInput(console_, view_, state_);
+    } else {
       RestoreShown();
-      reopened = true;
     }
+    return Outcome::Stay();
+  } catch (const RunError&) {
+    PlayErrorTone(console_);
+    RestoreShown();
+    return Edit(true);
   }
 }
 
-// Returns false when a reopened cell took nothing.
-bool ConversionScreen::Edit(int16_t key, bool reopened) {
-  const ColorScheme& colors = settings_.colors;
-  console_.SetColor(colors.highlight_text, colors.highlight_background);
-  kind_.BeforeInput(state_);
-  CellRequest request = kind_.InputRequest(console_, state_, key);
-  request.reopened = reopened;
-  return EditCell(console_, colors, request, state_.input_text);
+Outcome ConversionScreen::Edit(bool reopened) {
+  try {
+    const ColorScheme& colors = settings_.colors;
+    console_.SetColor(colors.highlight_text, colors.highlight_background);
+    kind_.BeforeInput(state_);
+    CellRequest request = kind_.InputRequest(console_, state_, input_key_);
+    request.reopened = reopened;
+    return Outcome::Open(
+        std::make_unique<CellEditor>(console_, colors, std::move(request), state_.input_text));
+  } catch (const RunError&) {
+    PlayErrorTone(console_);
+    RestoreShown();
+    return Edit(true);
+  }
 }
 
 void ConversionScreen::RestoreShown() {
@@ -221,16 +223,16 @@ void ConversionScreen::RestoreShown() {
   state_.value_entered = shown_.value_entered;
 }
 
-ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
-                                   Settings& settings, const Selection& selection,
-                                   MouseState& mouse, ConversionState& state,
-                                   const ScreenOpening& opening) {
+std::unique_ptr<ConversionScreen> OpenConversionScreen(
+    Console& console, CategoryKind& kind, const UnitCatalog& catalog, Settings& settings,
+    const Selection& selection, ConversionState& state, const ScreenOpening& opening) {
   const CategoryView view{catalog, selection.current_category, settings};
   const int chosen = opening.chosen_item;
   state.input_text = "1";
   state.selected_item = chosen > 0 ? chosen : 1;
   kind.Enter(console, chosen > 0 ? chosen : opening.clicked_item > 0 ? opening.clicked_item : 1);
-  return ConversionScreen(console, kind, view, settings, mouse, state, opening.clicked_item).Run();
+  return std::make_unique<ConversionScreen>(console, kind, view, settings, state,
+                                            opening.clicked_item);
 }
 
 }  // namespace varko

@@ -5,7 +5,7 @@
 
 #include "input/key_codes.h"
 #include "input/number_text.h"
-#include "input/wait_for_key.h"
+#include "input/screen_stack.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
 
@@ -101,19 +101,34 @@ void DrawColumn(Console& console, const ColorScheme& colors, const KeyLine* line
   }
 }
 
+class KeysPage : public InteractiveScreen {
+ public:
+  KeysPage(Console& console, const ColorScheme& colors) : console_(console), colors_(colors) {}
+
+  void Start() override {
+    DrawPageFrame(console_, colors_, TitleLine(kScreenName));
+    DrawColumn(console_, colors_, kLeftColumn, std::size(kLeftColumn), 1);
+    DrawColumn(console_, colors_, kRightColumn, std::size(kRightColumn), kColumnWidth + 1);
+  }
+
+  // Esc, F1 or a click closes the page.
+  Outcome Handle(const ScreenEvent& event) override {
+    if (event.key.empty()) {
+      return event.mouse.Down(MouseButton::kLeft) ? Outcome::Close() : Outcome::Wait();
+    }
+    const int16_t code = KeyCodeOf(event.key);
+    return code == kKeyEsc || code == kKeyF1 ? Outcome::Close() : Outcome::Wait();
+  }
+
+ private:
+  Console& console_;
+  const ColorScheme& colors_;
+};
+
 }  // namespace
 
-void RunKeysPage(Console& console, const ColorScheme& colors, MouseState& mouse) {
-  DrawPageFrame(console, colors, TitleLine(kScreenName));
-  DrawColumn(console, colors, kLeftColumn, std::size(kLeftColumn), 1);
-  DrawColumn(console, colors, kRightColumn, std::size(kRightColumn), kColumnWidth + 1);
-  for (;;) {
-    // Esc, F1 or a click closes the page.
-    const ScreenEvent event = WaitForInput(console, mouse, std::nullopt);
-    if (event.key.empty() && event.mouse.buttons == kLeftButton) return;
-    const int16_t code = KeyCodeOf(event.key);
-    if (!event.key.empty() && (code == kKeyEsc || code == kKeyF1)) return;
-  }
+std::unique_ptr<InteractiveScreen> MakeKeysPage(Console& console, const ColorScheme& colors) {
+  return std::make_unique<KeysPage>(console, colors);
 }
 
 }  // namespace varko

@@ -1,12 +1,15 @@
 // F1 on the grid: the keys of every screen on a page of its own.
 #pragma once
 
+#include <memory>
+
 #include "console/console.h"
+#include "input/screen_stack.h"
 #include "shared/color_scheme.h"
 
 namespace varko {
 
-// Shows the page until Esc, F1 again or a click.
-void RunKeysPage(Console& console, const ColorScheme& colors, MouseState& mouse);
+// The page, shown until Esc, F1 again or a click.
+std::unique_ptr<InteractiveScreen> MakeKeysPage(Console& console, const ColorScheme& colors);
 
 }  // namespace varko

@@ -33,7 +33,19 @@ void DrawCalendar(Console& console, const ColorScheme& colors, int year, int fir
 void DrawCalendarToday(Console& console, const ColorScheme& colors, CalendarMonths& months);
 
 // The opened calendar: pages by the cursor keys and the mouse until Esc or Left.
-PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mouse,
-                     CalendarMonths& months);
+class CalendarPage : public ViewerPage {
+ public:
+  CalendarPage(Console& console, const ColorScheme& colors, CalendarMonths& months)
+      : console_(console), colors_(colors), months_(months) {}
+
+  // Today's date over the maker's field while the calendar is open.
+  void Start() override;
+  Outcome Handle(const ScreenEvent& event) override;
+
+ private:
+  Console& console_;
+  const ColorScheme& colors_;
+  CalendarMonths& months_;
+};
 
 }  // namespace varko

@@ -59,34 +59,16 @@ void WriteAt(Console& console, int row, int col, const std::string& text) {
   console.WriteText(text.substr(0, static_cast<size_t>(kCols - col + 1)));
 }
 
-// Ctrl+Z is a key to show here, not the request to suspend the program.
-class CtrlZAsKey {
- public:
-  explicit CtrlZAsKey(Console& console) : console_(console) { console_.SetCtrlZSuspends(false); }
-  ~CtrlZAsKey() { console_.SetCtrlZSuspends(true); }
-  CtrlZAsKey(const CtrlZAsKey&) = delete;
-  CtrlZAsKey& operator=(const CtrlZAsKey&) = delete;
-
- private:
-  Console& console_;
-};
-
 void WriteHeading(Console& console, const ColorScheme& colors) {
   console.SetColor(colors.highlight_text, kLabelBackground);
   WriteAt(console, kHeadingRow, kHeadingColumn, kHeading);
 }
 
-// Shift states give no key string, so the status bytes are shown on every pass.
-std::string WaitForKeyShowingFlags(Console& console, const ColorScheme& colors) {
-  std::string key;
-  do {
-    key = console.ReadKey();
-    KeyboardFlags flags = console.ReadKeyboardFlags();
-    console.SetColor(colors.highlight_text, 0);
-    WriteAt(console, kFlags1Row, kFlagsColumn, Bits(flags.flags1));
-    WriteAt(console, kFlags2Row, kFlagsColumn, Bits(flags.flags2));
-  } while (key.empty());
-  return key;
+void WriteFlags(Console& console, const ColorScheme& colors) {
+  KeyboardFlags flags = console.ReadKeyboardFlags();
+  console.SetColor(colors.highlight_text, 0);
+  WriteAt(console, kFlags1Row, kFlagsColumn, Bits(flags.flags1));
+  WriteAt(console, kFlags2Row, kFlagsColumn, Bits(flags.flags2));
 }
 
 }  // namespace
@@ -97,27 +79,32 @@ void DrawScanCodeLabels(Console& console, const ColorScheme& colors) {
   for (const Label& label : kLabels) WriteAt(console, label.row, kLabelColumn, label.text);
 }
 
-void RunScanCodeViewer(Console& console, const ColorScheme& colors) {
-  console.SetColor(colors.highlight_text, kLabelBackground);
-  WriteAt(console, kHeadingRow, kHeadingColumn, kPrompt);
-  console.SetColor(colors.highlight_text + kBlink, kLabelBackground);
-  console.WriteText(kPromptDots);
+void ScanCodeViewer::Start() {
+  console_.SetColor(colors_.highlight_text, kLabelBackground);
+  WriteAt(console_, kHeadingRow, kHeadingColumn, kPrompt);
+  console_.SetColor(colors_.highlight_text + kBlink, kLabelBackground);
+  console_.WriteText(kPromptDots);
+  // Ctrl+Z is a key to show here, not the request to suspend the program.
+  console_.SetCtrlZSuspends(false);
+}
 
-  CtrlZAsKey ctrl_z_as_key(console);
-  int first = 0;
-  while (first != kKeyEsc) {
-    std::string key = WaitForKeyShowingFlags(console, colors);
-    console.SetColor(colors.normal_text, 0);
-    first = static_cast<uint8_t>(key.front());
-    int last = static_cast<uint8_t>(key.back());
-    WriteAt(console, kAsciiRow, kValueColumn, first != 0 ? Printed(first) + "    " : kNoAscii);
-    WriteAt(console, kScanRow, kValueColumn,
-            Printed(first) + (last != first ? ":" + Printed(last) : std::string(10, ' ')));
-    WriteAt(console, kCodeRow, kValueColumn, Printed(KeyCodeOf(key)) + std::string(9, ' '));
-    WriteAt(console, kUpperCodeRow, kValueColumn,
-            Printed(KeyCodeOf(UpperCase(key))) + std::string(9, ' '));
-  }
-  WriteHeading(console, colors);
+Outcome ScanCodeViewer::Handle(const ScreenEvent& event) {
+  // Shift states give no key string, so the status bytes are shown on every pass.
+  WriteFlags(console_, colors_);
+  const std::string& key = event.key;
+  if (key.empty()) return Outcome::Wait();
+  console_.SetColor(colors_.normal_text, 0);
+  const int first = static_cast<uint8_t>(key.front());
+  const int last = static_cast<uint8_t>(key.back());
+  WriteAt(console_, kAsciiRow, kValueColumn, first != 0 ? Printed(first) + "    " : kNoAscii);
+  WriteAt(console_, kScanRow, kValueColumn,
+          Printed(first) + (last != first ? ":" + Printed(last) : std::string(10, ' ')));
+  WriteAt(console_, kCodeRow, kValueColumn, Printed(KeyCodeOf(key)) + std::string(9, ' '));
+  WriteAt(console_, kUpperCodeRow, kValueColumn,
+          Printed(KeyCodeOf(UpperCase(key))) + std::string(9, ' '));
+  if (first != kKeyEsc) return Outcome::Stay();
+  WriteHeading(console_, colors_);
+  return Outcome::Close();
 }
 
 }  // namespace varko

@@ -3,13 +3,30 @@
 
 #include "console/console.h"
 #include "shared/color_scheme.h"
+#include "tables/viewer_page.h"
 
 namespace varko {
 
 // The heading and labels, drawn into the cleared page while the entry is highlighted.
 void DrawScanCodeLabels(Console& console, const ColorScheme& colors);
 
-// Shows each key's codes until a key whose first character is Esc.
-void RunScanCodeViewer(Console& console, const ColorScheme& colors);
+// Shows each key's codes until a key whose first character is Esc. It reads keys alone,
+// Ctrl+Z among them: while it is open Ctrl+Z does not suspend the program.
+class ScanCodeViewer : public ViewerPage {
+ public:
+  ScanCodeViewer(Console& console, const ColorScheme& colors)
+      : console_(console), colors_(colors) {}
+  ~ScanCodeViewer() override { console_.SetCtrlZSuspends(true); }
+  ScanCodeViewer(const ScanCodeViewer&) = delete;
+  ScanCodeViewer& operator=(const ScanCodeViewer&) = delete;
+
+  void Start() override;
+  bool ReadsMouse() const override { return false; }
+  Outcome Handle(const ScreenEvent& event) override;
+
+ private:
+  Console& console_;
+  const ColorScheme& colors_;
+};
 
 }  // namespace varko

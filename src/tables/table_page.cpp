@@ -1,11 +1,10 @@
 #include "tables/table_page.h"
 
-#include <optional>
 #include <string>
 
 #include "input/key_codes.h"
 #include "input/number_text.h"
-#include "input/wait_for_key.h"
+#include "input/screen_stack.h"
 #include "shared/screen_layout.h"
 
 namespace varko {
@@ -16,7 +15,8 @@ constexpr int kPositionWidth = 9;
 constexpr double kLeavePause = 0.2;
 constexpr int kWheelLines = 3;  // a notch of the wheel scrolls this many lines
 
-// Holding the left button on the page scrolls it, faster nearer the top or bottom edge.
+// Holding the left button on the page scrolls it, faster nearer the top or bottom edge: a
+// repeat's pause after each line.
 struct MouseScrollBand {
   int last_row;
   int16_t key;
@@ -38,14 +38,11 @@ void WriteAt(Console& console, int row, const std::string& text) {
   console.WriteText(text);
 }
 
-int16_t MouseScrollKey(Console& console, int row) {
+const MouseScrollBand* MouseScrollBandOf(int row) {
   for (const MouseScrollBand& band : kMouseScrollBands) {
-    if (row <= band.last_row) {
-      if (band.pause > 0) console.Delay(band.pause);
-      return band.key;
-    }
+    if (row <= band.last_row) return &band;
   }
-  return 0;
+  return nullptr;
 }
 
 // What the mouse stands for on a page: the left button on the menu goes back to it (on its
@@ -56,18 +53,22 @@ struct PageMouse {
   Action action = kNone;
   int16_t scroll_key = 0;
   int times = 1;
+  double pause = 0;
 };
 
-PageMouse MouseActionOf(Console& console, const MouseState& mouse) {
-  if (mouse.buttons == kLeftButton && mouse.row >= kPageTopRow) {
+PageMouse MouseActionOf(const MouseEvent& mouse) {
+  if (mouse.Down(MouseButton::kLeft) && mouse.row >= kPageTopRow) {
     if (mouse.col < kMenuDividerCol) {
       if (mouse.row != EntryRow(kBackEntry)) return {PageMouse::kToMenu};
-      console.Delay(kLeavePause);
-      return {PageMouse::kLeaveViewer};
+      return {PageMouse::kLeaveViewer, 0, 1, kLeavePause};
     }
-    if (mouse.col >= kPageLeftCol) return {PageMouse::kScroll, MouseScrollKey(console, mouse.row)};
-  } else if (mouse.wheel != 0) {
-    return {PageMouse::kScroll, WheelKey(mouse.wheel), kWheelLines};
+    if (mouse.col >= kPageLeftCol) {
+      const MouseScrollBand* band = MouseScrollBandOf(mouse.row);
+      if (band != nullptr) return {PageMouse::kScroll, band->key, 1, band->pause};
+      return {PageMouse::kScroll};
+    }
+  } else if (mouse.notch != 0) {
+    return {PageMouse::kScroll, WheelKey(mouse.notch), kWheelLines};
   }
   return {};
 }
@@ -103,33 +104,36 @@ void DrawTablePage(Console& console, const TableEntry& entry, int top_row) {
   }
 }
 
-PageExit RunTablePage(Console& console, const ColorScheme& colors, MouseState& mouse_state,
-                      const TableEntry& entry, int& top_row) {
-  console.IgnoreHeldButtons();  // the click that opened the page does not scroll it too
-  for (;;) {
-    console.SetColor(colors.highlight_text, colors.title_background);
-    console.SetCursor(kTitleRow, kMakerNameCol);
-    console.WriteText(PositionText(top_row, RowCount(entry)));
-    console.SetColor(colors.highlight_text, colors.highlight_background);
-    WriteAt(console, kPageTopRow, TableRow(entry, top_row));
-    console.SetColor(colors.normal_text, 0);
+void TablePage::BeginPass() {
+  console_.SetColor(colors_.highlight_text, colors_.title_background);
+  console_.SetCursor(kTitleRow, kMakerNameCol);
+  console_.WriteText(PositionText(top_row_, RowCount(entry_)));
+  console_.SetColor(colors_.highlight_text, colors_.highlight_background);
+  WriteAt(console_, kPageTopRow, TableRow(entry_, top_row_));
+  console_.SetColor(colors_.normal_text, 0);
+}
 
-    ScreenEvent event;
-    PageMouse mouse;
-    do {
-      event = WaitForInput(console, mouse_state, std::nullopt);
-      if (event.key.empty()) mouse = MouseActionOf(console, event.mouse);
-    } while (event.key.empty() && mouse.action == PageMouse::kNone);
-    if (event.key.empty() && mouse.action == PageMouse::kLeaveViewer) {
-      return PageExit::kLeaveViewer;
+Outcome TablePage::Handle(const ScreenEvent& event) {
+  if (event.key.empty()) {
+    const PageMouse mouse = MouseActionOf(event.mouse);
+    switch (mouse.action) {
+      case PageMouse::kNone:
+        return Outcome::Wait();
+      case PageMouse::kLeaveViewer:
+        exit_ = PageExit::kLeaveViewer;
+        return Outcome::Close(mouse.pause);
+      case PageMouse::kToMenu:
+        return Outcome::Close();
+      case PageMouse::kScroll:
+        for (int i = 0; i < mouse.times; ++i) {
+          ScrollTablePage(console_, entry_, colors_, mouse.scroll_key, top_row_);
+        }
+        return Outcome::Stay(mouse.pause);
     }
-    if (event.key.empty() && mouse.action == PageMouse::kToMenu) return PageExit::kToMenu;
-
-    const int16_t code = event.key.empty() ? mouse.scroll_key : KeyCodeOf(event.key);
-    const int times = event.key.empty() ? mouse.times : 1;
-    for (int i = 0; i < times; ++i) ScrollTablePage(console, entry, colors, code, top_row);
-    if (code == kKeyEsc || code == kKeyLeft) return PageExit::kToMenu;
   }
+  const int16_t code = KeyCodeOf(event.key);
+  ScrollTablePage(console_, entry_, colors_, code, top_row_);
+  return code == kKeyEsc || code == kKeyLeft ? Outcome::Close() : Outcome::Stay();
 }
 
 void ScrollTablePage(Console& console, const TableEntry& entry, const ColorScheme& colors,

@@ -21,9 +21,22 @@ int RowCount(const TableEntry& entry);
 // Writes the rows top_row.. into the cleared page, stopping after the last row.
 void DrawTablePage(Console& console, const TableEntry& entry, int top_row);
 
-// The opened page's key loop over the entry; moves top_row.
-PageExit RunTablePage(Console& console, const ColorScheme& colors, MouseState& mouse,
-                      const TableEntry& entry, int& top_row);
+// The opened page over the entry: its keys and the mouse scroll it, moving top_row.
+class TablePage : public ViewerPage {
+ public:
+  TablePage(Console& console, const ColorScheme& colors, const TableEntry& entry, int& top_row)
+      : console_(console), colors_(colors), entry_(entry), top_row_(top_row) {}
+
+  // The position over the maker's field, the top row highlighted.
+  void BeginPass() override;
+  Outcome Handle(const ScreenEvent& event) override;
+
+ private:
+  Console& console_;
+  const ColorScheme& colors_;
+  const TableEntry& entry_;
+  int& top_row_;
+};
 
 // Applies one key to the page: a line move scrolls the window and writes one line, a
 // page move redraws; moves that would leave the table are not made.
