@@ -29,13 +29,22 @@ constexpr int kMarkerBackground = 7;
 
 // The screen's key map.
 constexpr KeyBinding<PanelAction> kPanelKeys[] = {
-    {kKeyEsc, PanelAction::kLeave},       {kKeyLeft, PanelAction::kLeave},
-    {kKeyHome, PanelAction::kFirst},      {kKeyPgUp, PanelAction::kFirst},
-    {kKeyEnd, PanelAction::kLast},        {kKeyPgDn, PanelAction::kLast},
-    {kKeyUp, PanelAction::kUp},           {kKeyDown, PanelAction::kDown},
-    {kKeyRight, PanelAction::kNavigate},  {kKeyClick, PanelAction::kNavigate},
-    {kKeyAltF, PanelAction::kNextFormat}, {kKeyAltI, PanelAction::kInverse},
-    {kKeyAltC, PanelAction::kCopy},
+    {kKeyUp, PanelAction::kUp, "Up, Down, Home...", "select a unit"},
+    {kKeyDown, PanelAction::kDown},
+    {kKeyHome, PanelAction::kFirst},
+    {kKeyPgUp, PanelAction::kFirst},
+    {kKeyEnd, PanelAction::kLast},
+    {kKeyPgDn, PanelAction::kLast},
+    {kKeysOfARule, PanelAction::kLetter, "A, B, ...", "select that unit"},
+    {kKeysOfARule, PanelAction::kInput, "Enter, Space, 0-9", "type a value"},
+    {kKeysOfARule, PanelAction::kInput, "+ - * / ^", "work on the value"},
+    {kKeyAltF, PanelAction::kNextFormat, "Alt+F, Alt+I", "format, reciprocal"},
+    {kKeyAltI, PanelAction::kInverse},
+    {kKeyAltC, PanelAction::kCopy, "Alt+C", "copy the value"},
+    {kKeyEsc, PanelAction::kLeave, "Esc, Left", "back to the grid"},
+    {kKeyLeft, PanelAction::kLeave},
+    {kKeyRight, PanelAction::kNavigate},
+    {kKeyClick, PanelAction::kNavigate},
 };
 
 // Whether the left button is on one of the panel's count items.
@@ -45,6 +54,8 @@ bool ClickedItem(const MouseEvent& mouse, int count) {
 }
 
 }  // namespace
+
+KeyNotes PanelKeyNotes() { return NotesOf(kPanelKeys); }
 
 void ConversionScreen::BeginPass() {
   if (clicked_item_ > 0) SelectItem(clicked_item_);

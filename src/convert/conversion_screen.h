@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "convert/category_kind.h"
 #include "convert/selection.h"
+#include "input/key_map.h"
 #include "input/screen_stack.h"
 #include "shared/settings.h"
 
@@ -26,6 +27,9 @@ struct ScreenOpening {
   int chosen_item = 0;
   int clicked_item = 0;
 };
+
+// The conversion screen's lines of the keys page.
+KeyNotes PanelKeyNotes();
 
 // What a key or the mouse stands for on the conversion screen; the kind's start keys and
 // letters come after its key map.

@@ -10,7 +10,6 @@
 #include "convert/conversion_screen.h"
 #include "convert/unit_index.h"
 #include "convert/unit_report.h"
-#include "grid/keys_page.h"
 #include "grid/unit_finder.h"
 #include "input/characters.h"
 #include "input/key_codes.h"
@@ -45,22 +44,23 @@ bool IsBlankName(const std::string& name) { return name == std::string(kCategory
 
 // The grid's key map; the keys not in it that the speed search takes search.
 constexpr KeyBinding<GridAction> kGridKeys[] = {
-    {kKeyEsc, GridAction::kQuit},
-    {kKeyF1, GridAction::kKeysPage},
-    {kKeySlash, GridAction::kFindUnit},
-    {kKeyEnter, GridAction::kOpen},
-    {kKeySpace, GridAction::kOpen},
-    {kKeyClick, GridAction::kPointAt},
-    {kKeyHome, GridAction::kFirst},
-    {kKeyEnd, GridAction::kEndOfColumn},
-    {kKeyPgUp, GridAction::kSecondColumn},
-    {kKeyPgDn, GridAction::kLast},
-    {kKeyUp, GridAction::kUp},
+    {kKeyUp, GridAction::kUp, "Arrows", "move the highlight"},
     {kKeyDown, GridAction::kDown},
     {kKeyLeft, GridAction::kOtherColumn},
     {kKeyRight, GridAction::kOtherColumn},
-    {kKeyAltP, GridAction::kReport},
-    {kKeyAltF, GridAction::kNextFormat},
+    {kKeyHome, GridAction::kFirst, "Home/End PgUp/PgDn", "first, last cells"},
+    {kKeyEnd, GridAction::kEndOfColumn},
+    {kKeyPgUp, GridAction::kSecondColumn},
+    {kKeyPgDn, GridAction::kLast},
+    {kKeysOfARule, GridAction::kSpeedSearch, "Letter, digit", "next category by it"},
+    {kKeyEnter, GridAction::kOpen, "Enter, Space", "open the category"},
+    {kKeySpace, GridAction::kOpen},
+    {kKeySlash, GridAction::kFindUnit, "/", "find a unit by name"},
+    {kKeyF1, GridAction::kKeysPage, "F1", "this page"},
+    {kKeyAltF, GridAction::kNextFormat, "Alt+F", "next display format"},
+    {kKeyAltP, GridAction::kReport, "Alt+P", "table to VARKO.OUT"},
+    {kKeyEsc, GridAction::kQuit, "Esc", "end the program"},
+    {kKeyClick, GridAction::kPointAt},
 };
 
 // The action of a grid key (upper-cased code): its key map, then the speed search keys.
@@ -71,6 +71,8 @@ GridAction GridActionOfKey(int16_t code) {
 }
 
 }  // namespace
+
+KeyNotes GridKeyNotes() { return NotesOf(kGridKeys); }
 
 std::optional<Outcome> CategoryGrid::Trap(const RunError&) {
   // Drawing a preview or writing a report raises none (a value that cannot be shown is a
@@ -286,10 +288,10 @@ int SpeedSearch(const UnitCatalog& catalog, int current, char key) {
 
 GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
                          const DataFiles& files, Settings& settings, Selection& selection,
-                         MouseState& mouse, ConversionState& conversion) {
+                         MouseState& mouse, ConversionState& conversion,
+                         const KeysPageMaker& keys_page) {
   CategoryGrid grid(console, catalog, kinds, files, settings, selection, conversion);
-  RunScreens(console, mouse, grid,
-             [&console, &settings] { return MakeKeysPage(console, settings.colors); });
+  RunScreens(console, mouse, grid, keys_page);
   return grid.exit();
 }
 

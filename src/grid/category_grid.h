@@ -10,6 +10,7 @@
 #include "convert/category_kind.h"
 #include "convert/conversion_screen.h"
 #include "convert/selection.h"
+#include "input/key_map.h"
 #include "input/screen_stack.h"
 #include "shared/data_files.h"
 #include "shared/settings.h"
@@ -28,6 +29,9 @@ int CategoryAtCell(int col, int row);
 // The first category after `current` (wrapping to the rows before it) whose name begins
 // with `key`, or holds "/" followed by it; `current` when there is none.
 int SpeedSearch(const UnitCatalog& catalog, int current, char key);
+
+// The grid's lines of the keys page.
+KeyNotes GridKeyNotes();
 
 // What a key or the mouse stands for in the grid.
 enum class GridAction {
@@ -104,11 +108,13 @@ class CategoryGrid : public InteractiveScreen {
   GridExit exit_ = GridExit::kQuit;
 };
 
-// Draws the grid (and the preview of a pre-selected category) and runs its loop, with the
-// conversion screens it opens, until the program ends or the table viewer is to be opened.
+// Draws the grid (and the preview of a pre-selected category) and runs it, with the
+// screens it opens (F1 opens `keys_page`), until the program ends or the table viewer is to
+// be opened.
 GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
                          const DataFiles& files, Settings& settings, Selection& selection,
-                         MouseState& mouse, ConversionState& conversion);
+                         MouseState& mouse, ConversionState& conversion,
+                         const KeysPageMaker& keys_page);
 
 // Esc in the grid: only the title line stays, and the closing line.
 void DrawClosingLine(Console& console);

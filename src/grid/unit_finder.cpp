@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "input/key_codes.h"
+#include "input/key_map.h"
 #include "input/list_step.h"
 #include "input/number_text.h"
 #include "shared/frame.h"
@@ -32,6 +33,39 @@ constexpr int kNameWidth = 42;
 constexpr int kCategoryCol = 47;
 constexpr int kRowEnd = kCategoryCol + kCategoryNameWidth;  // the highlight's last column + 1
 
+// What a key does in the finder; the characters it takes are typed into the line.
+enum class FinderAction {
+  kType,
+  kUp,
+  kDown,
+  kPageUp,
+  kPageDown,
+  kFirst,
+  kLast,
+  kDeleteBefore,
+  kClear,
+  kOpen,
+  kLeave
+};
+
+constexpr KeyBinding<FinderAction> kFinderKeys[] = {
+    {kKeysOfARule, FinderAction::kType, "Typing", "a part of the name"},
+    {kKeyUp, FinderAction::kUp, "Up, Down, PgUp...", "choose a unit"},
+    {kKeyDown, FinderAction::kDown},
+    {kKeyPgUp, FinderAction::kPageUp},
+    {kKeyPgDn, FinderAction::kPageDown},
+    {kKeyHome, FinderAction::kFirst},
+    {kKeyEnd, FinderAction::kLast},
+    {kKeyEnter, FinderAction::kOpen, "Enter, click", "open its category"},
+    {kKeyEsc, FinderAction::kLeave, "Esc", "back to the grid"},
+    {kKeyBackspace, FinderAction::kDeleteBefore},
+    {kKeyCtrlY, FinderAction::kClear},
+};
+
+FinderAction FinderActionOf(int16_t code) {
+  return ActionOfKey(kFinderKeys, code, FinderAction::kType);
+}
+
 std::string Fitted(std::string text, size_t width) {
   text.resize(width, ' ');
   return text;
@@ -53,36 +87,41 @@ std::string CountText(size_t count) {
 
 }  // namespace
 
+KeyNotes FinderKeyNotes() { return NotesOf(kFinderKeys); }
+
 FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units, std::string_view key) {
   const int16_t code = KeyCodeOf(key);
   const int last = static_cast<int>(view.found.size()) - 1;
   std::string typed = view.typed;
-  switch (code) {
-    case kKeyUp:
+  switch (FinderActionOf(code)) {
+    case FinderAction::kUp:
       view.selected = StepInList(view.selected, ListStep::kUp, 0, last);
       break;
-    case kKeyDown:
+    case FinderAction::kDown:
       view.selected = StepInList(view.selected, ListStep::kDown, 0, last);
       break;
-    case kKeyPgUp:
+    case FinderAction::kPageUp:
       view.selected -= kFinderPageRows;
       break;
-    case kKeyPgDn:
+    case FinderAction::kPageDown:
       view.selected += kFinderPageRows;
       break;
-    case kKeyHome:
+    case FinderAction::kFirst:
       view.selected = 0;
       break;
-    case kKeyEnd:
+    case FinderAction::kLast:
       view.selected = last;
       break;
-    case kKeyBackspace:
+    case FinderAction::kDeleteBefore:
       if (!typed.empty()) typed.pop_back();
       break;
-    case kKeyCtrlY:
+    case FinderAction::kClear:
       typed.clear();
       break;
-    default:
+    case FinderAction::kOpen:
+    case FinderAction::kLeave:
+      break;
+    case FinderAction::kType:
       // A character: control codes and Del are no part of a name.
       if (key.size() == 1 && static_cast<uint8_t>(key[0]) >= ' ' && key[0] != '\x7F' &&
           typed.size() < static_cast<size_t>(kFieldWidth)) {
@@ -138,17 +177,18 @@ Outcome UnitFinder::Handle(const ScreenEvent& event) {
     return Outcome::Stay();
   }
   const int16_t code = KeyCodeOf(key);
-  if (code == kKeyEsc) {
+  const FinderAction action = FinderActionOf(code);
+  if (action == FinderAction::kLeave) {
     console_.HideCursor();
     return Outcome::Close();
   }
-  if (code == kKeyEnter) {
+  if (action == FinderAction::kOpen) {
     if (!view_.found.empty()) return Choose(view_.selected);
     PlayErrorTone(console_);
     return Outcome::Stay();
   }
   const FinderView next = FinderKey(view_, units_, key);
-  if (next.typed == view_.typed && key.size() == 1 && code != kKeyBackspace) {
+  if (next.typed == view_.typed && key.size() == 1 && action != FinderAction::kDeleteBefore) {
     PlayErrorTone(console_);  // a character that does not fit in the line
   }
   view_ = next;

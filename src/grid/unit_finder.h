@@ -11,6 +11,7 @@
 #include "catalog/unit_catalog.h"
 #include "catalog/unit_search.h"
 #include "console/console.h"
+#include "input/key_map.h"
 #include "input/screen_stack.h"
 #include "shared/color_scheme.h"
 
@@ -24,6 +25,9 @@ struct FinderView {
   int selected = 0;
   int top = 0;
 };
+
+// The finder's lines of the keys page.
+KeyNotes FinderKeyNotes();
 
 // How many units one page lists.
 constexpr int kFinderPageRows = 21;

@@ -8,6 +8,7 @@
 #include "input/calculator.h"
 #include "input/characters.h"
 #include "input/key_codes.h"
+#include "input/key_map.h"
 #include "input/number_text.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
@@ -18,6 +19,38 @@ namespace varko {
 namespace {
 
 constexpr char kOperators[] = "*+-/^";
+
+// What a key does in the field; the characters the field takes are typed.
+enum class EditKey {
+  kNone,
+  kEnd,  // the line is taken (Enter) or dropped (Esc, Ctrl+C)
+  kDeleteBefore,
+  kDeleteAt,
+  kInsertMode,
+  kClear,
+  kClearToStart,
+  kClearToEnd,
+  kLeft,
+  kRight,
+  kHome,
+  kEndOfText,
+};
+
+constexpr KeyBinding<EditKey> kEditKeys[] = {
+    {kKeyEnter, EditKey::kEnd, "Enter / Esc", "take it / drop it"},
+    {kKeyEsc, EditKey::kEnd},
+    {kKeyCtrlC, EditKey::kEnd},
+    {kKeyBackspace, EditKey::kDeleteBefore, "Backspace, Del", "delete a character"},
+    {kKeyDel, EditKey::kDeleteAt},
+    {kKeyIns, EditKey::kInsertMode, "Ins / Ctrl+Y", "overwrite / clear"},
+    {kKeyCtrlY, EditKey::kClear},
+    {kKeyCtrlHome, EditKey::kClearToStart, "Ctrl+Home, End", "delete to start/end"},
+    {kKeyCtrlEnd, EditKey::kClearToEnd},
+    {kKeyLeft, EditKey::kLeft},
+    {kKeyRight, EditKey::kRight},
+    {kKeyHome, EditKey::kHome},
+    {kKeyEnd, EditKey::kEndOfText},
+};
 
 // Shown over the maker's field while an operation is typed.
 constexpr char kCalculateIndicator[] = "<CALCULATE>";
@@ -89,35 +122,35 @@ int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allow
     field.set(i, ch);
     return i + 1;
   }
-  switch (key) {
-    case kKeyBackspace:
+  switch (ActionOfKey(kEditKeys, key, EditKey::kNone)) {
+    case EditKey::kDeleteBefore:
       if (i == 1) return i;
       field.PullLeft(i);
       return i - 1;
-    case kKeyDel:
+    case EditKey::kDeleteAt:
       field.PullLeft(i + 1);
       return i;
-    case kKeyIns:
+    case EditKey::kInsertMode:
       insert = !insert;
       return i;
-    case kKeyLeft:
+    case EditKey::kLeft:
       return i - 1;
-    case kKeyRight:
+    case EditKey::kRight:
       return i + 1;
-    case kKeyHome:
+    case EditKey::kHome:
       return 1;
-    case kKeyEnd: {
+    case EditKey::kEndOfText: {
       int last = field.LastUsed();
       int j = last == 0 ? 0 : last + 1;
       return i == j ? n : j;
     }
-    case kKeyCtrlY:
+    case EditKey::kClear:
       field.Clear(1);
       return 1;
-    case kKeyCtrlEnd:
+    case EditKey::kClearToEnd:
       field.Clear(i);
       return i;
-    case kKeyCtrlHome:
+    case EditKey::kClearToStart:
       if (i == 1) return i;
       for (int p = i; p <= n; ++p) field.set(p - i + 1, field.at(p));
       field.Clear(n - i + 2);
@@ -128,6 +161,8 @@ int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allow
 }
 
 }  // namespace
+
+KeyNotes CellEditorKeyNotes() { return NotesOf(kEditKeys); }
 
 LineEdit::LineEdit(Console& console, int row, int col, int length, std::string_view initial,
                    std::string_view allowed)
@@ -150,7 +185,7 @@ void LineEdit::PlaceCursor() { Field(console_, row_, col_, length_).PlaceCursor(
 bool LineEdit::Take(int16_t key) {
   Field field(console_, row_, col_, length_);
   at_ = std::clamp(ApplyKey(console_, field, key, allowed_, at_, insert_), 1, length_);
-  if (key != kKeyEnter && key != kKeyEsc && key != kKeyCtrlC) return false;
+  if (ActionOfKey(kEditKeys, key, EditKey::kNone) != EditKey::kEnd) return false;
   console_.HideCursor();
   taken_ = key == kKeyEnter;
   text_ = taken_ ? field.Text() : initial_;

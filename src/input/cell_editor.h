@@ -11,10 +11,14 @@
 #include <utility>
 
 #include "console/console.h"
+#include "input/key_map.h"
 #include "input/screen_stack.h"
 #include "shared/color_scheme.h"
 
 namespace varko {
+
+// The cell editor's lines of the keys page.
+KeyNotes CellEditorKeyNotes();
 
 // What the kind of the open category asks of the cell editor.
 struct CellRequest {

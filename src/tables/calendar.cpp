@@ -59,9 +59,12 @@ void Redraw(Console& console, const ColorScheme& colors, const CalendarMonths& m
 enum class CalendarAction { kNone, kLeave, kLeaveViewer, kEarlier, kLater, kYearBack, kYearOn };
 
 constexpr KeyBinding<CalendarAction> kCalendarKeys[] = {
-    {kKeyEsc, CalendarAction::kLeave},     {kKeyLeft, CalendarAction::kLeave},
-    {kKeyUp, CalendarAction::kEarlier},    {kKeyDown, CalendarAction::kLater},
-    {kKeyPgUp, CalendarAction::kYearBack}, {kKeyPgDn, CalendarAction::kYearOn},
+    {kKeyUp, CalendarAction::kEarlier, "Up, Down", "four months back/on"},
+    {kKeyDown, CalendarAction::kLater},
+    {kKeyPgUp, CalendarAction::kYearBack, "PgUp, PgDn", "a year back, on"},
+    {kKeyPgDn, CalendarAction::kYearOn},
+    {kKeyEsc, CalendarAction::kLeave, "Esc, Left", "back to the menu"},
+    {kKeyLeft, CalendarAction::kLeave},
 };
 
 // A button held on the menu leaves (on its first entry the viewer, after a pause); on the
@@ -79,6 +82,8 @@ CalendarAction MouseActionOf(const MouseEvent& mouse) {
 }
 
 }  // namespace
+
+KeyNotes CalendarKeyNotes() { return NotesOf(kCalendarKeys); }
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 

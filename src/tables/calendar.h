@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "input/key_map.h"
 #include "shared/color_scheme.h"
 #include "tables/viewer_page.h"
 #include "tables/viewer_state.h"
@@ -31,6 +32,9 @@ void DrawMonth(Console& console, const ColorScheme& colors, int top_row, int lef
 void DrawCalendar(Console& console, const ColorScheme& colors, int year, int first_month);
 // Sets the months to today's group of four and draws them.
 void DrawCalendarToday(Console& console, const ColorScheme& colors, CalendarMonths& months);
+
+// The calendar's lines of the keys page.
+KeyNotes CalendarKeyNotes();
 
 // The opened calendar: pages by the cursor keys and the mouse until Esc or Left.
 class CalendarPage : public ViewerPage {

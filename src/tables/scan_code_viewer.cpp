@@ -6,12 +6,19 @@
 #include "input/characters.h"
 #include "input/digits_in_base.h"
 #include "input/key_codes.h"
+#include "input/key_map.h"
 #include "input/number_text.h"
 #include "shared/color_scheme.h"
 
 namespace varko {
 
 namespace {
+
+// Every key shows its codes; Esc closes the viewer after it has shown its own.
+enum class ScanKey { kShow, kClose };
+constexpr KeyBinding<ScanKey> kScanCodeKeys[] = {
+    {kKeyEsc, ScanKey::kClose, "Any key / Esc", "its codes / back"},
+};
 
 constexpr char kHeading[] = "                 Scan Code Viewer                 ";
 constexpr char kPrompt[] = " Scan Code Viewer : Press Any Key Combinations";
@@ -73,6 +80,8 @@ void WriteFlags(Console& console, const ColorScheme& colors) {
 
 }  // namespace
 
+KeyNotes ScanCodeKeyNotes() { return NotesOf(kScanCodeKeys); }
+
 void DrawScanCodeLabels(Console& console, const ColorScheme& colors) {
   WriteHeading(console, colors);
   SetFixedColor(console, kLabelColor);
@@ -102,7 +111,9 @@ Outcome ScanCodeViewer::Handle(const ScreenEvent& event) {
   WriteAt(console_, kCodeRow, kValueColumn, Printed(KeyCodeOf(key)) + std::string(9, ' '));
   WriteAt(console_, kUpperCodeRow, kValueColumn,
           Printed(KeyCodeOf(UpperCase(key))) + std::string(9, ' '));
-  if (first != kKeyEsc) return Outcome::Stay();
+  if (ActionOfKey(kScanCodeKeys, KeyCodeOf(key), ScanKey::kShow) != ScanKey::kClose) {
+    return Outcome::Stay();
+  }
   WriteHeading(console_, colors_);
   return Outcome::Close();
 }

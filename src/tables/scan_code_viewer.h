@@ -2,10 +2,14 @@
 #pragma once
 
 #include "console/console.h"
+#include "input/key_map.h"
 #include "shared/color_scheme.h"
 #include "tables/viewer_page.h"
 
 namespace varko {
+
+// The scan code viewer's lines of the keys page.
+KeyNotes ScanCodeKeyNotes();
 
 // The heading and labels, drawn into the cleared page while the entry is highlighted.
 void DrawScanCodeLabels(Console& console, const ColorScheme& colors);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "input/key_codes.h"
+#include "input/key_map.h"
 #include "input/number_text.h"
 #include "input/screen_stack.h"
 #include "shared/screen_layout.h"
@@ -10,6 +11,22 @@
 namespace varko {
 
 namespace {
+
+// What a key does on the page.
+enum class PageKey { kNone, kLineUp, kLineDown, kPageUp, kPageDown, kFirstPage, kLastPage, kLeave };
+
+constexpr KeyBinding<PageKey> kPageKeys[] = {
+    {kKeyUp, PageKey::kLineUp, "Up, Down", "one line"},
+    {kKeyDown, PageKey::kLineDown},
+    {kKeyEnter, PageKey::kLineDown},
+    {kKeySpace, PageKey::kLineDown},
+    {kKeyPgUp, PageKey::kPageUp, "PgUp, PgDn", "one page"},
+    {kKeyPgDn, PageKey::kPageDown},
+    {kKeyHome, PageKey::kFirstPage, "Home, End", "first, last page"},
+    {kKeyEnd, PageKey::kLastPage},
+    {kKeyEsc, PageKey::kLeave, "Esc, Left", "back to the menu"},
+    {kKeyLeft, PageKey::kLeave},
+};
 
 constexpr int kPositionWidth = 9;
 constexpr double kLeavePause = 0.2;
@@ -89,6 +106,8 @@ void LineDown(Console& console, const TableEntry& entry, int& top_row) {
 
 }  // namespace
 
+KeyNotes TablePageKeyNotes() { return NotesOf(kPageKeys); }
+
 std::string TableRow(const TableEntry& entry, int row) {
   size_t start = static_cast<size_t>(row - 1) * kTableRowWidth;
   if (row < 1 || start >= entry.body.size()) return {};
@@ -133,7 +152,8 @@ Outcome TablePage::Handle(const ScreenEvent& event) {
   }
   const int16_t code = KeyCodeOf(event.key);
   ScrollTablePage(console_, entry_, colors_, code, top_row_);
-  return code == kKeyEsc || code == kKeyLeft ? Outcome::Close() : Outcome::Stay();
+  const bool leave = ActionOfKey(kPageKeys, code, PageKey::kNone) == PageKey::kLeave;
+  return leave ? Outcome::Close() : Outcome::Stay();
 }
 
 void ScrollTablePage(Console& console, const TableEntry& entry, const ColorScheme& colors,
@@ -141,33 +161,31 @@ void ScrollTablePage(Console& console, const TableEntry& entry, const ColorSchem
   int n = RowCount(entry);
   console.SetColor(colors.normal_text, 0);
   bool redraw = false;
-  switch (key) {
-    case kKeyHome:
+  switch (ActionOfKey(kPageKeys, key, PageKey::kNone)) {
+    case PageKey::kFirstPage:
       top_row = 1;
       redraw = true;
       break;
-    case kKeyEnd:
+    case PageKey::kLastPage:
       if (top_row <= n - kPageRows) {
         top_row = n - kPageRows + 1;
         redraw = true;
       }
       break;
-    case kKeyPgUp:
+    case PageKey::kPageUp:
       top_row = top_row > kPageRows ? top_row - kPageRows : 1;
       redraw = true;
       break;
-    case kKeyPgDn:
+    case PageKey::kPageDown:
       if (top_row <= n - kPageRows) {
         top_row += kPageRows;
         redraw = true;
       }
       break;
-    case kKeyUp:
+    case PageKey::kLineUp:
       if (top_row != 1) LineUp(console, entry, top_row);
       break;
-    case kKeyDown:
-    case kKeyEnter:
-    case kKeySpace:
+    case PageKey::kLineDown:
       if (top_row < n) LineDown(console, entry, top_row);
       break;
     default:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "input/key_map.h"
 #include "shared/color_scheme.h"
 #include "tables/table_catalog.h"
 #include "tables/viewer_page.h"
@@ -12,6 +13,9 @@
 namespace varko {
 
 constexpr int kPageRows = kPageBottomRow - kPageTopRow + 1;  // 23
+
+// The table page's lines of the keys page.
+KeyNotes TablePageKeyNotes();
 
 // Row r (from 1) of a table: its 55 stored characters, or empty beyond the body.
 std::string TableRow(const TableEntry& entry, int row);

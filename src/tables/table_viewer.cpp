@@ -77,12 +77,19 @@ enum class MenuAction {
 
 // The menu's key map; the keys not in it that the speed search takes search.
 constexpr KeyBinding<MenuAction> kMenuKeys[] = {
-    {kKeyEsc, MenuAction::kLeave},  {kKeyClick, MenuAction::kPointAt},
-    {kKeyHome, MenuAction::kFirst}, {kKeyPgUp, MenuAction::kFirst},
-    {kKeyEnd, MenuAction::kLast},   {kKeyPgDn, MenuAction::kLast},
-    {kKeyUp, MenuAction::kUp},      {kKeyDown, MenuAction::kDown},
-    {kKeyEnter, MenuAction::kOpen}, {kKeySpace, MenuAction::kOpen},
-    {kKeyRight, MenuAction::kOpen}, {kKeyAltP, MenuAction::kReport},
+    {kKeyUp, MenuAction::kUp, "Up, Down, Home...", "choose an entry"},
+    {kKeyDown, MenuAction::kDown},
+    {kKeyHome, MenuAction::kFirst},
+    {kKeyPgUp, MenuAction::kFirst},
+    {kKeyEnd, MenuAction::kLast},
+    {kKeyPgDn, MenuAction::kLast},
+    {kKeysOfARule, MenuAction::kSpeedSearch, "Letter, digit", "next entry by it"},
+    {kKeyEnter, MenuAction::kOpen, "Enter, Right", "open the page"},
+    {kKeySpace, MenuAction::kOpen},
+    {kKeyRight, MenuAction::kOpen},
+    {kKeyAltP, MenuAction::kReport, "Alt+P", "table to VARKO.OUT"},
+    {kKeyEsc, MenuAction::kLeave, "Esc", "back to the grid"},
+    {kKeyClick, MenuAction::kPointAt},
 };
 
 MenuAction MenuActionOfKey(int16_t key) {
@@ -291,6 +298,8 @@ class TableViewer : public InteractiveScreen {
 };
 
 }  // namespace
+
+KeyNotes ViewerKeyNotes() { return NotesOf(kMenuKeys); }
 
 int SpeedSearch(const TableCatalog& catalog, int selected_entry, char typed) {
   return SpeedSearch(selected_entry, kLastEntryRow, typed, [&catalog](int entry) {

@@ -1,4 +1,4 @@
-// F1 on the grid: the keys of every screen on a page of its own.
+// F1 on the grid: the keys of every screen on a page of its own, made from their key maps.
 #pragma once
 
 #include <memory>
