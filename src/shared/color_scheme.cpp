@@ -25,7 +25,9 @@ constexpr RoleColor kColorDisplay[] = {
     {R::kWaitingDots, {14, 7, true}},
 };
 
-// Black, light grey and white only: the light background shows as reverse video.
+// Black, light grey and white only: the light background shows as reverse video. Where
+// the colour display writes yellow on black, this one writes white: black on black would
+// hide the keys page's section titles, the calendar's year and the keyboard's status bits.
 constexpr RoleColor kMonochromeDisplay[] = {
     {R::kGround, {7, 0}},
     {R::kLabel, {15, 0}},
@@ -39,8 +41,8 @@ constexpr RoleColor kMonochromeDisplay[] = {
     {R::kItemName, {7, 0}},
     {R::kFileCategory, {7, 0}},
     {R::kMarkedDay, {15, 0}},
-    {R::kSectionTitle, {0, 0}},
-    {R::kKeyboardFlags, {0, 0}},
+    {R::kSectionTitle, {15, 0}},
+    {R::kKeyboardFlags, {15, 0}},
     {R::kBanner, {0, 7}},
     {R::kWaitingDots, {0, 7, true}},
 };
