@@ -10,6 +10,7 @@
 #include "input/key_codes.h"
 #include "input/key_map.h"
 #include "input/screen_stack.h"
+#include "shared/color_scheme.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
 #include "tables/calendar.h"
@@ -52,7 +53,7 @@ std::vector<Section> RightColumn() {
 
 void DrawHeading(Console& console, const ColorScheme& colors, int row, int col, const char* name) {
   console.SetCursor(row, col);
-  console.SetColor(colors.highlight_text, 0);
+  SetColor(console, colors, ColorRole::kSectionTitle);
   console.WriteText(std::string(" ") + name);
 }
 
@@ -60,9 +61,9 @@ void DrawLine(Console& console, const ColorScheme& colors, int row, int col, con
   console.SetCursor(row, col);
   std::string key = std::string("  ") + line.keys;
   key.resize(2 + kKeyWidth + 1, ' ');
-  console.SetColor(colors.normal_text, 0);
+  SetColor(console, colors, ColorRole::kNormalText);
   console.WriteText(key);
-  console.SetColor(colors.unit_text, 0);
+  SetColor(console, colors, ColorRole::kItemName);
   std::string action = line.note;
   action.resize(kColumnWidth - key.size(), ' ');
   console.WriteText(action);

@@ -54,7 +54,6 @@ constexpr KeyBinding<EditKey> kEditKeys[] = {
 
 // Shown over the maker's field while an operation is typed.
 constexpr char kCalculateIndicator[] = "<CALCULATE>";
-constexpr int kOperatorBackground = 7;
 
 bool IsAllowed(std::string_view allowed, uint8_t ch) {
   return std::any_of(allowed.begin(), allowed.end(),
@@ -215,11 +214,11 @@ void CellEditor::Start() {
     opening_ = Opening::kOperator;
     const char op = static_cast<char>(key);
     if (request_.operations) {
-      console_.SetColor(colors_.highlight_text + kBlink, kOperatorBackground);
+      SetColor(console_, colors_, ColorRole::kTitleMark);
       console_.SetCursor(kTitleRow, kMakerFieldCol);
       console_.WriteText(kCalculateIndicator);
     }
-    console_.SetColor(colors_.highlight_text, kOperatorBackground);
+    SetColor(console_, colors_, ColorRole::kOperation);
     console_.SetCursor(row, request_.cell_col);
     console_.WriteText(std::string(width, ' '));
     console_.SetCursor(row, request_.typing_col);

@@ -35,7 +35,6 @@ constexpr int kCodeRow = 11;
 constexpr int kUpperCodeRow = 14;
 constexpr int kFlags1Row = 16;
 constexpr int kFlags2Row = 17;
-constexpr int kLabelBackground = 7;
 
 struct Label {
   int row;
@@ -67,13 +66,13 @@ void WriteAt(Console& console, int row, int col, const std::string& text) {
 }
 
 void WriteHeading(Console& console, const ColorScheme& colors) {
-  console.SetColor(colors.highlight_text, kLabelBackground);
+  SetColor(console, colors, ColorRole::kBanner);
   WriteAt(console, kHeadingRow, kHeadingColumn, kHeading);
 }
 
 void WriteFlags(Console& console, const ColorScheme& colors) {
   KeyboardFlags flags = console.ReadKeyboardFlags();
-  console.SetColor(colors.highlight_text, 0);
+  SetColor(console, colors, ColorRole::kKeyboardFlags);
   WriteAt(console, kFlags1Row, kFlagsColumn, Bits(flags.flags1));
   WriteAt(console, kFlags2Row, kFlagsColumn, Bits(flags.flags2));
 }
@@ -84,14 +83,14 @@ KeyNotes ScanCodeKeyNotes() { return NotesOf(kScanCodeKeys); }
 
 void DrawScanCodeLabels(Console& console, const ColorScheme& colors) {
   WriteHeading(console, colors);
-  SetFixedColor(console, kLabelColor);
+  SetColor(console, colors, ColorRole::kLabel);
   for (const Label& label : kLabels) WriteAt(console, label.row, kLabelColumn, label.text);
 }
 
 void ScanCodeViewer::Start() {
-  console_.SetColor(colors_.highlight_text, kLabelBackground);
+  SetColor(console_, colors_, ColorRole::kBanner);
   WriteAt(console_, kHeadingRow, kHeadingColumn, kPrompt);
-  console_.SetColor(colors_.highlight_text + kBlink, kLabelBackground);
+  SetColor(console_, colors_, ColorRole::kWaitingDots);
   console_.WriteText(kPromptDots);
   // Ctrl+Z is a key to show here, not the request to suspend the program.
   console_.SetCtrlZSuspends(false);
@@ -102,7 +101,7 @@ Outcome ScanCodeViewer::Handle(const ScreenEvent& event) {
   WriteFlags(console_, colors_);
   const std::string& key = event.key;
   if (key.empty()) return Outcome::Wait();
-  console_.SetColor(colors_.normal_text, 0);
+  SetColor(console_, colors_, ColorRole::kNormalText);
   const int first = static_cast<uint8_t>(key.front());
   const int last = static_cast<uint8_t>(key.back());
   WriteAt(console_, kAsciiRow, kValueColumn, first != 0 ? Printed(first) + "    " : kNoAscii);

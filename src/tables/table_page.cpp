@@ -124,12 +124,12 @@ void DrawTablePage(Console& console, const TableEntry& entry, int top_row) {
 }
 
 void TablePage::BeginPass() {
-  console_.SetColor(colors_.highlight_text, colors_.title_background);
+  SetColor(console_, colors_, ColorRole::kTitle);
   console_.SetCursor(kTitleRow, kMakerNameCol);
   console_.WriteText(PositionText(top_row_, RowCount(entry_)));
-  console_.SetColor(colors_.highlight_text, colors_.highlight_background);
+  SetColor(console_, colors_, ColorRole::kHighlight);
   WriteAt(console_, kPageTopRow, TableRow(entry_, top_row_));
-  console_.SetColor(colors_.normal_text, 0);
+  SetColor(console_, colors_, ColorRole::kNormalText);
 }
 
 Outcome TablePage::Handle(const ScreenEvent& event) {
@@ -159,7 +159,7 @@ Outcome TablePage::Handle(const ScreenEvent& event) {
 void ScrollTablePage(Console& console, const TableEntry& entry, const ColorScheme& colors,
                      int16_t key, int& top_row) {
   int n = RowCount(entry);
-  console.SetColor(colors.normal_text, 0);
+  SetColor(console, colors, ColorRole::kNormalText);
   bool redraw = false;
   switch (ActionOfKey(kPageKeys, key, PageKey::kNone)) {
     case PageKey::kFirstPage:
