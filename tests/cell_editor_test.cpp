@@ -190,8 +190,6 @@ TEST(EditLineTest, CursorShownWhileEditing) {
 // world-time clock reads 10:15 in every zone row used here (zone 5, Sri Lanka, UTC + 5:30;
 // no time zone database, so the standard offset).
 CellRequest RequestFor(int category, int row, int16_t key) {
-  static ScriptConsole clock;
-  clock.set_clock("2026-01-01 04:45:00");
   static FileKind file;
   static NumberBaseKind number_base;
   static TemperatureKind temperature;
@@ -200,7 +198,13 @@ CellRequest RequestFor(int category, int row, int16_t key) {
   CategoryKind& kind = category >= static_cast<int>(std::size(kinds)) ? file : *kinds[category];
   ConversionState state;
   state.selected_item = row - 2;
-  return kind.InputRequest(clock, state, key);
+  CellRequest request = kind.InputRequest(state, key);
+  // The clock reads 04:45 UTC when the edit ends, whatever console it ran on.
+  const auto empty_value = request.empty_value;
+  request.empty_value = [empty_value](ClockTime) {
+    return empty_value(ScriptConsole::ClockAt("2026-01-01 04:45:00"));
+  };
+  return request;
 }
 
 struct AllowedCase {
@@ -347,7 +351,7 @@ TEST(EditCellTest, EmptyWorldTimeIsTheClockAtTheEnd) {
   console.Key(kEnter);
   CellRequest request = RequestFor(4, 7, 13);
   size_t keys_left_when_asked = 99;
-  request.empty_value = [&] {
+  request.empty_value = [&](ClockTime) {
     keys_left_when_asked = console.pending_events();
     return std::string("11:58");
   };

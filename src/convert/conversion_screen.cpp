@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "console/run_error.h"
+#include "convert/category_panel.h"
 #include "input/cell_editor.h"
 #include "input/characters.h"
 #include "input/key_codes.h"
@@ -59,7 +60,16 @@ KeyNotes PanelKeyNotes() { return NotesOf(kPanelKeys); }
 void ConversionScreen::BeginPass() {
   if (clicked_item_ > 0) SelectItem(clicked_item_);
   clicked_item_ = 0;
-  values_ = kind_.RedrawValues(console_, view_, state_);
+  ShowValues();
+}
+
+// The values at the start of a pass, or when they changed by themselves: the kind's state
+// follows the clock, and the rows show its values.
+void ConversionScreen::ShowValues() {
+  const ClockTime now = console_.Now();
+  kind_.StartPass(state_, now);
+  values_ = kind_.Values(view_, state_, now);
+  DrawPanelCells(console_, settings_.colors, kind_.ShownValues(view_, state_, now));
 }
 
 int ConversionScreen::Count() const { return kind_.ItemCount(view_); }
@@ -100,8 +110,7 @@ Outcome ConversionScreen::Handle(const ScreenEvent& event) {
     switch (action) {
       case PanelAction::kNone:
         // Values that change by themselves are drawn again meanwhile.
-        if (kind_.ValuesChangeAt(console_.Now()))
-          values_ = kind_.RedrawValues(console_, view_, state_);
+        if (kind_.ValuesChangeAt(console_.Now())) ShowValues();
         return Outcome::Wait();
       case PanelAction::kLeave:
         // The "View Tables" cell: the grid highlights it instead of the open category.
@@ -156,7 +165,7 @@ Outcome ConversionScreen::Handle(const ScreenEvent& event) {
     case PanelAction::kNavigate:
     case PanelAction::kClickItem:
     case PanelAction::kLetter:
-      kind_.OnNavigation(console_, view_, state_);
+      DrawPanelCells(console_, settings_.colors, kind_.OnNavigation(view_, state_));
       break;
     default:
       break;
@@ -200,7 +209,8 @@ Outcome ConversionScreen::Resume(InteractiveScreen& closed) {
   if (editor == nullptr) return Outcome::Stay();
   try {
     if (editor->Finish(state_.input_text)) {
-      kind_.AfterInput(console_, view_, state_);
+      DrawPanelCells(console_, settings_.colors, kind_.InputEnd(view_, state_));
+      DrawPanelCells(console_, settings_.colors, kind_.AfterInput(view_, state_));
     } else {
       RestoreShown();
     }
@@ -217,7 +227,7 @@ Outcome ConversionScreen::Edit(bool reopened) {
     const ColorScheme& colors = settings_.colors;
     SetColor(console_, colors, ColorRole::kHighlight);
     kind_.BeforeInput(state_);
-    CellRequest request = kind_.InputRequest(console_, state_, input_key_);
+    CellRequest request = kind_.InputRequest(state_, input_key_);
     request.reopened = reopened;
     return Outcome::Open(
         std::make_unique<CellEditor>(console_, colors, std::move(request), state_.input_text));
@@ -240,7 +250,9 @@ std::unique_ptr<ConversionScreen> OpenConversionScreen(
   const int chosen = opening.chosen_item;
   state.input_text = "1";
   state.selected_item = chosen > 0 ? chosen : 1;
-  kind.Enter(console, chosen > 0 ? chosen : opening.clicked_item > 0 ? opening.clicked_item : 1);
+  kind.Enter(console.Now(), chosen > 0                 ? chosen
+                            : opening.clicked_item > 0 ? opening.clicked_item
+                                                       : 1);
   return std::make_unique<ConversionScreen>(console, kind, view, settings, state,
                                             opening.clicked_item);
 }

@@ -83,6 +83,7 @@ class ConversionScreen : public InteractiveScreen {
     bool value_entered;
   };
 
+  void ShowValues();
   int Count() const;
   void SelectItem(int item);
   PanelAction ActionOfKey(int16_t code) const;

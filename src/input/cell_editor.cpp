@@ -234,7 +234,7 @@ Outcome CellEditor::Handle(const ScreenEvent& event) {
   if (event.key.empty()) return Outcome::Wait();
   if (!line_->Take(KeyCodeOf(event.key))) return Outcome::Stay();
   text_ = line_->text();
-  if (opening_ == Opening::kEmpty && text_.empty()) text_ = request_.empty_value();
+  if (opening_ == Opening::kEmpty && text_.empty()) text_ = request_.empty_value(console_.Now());
   if (opening_ == Opening::kOperator) {
     text_.insert(0, 1, static_cast<char>(request_.key));
     DrawMakerField(console_, colors_, kMakerFieldCol);

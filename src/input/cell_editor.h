@@ -28,9 +28,9 @@ struct CellRequest {
   int typing_col;            // where input starts, right of cell_col
   int16_t key;               // the key that opened input mode
   std::string_view allowed;  // the characters the field takes, without regard to case
-  // What a field left empty after Enter or Space becomes, asked when the edit ends (the
-  // clock's time is the time of that moment).
-  std::function<std::string()> empty_value;
+  // What a field left empty after Enter or Space becomes, asked when the edit ends with
+  // the clock's time then.
+  std::function<std::string(ClockTime)> empty_value;
   // An operator key starts an operation on the value ("*3" on 12 gives 36), shown by the
   // indicator on the title line; elsewhere the typed text replaces the value.
   bool operations = false;
