@@ -72,7 +72,7 @@ class CalendarPageTest : public ::testing::Test {
  protected:
   PageExit Run() {
     CalendarPage page(console_, colors_, months_);
-    RunScreens(console_, mouse_, page);
+    RunScreens(console_, colors_, mouse_, page);
     return page.exit();
   }
 

@@ -58,7 +58,7 @@ std::string EditLine(Console& console, int row, int col, int length, std::string
                      std::string_view allowed) {
   LineScreen screen(console, row, col, length, initial, allowed);
   MouseState mouse;
-  RunScreens(console, mouse, screen);
+  RunScreens(console, MakeColorScheme(true), mouse, screen);
   return screen.line().text();
 }
 
@@ -67,7 +67,7 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
               std::string& value_text) {
   CellEditor editor(console, colors, request, value_text);
   MouseState mouse;
-  RunScreens(console, mouse, editor);
+  RunScreens(console, colors, mouse, editor);
   return editor.Finish(value_text);
 }
 

@@ -585,7 +585,7 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
       console.Key(std::string(1, static_cast<char>('A' + s - 1)));
       const auto screen =
           OpenConversionScreen(console, kind, shipped.catalog, settings, selection, state);
-      EXPECT_THROW(RunScreens(console, mouse, *screen), ScriptEnd);
+      EXPECT_THROW(RunScreens(console, settings.colors, mouse, *screen), ScriptEnd);
       const Unit& from = shipped.catalog.UnitOf(category, s);
       for (int i = 1; i <= count; ++i) {
         if (i == s) continue;
@@ -778,7 +778,7 @@ struct PanelCase {
   Next step;
   int selected;
   ConversionExit exit = ConversionExit::kToGrid;
-  const char* marker = "KELDRAN";  // what the maker's field shows
+  const char* mark = "";  // what stands over the maker's name then
 };
 
 void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
@@ -801,16 +801,14 @@ TEST_P(PanelHandle, OneEventOneStep) {
   screen.BeginPass();
   state.input_text = "7";  // as if typed before
 
-  EXPECT_EQ(screen.Handle({c.key, c.mouse}).next, c.step);
+  const Outcome outcome = screen.Handle({c.key, c.mouse});
+  EXPECT_EQ(outcome.next, c.step);
   EXPECT_EQ(state.selected_item, c.selected);
   EXPECT_EQ(screen.exit(), c.exit);
   // A click on an item takes the value 1 with it; nothing else the step does types.
   EXPECT_EQ(state.input_text,
             c.name == std::string("Click on an item") || c.key == kAltI ? "1" : "7");
-  if (c.step != Next::kWait) {
-    const int last = kMakerNameCol + static_cast<int>(std::strlen(c.marker)) - 1;
-    EXPECT_EQ(console.Text(kTitleRow, kMakerNameCol, last), c.marker);
-  }
+  EXPECT_EQ(outcome.mark, c.mark);
 }
 
 // The click that opened the screen is handed to it: its first pass selects that item, and

@@ -33,7 +33,7 @@ class ScanCodeViewerTest : public ::testing::Test {
   void Run() {
     ScanCodeViewer viewer(console_, colors_);
     MouseState mouse;
-    RunScreens(console_, mouse, viewer);
+    RunScreens(console_, colors_, mouse, viewer);
   }
 
   ScriptConsole console_;

@@ -10,11 +10,15 @@
 #include "console/run_error.h"
 #include "console/script_console.h"
 #include "key_strings.h"
+#include "role_attr.h"
+#include "shared/frame.h"
+#include "shared/screen_layout.h"
 
 namespace varko {
 namespace {
 
 using testing::kF1;
+using testing::RoleAttr;
 
 // A screen that writes down every event and every return to it, and answers as told.
 class Recorder : public InteractiveScreen {
@@ -71,7 +75,7 @@ void RunUntilTheEnd(ScriptConsole& console, InteractiveScreen& bottom,
                     const KeysPageMaker& keys_page = nullptr) {
   MouseState mouse;
   try {
-    RunScreens(console, mouse, bottom, keys_page);
+    RunScreens(console, MakeColorScheme(true), mouse, bottom, keys_page);
   } catch (const ScriptEnd&) {
   }
 }
@@ -179,11 +183,36 @@ TEST(ScreenStackTest, KeysPagePausesAndWakeUps) {
     return page;
   };
   MouseState mouse;
-  RunScreens(console, mouse, grid, keys_page);
+  RunScreens(console, MakeColorScheme(true), mouse, grid, keys_page);
   EXPECT_EQ(log, (std::vector<std::string>{"grid opens", "grid key " + kF1, "keys opens",
                                            "keys key \x1b", "grid again", "keys gone",
                                            "grid none - 0,0", "grid key p", "grid key \x1b"}));
   EXPECT_DOUBLE_EQ(console.delayed_seconds(), 0.25);
+}
+
+// A mark stands over the maker's name from the event that asked for it to the screen's
+// next event but a wait, and the maker's field is back then.
+TEST(ScreenStackTest, AMarkStaysUntilTheNextEvent) {
+  const ColorScheme colors = MakeColorScheme(true);
+  std::vector<std::string> log;
+  ScriptConsole console;
+  DrawMakerField(console, colors, kMakerFieldCol);
+  const std::string maker = console.Text(kTitleRow, kMakerNameCol, kCols);
+  console.Key("m");
+  console.Mouse(0, 10, 5);  // a pass the screen waits past
+  console.Key("n");
+  Recorder screen(log, "s");
+  std::vector<std::string> shown;
+  screen.answer = [&](const ScreenEvent& event) {
+    shown.push_back(console.Text(kTitleRow, kMakerNameCol, kCols));
+    if (event.key == "m") return Outcome::Marked("<MARK>");
+    return event.key.empty() ? Outcome::Wait() : Outcome::Stay();
+  };
+  RunUntilTheEnd(console, screen);
+  const std::string marked = "<MARK>" + maker.substr(6);
+  EXPECT_EQ(shown, (std::vector<std::string>{maker, marked, marked}));
+  EXPECT_EQ(console.Text(kTitleRow, kMakerNameCol, kCols), maker);
+  EXPECT_EQ(console.AttrAt(kTitleRow, kMakerNameCol), RoleAttr(colors, ColorRole::kTitle));
 }
 
 // A run-time error goes to the nearest screen below that traps it: the screens over that
@@ -213,7 +242,7 @@ TEST(ScreenStackTest, AnErrorGoesToTheNearestTrap) {
   };
   MouseState mouse;
   try {
-    RunScreens(console, mouse, bottom);
+    RunScreens(console, MakeColorScheme(true), mouse, bottom);
     ADD_FAILURE() << "the untrapped error was lost";
   } catch (const RunError& error) {
     EXPECT_EQ(error.code, kOverflow);

@@ -143,7 +143,7 @@ class RunTablePageTest : public ::testing::Test {
   }
   PageExit Run() {
     TablePage page(console_, colors_, entry_, top_row_);
-    RunScreens(console_, mouse_, page);
+    RunScreens(console_, colors_, mouse_, page);
     return page.exit();
   }
 

@@ -143,15 +143,11 @@ Outcome ConversionScreen::Handle(const ScreenEvent& event) {
   const std::optional<bool> copied =
       action == PanelAction::kCopy ? CopySelectedValue() : std::optional<bool>();
   if (action != PanelAction::kCopy) state_.value_entered = false;
-  const ColorScheme& colors = settings_.colors;
   state_.inverse_display = action == PanelAction::kInverse;
   if (state_.inverse_display) state_.input_text = "1";
+  // The mark stands over the maker's name until the next key.
   if (state_.inverse_display || copied.has_value()) {
-    SetColor(console_, colors, ColorRole::kTitleMark);
-    console_.SetCursor(kTitleRow, kMakerNameCol);
-    console_.WriteText(!copied ? kInverseMarker : *copied ? kCopiedMarker : kSentMarker);
-  } else {
-    DrawMakerField(console_, colors, kMakerNameCol);
+    return Outcome::Marked(!copied ? kInverseMarker : *copied ? kCopiedMarker : kSentMarker);
   }
 
   switch (action) {

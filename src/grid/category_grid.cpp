@@ -291,7 +291,7 @@ GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const Cat
                          MouseState& mouse, ConversionState& conversion,
                          const KeysPageMaker& keys_page) {
   CategoryGrid grid(console, catalog, kinds, files, settings, selection, conversion);
-  RunScreens(console, mouse, grid, keys_page);
+  RunScreens(console, settings.colors, mouse, grid, keys_page);
   return grid.exit();
 }
 

@@ -2,14 +2,18 @@
 
 #include <utility>
 
+#include "shared/frame.h"
+#include "shared/screen_layout.h"
+
 namespace varko {
 
 namespace {
 
 class ScreenStack {
  public:
-  ScreenStack(Console& console, MouseState& mouse, const KeysPageMaker& keys_page)
-      : console_(console), mouse_(mouse), keys_page_(keys_page) {}
+  ScreenStack(Console& console, const ColorScheme& colors, MouseState& mouse,
+              const KeysPageMaker& keys_page)
+      : console_(console), colors_(colors), mouse_(mouse), keys_page_(keys_page) {}
 
   void Run(InteractiveScreen& bottom) {
     Push(&bottom);
@@ -19,6 +23,7 @@ class ScreenStack {
       try {
         if (begin_pass) Top().BeginPass();
         outcome = Top().Handle(Wait());
+        if (outcome.next != Next::kWait) ShowMark(outcome.mark);
       } catch (const RunError& error) {
         outcome = Caught(error);
       }
@@ -40,6 +45,18 @@ class ScreenStack {
     event.mouse = MouseEventOf(mouse_, last_poll_);
     if (event.key.empty()) last_poll_ = mouse_;
     return event;
+  }
+
+  // A mark over the maker's name, or the maker's field again once a mark has gone.
+  void ShowMark(const std::string& mark) {
+    if (!mark.empty()) {
+      SetColor(console_, colors_, ColorRole::kTitleMark);
+      console_.SetCursor(kTitleRow, kMakerNameCol);
+      console_.WriteText(mark);
+    } else if (marked_) {
+      DrawMakerField(console_, colors_, kMakerNameCol);
+    }
+    marked_ = !mark.empty();
   }
 
   // Whether a new pass begins.
@@ -118,19 +135,21 @@ class ScreenStack {
   }
 
   Console& console_;
+  const ColorScheme& colors_;
   MouseState& mouse_;
   const KeysPageMaker& keys_page_;
   std::vector<InteractiveScreen*> screens_;
   std::vector<std::unique_ptr<InteractiveScreen>> owned_;
   std::unique_ptr<InteractiveScreen> closed_;
   MouseState last_poll_;  // the mouse as the last pass without a key polled it
+  bool marked_ = false;   // a mark stands over the maker's name
 };
 
 }  // namespace
 
-void RunScreens(Console& console, MouseState& mouse, InteractiveScreen& bottom,
-                const KeysPageMaker& keys_page) {
-  ScreenStack(console, mouse, keys_page).Run(bottom);
+void RunScreens(Console& console, const ColorScheme& colors, MouseState& mouse,
+                InteractiveScreen& bottom, const KeysPageMaker& keys_page) {
+  ScreenStack(console, colors, mouse, keys_page).Run(bottom);
 }
 
 }  // namespace varko

@@ -6,11 +6,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "console/console.h"
 #include "console/run_error.h"
 #include "input/screen_event.h"
+#include "shared/color_scheme.h"
 
 namespace varko {
 
@@ -31,15 +33,19 @@ struct Outcome {
   std::unique_ptr<InteractiveScreen> opened;  // for kOpen
   // Seconds to pause before the next pass: a held button's repeat, a leave the user sees.
   double pause = 0;
+  // A mark over the title line's maker's name (<INVERSE>, <COPIED>), shown until the
+  // screen takes its next event.
+  std::string mark;
 
-  static Outcome Wait() { return {Next::kWait, nullptr, 0}; }
-  static Outcome Stay(double pause = 0) { return {Next::kStay, nullptr, pause}; }
+  static Outcome Wait() { return {Next::kWait, nullptr, 0, {}}; }
+  static Outcome Stay(double pause = 0) { return {Next::kStay, nullptr, pause, {}}; }
+  static Outcome Marked(std::string mark) { return {Next::kStay, nullptr, 0, std::move(mark)}; }
   static Outcome Open(std::unique_ptr<InteractiveScreen> screen) {
-    return {Next::kOpen, std::move(screen), 0};
+    return {Next::kOpen, std::move(screen), 0, {}};
   }
-  static Outcome KeysPage() { return {Next::kKeysPage, nullptr, 0}; }
-  static Outcome Close(double pause = 0) { return {Next::kClose, nullptr, pause}; }
-  static Outcome Quit() { return {Next::kQuit, nullptr, 0}; }
+  static Outcome KeysPage() { return {Next::kKeysPage, nullptr, 0, {}}; }
+  static Outcome Close(double pause = 0) { return {Next::kClose, nullptr, pause, {}}; }
+  static Outcome Quit() { return {Next::kQuit, nullptr, 0, {}}; }
 };
 
 // A screen on the stack. It draws itself when it opens (Start) and at the start of each
@@ -67,9 +73,11 @@ class InteractiveScreen {
 using KeysPageMaker = std::function<std::unique_ptr<InteractiveScreen>()>;
 
 // Runs `bottom` and the screens it opens until it closes. Every screen that opens or comes
-// back to the top ignores the buttons held then, so a press acts in one screen only.
-// `mouse` keeps the pointer's cell from pass to pass and from run to run.
-void RunScreens(Console& console, MouseState& mouse, InteractiveScreen& bottom,
-                const KeysPageMaker& keys_page = nullptr);
+// back to the top ignores the buttons held then, so a press acts in one screen only; a
+// mark a screen asks for is shown in the scheme's colours until its next event but a wait,
+// and the maker's field put back then. `mouse` keeps the pointer's cell from pass to pass
+// and from run to run.
+void RunScreens(Console& console, const ColorScheme& colors, MouseState& mouse,
+                InteractiveScreen& bottom, const KeysPageMaker& keys_page = nullptr);
 
 }  // namespace varko

@@ -313,7 +313,7 @@ void RunTableViewer(Console& console, const ColorScheme& colors, const DataFiles
   // A press on "View Tables" opened the viewer: held on, it does not leave it from the first
   // entry under it (the stack ignores the buttons held as a screen opens).
   TableViewer viewer_menu(console, colors, files, screen_switch, tables, viewer);
-  RunScreens(console, mouse, viewer_menu);
+  RunScreens(console, colors, mouse, viewer_menu);
 }
 
 }  // namespace varko
