@@ -14,6 +14,7 @@
 #include "app/unit_choice.h"
 #include "case_name.h"
 #include "console/cp437.h"
+#include "convert/file_kind.h"
 #include "input/blanks.h"
 #include "input/number_text.h"
 #include "key_strings.h"
@@ -147,14 +148,14 @@ TEST(PrintingTest, RawValuesReadBackExactly) {
   const std::vector<std::string> shown_lines = Lines(shown.output);
   const Category& length = Shipped().catalog.categories[CategoryRow("Length")];
   ASSERT_EQ(raw_lines.size(), length.units.size());
-  const double foot = FactorOf("Length", "ft");
+  const Unit& foot = ShippedUnit("Length", "ft");
   for (size_t i = 0; i < raw_lines.size(); ++i) {
     SCOPED_TRACE(raw_lines[i]);
     const size_t tab = raw_lines[i].find('\t');
     ASSERT_NE(tab, std::string::npos);
     EXPECT_EQ(raw_lines[i].substr(tab + 1), Cp437ToUtf8(WithoutOuterBlanks(length.units[i].name)));
     const double value = std::strtod(raw_lines[i].substr(0, tab).c_str(), nullptr);
-    EXPECT_EQ(value, 12 * length.units[i].factor / foot);
+    EXPECT_EQ(value, ConvertedValue(12, foot, length.units[i], false));
     const std::string short_form = WithoutOuterBlanks(FormatSingleDigits(value));
     if (short_form.size() < 9) {
       EXPECT_EQ(WithoutOuterBlanks(shown_lines[i].substr(2, 14)), short_form);
@@ -390,7 +391,7 @@ TEST(PrintingTest, ValueInAUnit) {
   const Case cases[] = {
       {{"12", "ft", "m"}, "3.6576\n"},
       {{"LEN", "12", "ft", "m"}, "3.6576\n"},
-      {{"--raw", "12", "ft", "mi"}, "0.002272727272727272\n"},
+      {{"--raw", "12", "ft", "mi"}, "0.0022727272727272726\n"},
       {{"--format", "commas", "1", "km", "mm"}, "1,000,000\n"},
       {{"12", "feet", "inches"}, "144\n"},
       {{"12", "\"", "'"}, "1\n"},

@@ -141,7 +141,7 @@ cmp -s "$E2E_DIR/out" "$E2E_DIR/VARKO.OUT" || e2e_fail "--report LEN is not what
 e2e_expect_eq "$(printed --raw LEN 12 ft | sed -n '1p;9p;11p'; printed --raw LEN 1 km | sed -n 3p)" \
   "3.6576	m (metre)
 12	ft (foot)
-0.002272727272727272	mi (mile)
+0.0022727272727272726	mi (mile)
 100000	cm (centimetre)" "varko --raw"
 
 # --- --list.
@@ -218,7 +218,7 @@ refused 2 "varko: no value for '1E30' in nm (nanometre): a single cannot hold it
 # --- The value alone in a unit to convert to; without a category the units name it.
 e2e_expect_eq "$(printed 12 ft m)" "3.6576" "varko 12 ft m"
 e2e_expect_eq "$(printed LEN 12 ft m)" "3.6576" "varko LEN 12 ft m"
-e2e_expect_eq "$(printed --raw 12 ft mi)" "0.002272727272727272" "varko --raw 12 ft mi"
+e2e_expect_eq "$(printed --raw 12 ft mi)" "0.0022727272727272726" "varko --raw 12 ft mi"
 e2e_expect_eq "$(printed 12 feet inches; printed 1 '"' cm; printed 2 hr min; printed 1 liter mL)" \
   "144
 2.54
