@@ -1,6 +1,8 @@
 #include "app/conversion.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 #include "app/output_lines.h"
@@ -54,6 +56,12 @@ constexpr UnitMatch kWhole = UnitMatch::kCaseDiffers;
 // The words whose choices a batch keeps, so a batch of words all different cannot fill
 // the memory.
 constexpr size_t kKeptWords = 4096;
+
+// Within a few ulps: what two factors written apart for the same unit make of a value.
+bool NearlyEqual(double a, double b) {
+  constexpr double kUlps = 8 * std::numeric_limits<double>::epsilon();
+  return std::fabs(a - b) <= kUlps * std::max(std::fabs(a), std::fabs(b));
+}
 
 }  // namespace
 
@@ -286,11 +294,17 @@ std::string Converter::ValueAlone(const ConversionWords& words, const Taken& tak
 std::string Converter::TargetValue(const ConversionWords& words,
                                    const std::vector<Taken>& choices) {
   std::string value;
+  std::optional<double> number;
   std::vector<std::string> categories;
   for (const Taken& taken : choices) {
     TakeValue(words, taken);
     const std::string here = ValueAlone(words, taken, taken.target);
-    if (!categories.empty() && here != value) {
+    const std::optional<double> exact =
+        KindOf(taken.category).ExactValue(View(taken.category), state_, taken.target);
+    // The same unit in two categories has factors written apart, which may differ in the
+    // last bit: values are compared as numbers where the kinds reckon in numbers.
+    const bool same = exact && number ? NearlyEqual(*exact, *number) : here == value;
+    if (!categories.empty() && !same) {
       categories.clear();
       for (const Taken& other : choices)
         categories.push_back(Printed(units_.CategoryName(other.category)));
@@ -299,6 +313,7 @@ std::string Converter::TargetValue(const ConversionWords& words,
                                kNameTheCategory);
     }
     value = here;
+    number = exact;
     categories.push_back(Printed(units_.CategoryName(taken.category)));
   }
   return value;

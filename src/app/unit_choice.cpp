@@ -12,7 +12,7 @@ namespace {
 
 bool SameInAnyCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return UpperCase(x) == UpperCase(y);
+           return FoldedCase(x) == FoldedCase(y);
          });
 }
 
@@ -51,17 +51,11 @@ UnitMatch MatchOf(std::string_view word, const UnitNames& unit, UnitMatch looses
 
 }  // namespace
 
-std::string Abbreviation(std::string_view name) {
-  const std::string trimmed = TrimBlanks(name);
-  return TrimRightBlanks(std::string_view(trimmed).substr(0, trimmed.find(" (")));
-}
-
 UnitNames NamesOfUnit(std::string_view name) {
   UnitNames unit{TrimBlanks(name), {Abbreviation(name)}, {}};
   const std::string long_name = LongName(name);
-  if (long_name.empty()) return unit;
-  TypedNames typed = TypedNamesOf(long_name);
-  unit.names.push_back(long_name);
+  TypedNames typed = TypedNamesOfUnit(name);
+  if (!long_name.empty()) unit.names.push_back(long_name);
   unit.names.insert(unit.names.end(), typed.names.begin(), typed.names.end());
   unit.symbols.insert(unit.symbols.end(), typed.symbols.begin(), typed.symbols.end());
   return unit;
