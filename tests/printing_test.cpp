@@ -238,8 +238,10 @@ TEST(PrintingTest, Refusals) {
   const Case cases[] = {
       {{"nosuch", "1"}, "no category matches 'nosuch' (varko --list shows them)"},
       {{"--list", "nosuch"}, "no category matches 'nosuch' (varko --list shows them)"},
-      {{"VOL", "1", "gallon"},
-       "'gallon' is more than one unit of Volume/Capacity: US gal (gallon), imp gal (gallon)"},
+      {{"VOL", "1", "gallon"}, "'gallon' is US gal or imp gal; name one"},
+      {{"VOL", "1", "cubic"},  // a part of names: no values
+       "'cubic' is more than one unit of Volume/Capacity: m3 (cubic metre), in3 (cubic inch), ft3 "
+       "(cubic foot), yd3 (cubic yard)"},
       {{"temp", "1", "x"}, "no unit of Temperature is 'x': K, C, R, F"},
       {{"base", "1", "z"}, "no unit of Number Base is 'z': bin, oct, dec, hex"},
       {{"Time", "1", "MS"},
@@ -266,17 +268,10 @@ TEST(PrintingTest, Refusals) {
       {{"12", "in"},
        "'in' is a unit of more than one category: in (inch) of Length, in (inch) of Typography "
        "(name the category first: varko CATEGORY VALUE UNIT)"},
-      {{"100", "C", "F"},
-       "'C' and 'F' are units of more than one category: Temperature, Charge (name the "
-       "category first: varko CATEGORY VALUE UNIT)"},
-      {{"1", "gallons", "L"},
-       "'gallons' is more than one unit of Volume/Capacity: US gal (gallon), imp gal (gallon)"},
+      {{"1", "gallons", "L"}, "'gallons' is US gal (3.785412 L) or imp gal (4.54609 L); name one"},
       {{"1", "xyz", "m"}, "no category has a unit 'xyz'"},
       {{"1", "m", "xyz"}, "no category has a unit 'xyz'"},
       {{"1", "ft", "MM"}, "'MM' is no unit; mm (millimetre) of Length differs in case"},
-      {{"-40", "°F", "°C"},
-       "'°F' and '°C' are units of more than one category: Temperature, Temp. Difference (name "
-       "the category first: varko CATEGORY VALUE UNIT)"},  // and there they differ
       {{"5", "ft", "kg"}, "no category has both 'ft' and 'kg'"},
       {{"1", "nautical"}, "no category has a unit 'nautical'"},  // no part of a name
       {{"12", "ft", "m", "km"},
@@ -404,6 +399,9 @@ TEST(PrintingTest, ValueInAUnit) {
       {{"12", "in", "cm"}, "30.48\n"},   // Length and Typography agree
       {{"1", "rad", "mrad"}, "1000\n"},  // Angle and Absorbed Dose agree
       {{"100", "C", "K"}, "373.15\n"},   // only Temperature has both
+      // A scale's words are the temperature's, though a difference or a charge has them too.
+      {{"100", "C", "F"}, "212\n"},
+      {{"-40", "°F", "°C"}, "-40\n"},
       {{"energy", "1", "BTU", "J"}, "1055.056\n"},
       {{"world", "12:00", "seoul", "japan"}, "12:00\n"},  // a zone by its place, by its name
   };

@@ -84,7 +84,10 @@ TEST(TypedNamesTest, SymbolsWithoutGlyphs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(TypedNamesOfUnit(c.name).symbols, c.symbols);
+    const TypedNames typed = TypedNamesOfUnit(c.name);
+    Words symbols = typed.symbols;
+    symbols.insert(symbols.end(), typed.plain_symbols.begin(), typed.plain_symbols.end());
+    EXPECT_EQ(symbols, c.symbols);
   }
   EXPECT_EQ(TypedNamesOfUnit("\xE6m (micrometre)").names,
             (Words{"micrometres", "micrometer", "micrometers", "micron", "microns"}));

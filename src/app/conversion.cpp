@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -94,9 +95,11 @@ std::string Converter::NameOf(int category, int item) const {
   return Printed(KindOf(category).ItemName(View(category), item));
 }
 
-int Converter::ChooseItem(int category, const std::string& word) {
+std::vector<int> Converter::ItemsOf(int category, const std::string& word) {
   const UnitChoice choice = ChooseUnit(FromArgument(word), NamesOf(category));
-  if (choice.item != 0) return choice.item;
+  if (choice.item != 0) return {choice.item};
+  // A word that is a whole name of each (pint: US pt and imp pt) asks which is meant.
+  if (choice.match < UnitMatch::kCaseDiffers) return choice.candidates;
   const std::string category_name = Printed(units_.CategoryName(category));
   std::vector<std::string> names;
   for (int item : choice.candidates) names.push_back(NameOf(category, item));
@@ -119,11 +122,44 @@ int Converter::ChooseItem(int category, const std::string& word) {
                            Joined(names));
 }
 
+// The units the words name in the category: the first unit where none is named, no
+// target where none is. A word that is a whole name of two or more units is refused with
+// what each would make of the value (or the value in each), so the user names one.
+Converter::Taken Converter::TakeUnits(int category, const ConversionWords& words) {
+  const std::string& unit = words.unit;
+  const std::string& target = words.target;
+  const std::vector<int> givens = unit.empty() ? std::vector<int>{1} : ItemsOf(category, unit);
+  const std::vector<int> targets = target.empty() ? std::vector<int>{0} : ItemsOf(category, target);
+  if (givens.size() == 1 && targets.size() == 1) return {category, givens[0], targets[0]};
+  const bool given_open = givens.size() > 1;
+  const std::vector<int>& open = given_open ? givens : targets;
+  std::vector<std::string> named;
+  for (int item : open) {
+    std::string name = Printed(Abbreviation(KindOf(category).ItemName(View(category), item)));
+    if (given_open != (targets.size() > 1)) {
+      const Taken taken{category, given_open ? item : givens[0], given_open ? targets[0] : item};
+      if (taken.target != 0) {
+        TakeValue(words, taken);
+        const std::string value = ValueAlone(words, taken, taken.target);
+        name += " (" + value +
+                (given_open ? " " + Printed(Abbreviation(NameOf(category, taken.target))) : "") +
+                ")";
+      }
+    }
+    named.push_back(std::move(name));
+  }
+  std::string list;
+  for (size_t i = 0; i < named.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == named.size() ? " or " : ", ") + named[i];
+  throw CommandLineRefusal(Quoted(given_open ? unit : target) + " is " + list + "; name one");
+}
+
 // The category is the one that has the unit, or both units: the closest match wins (a
 // symbol before a name). Where several categories match as closely, one unit names none;
 // two units that name one unit in each are all of them (the caller compares the values).
-std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
-                                                       const std::string& target) {
+std::vector<Converter::Taken> Converter::ChooseByUnits(const ConversionWords& words) {
+  const std::string& unit = words.unit;
+  const std::string& target = words.target;
   const std::string first = FromArgument(unit);
   const std::string second = FromArgument(target);
   struct Found {
@@ -148,12 +184,20 @@ std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
     best = match;
     found.push_back(std::move(here));
   }
+  // Where a built-in kind's words are units of other categories too (°C the temperature
+  // and the difference, C the coulomb), the kind that says its words come first is taken.
+  const auto named_first = [this](const Found& f) {
+    return KindOf(f.category).NamesItsWordsFirst();
+  };
+  if (found.size() > 1 && std::count_if(found.begin(), found.end(), named_first) == 1)
+    found.erase(std::remove_if(found.begin(), found.end(), std::not_fn(named_first)), found.end());
   if (best == UnitMatch::kNone) {
     if (second.empty()) throw CommandLineRefusal("no category has a unit " + Quoted(unit));
     // Which word names nothing, or in another case only; else they name units apart.
     for (const std::string* word : {&unit, &target}) {
       const UnitMatch alone = BestMatch(FromArgument(*word));
-      if (alone == UnitMatch::kNone || alone == UnitMatch::kCaseDiffers) ChooseByUnits(*word, {});
+      if (alone == UnitMatch::kNone || alone == UnitMatch::kCaseDiffers)
+        ChooseByUnits(ConversionWords{{}, words.value, *word, {}, {}});
     }
     throw CommandLineRefusal("no category has both " + Quoted(unit) + " and " + Quoted(target));
   }
@@ -190,8 +234,7 @@ std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
   for (const Found& f : found) {
     if (found.size() == 1) {
       // The message of a word that names more than one unit of the category.
-      taken.push_back({f.category, ChooseItem(f.category, unit),
-                       second.empty() ? 0 : ChooseItem(f.category, target)});
+      taken.push_back(TakeUnits(f.category, words));
     } else {
       taken.push_back({f.category, f.unit.item, f.target.item});
     }
@@ -217,14 +260,11 @@ UnitMatch Converter::BestMatch(const std::string& word) {
 }
 
 std::vector<Converter::Taken> Converter::Choose(const ConversionWords& words) {
-  if (words.category.empty()) return ChooseByUnits(words.unit, words.target);
-  Taken taken{};
-  taken.category = FindCategory(units_, kinds_.table(), words.category, &words.value);
-  if (KindOf(taken.category).ItemCount(View(taken.category)) == 0)
-    throw CommandLineRefusal(Printed(units_.CategoryName(taken.category)) + " has no units");
-  taken.given = words.unit.empty() ? 1 : ChooseItem(taken.category, words.unit);
-  taken.target = words.target.empty() ? 0 : ChooseItem(taken.category, words.target);
-  return {taken};
+  if (words.category.empty()) return ChooseByUnits(words);
+  const int category = FindCategory(units_, kinds_.table(), words.category, &words.value);
+  if (KindOf(category).ItemCount(View(category)) == 0)
+    throw CommandLineRefusal(Printed(units_.CategoryName(category)) + " has no units");
+  return {TakeUnits(category, words)};
 }
 
 // Types the value into the given unit's cell as the cell editor would take it, has the

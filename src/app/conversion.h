@@ -44,7 +44,9 @@ class Converter {
   // The category and units the words name: one, or where two units are in several
   // categories alike, each of them.
   std::vector<Taken> Choose(const ConversionWords& words);
-  std::vector<Taken> ChooseByUnits(const std::string& unit, const std::string& target);
+  std::vector<Taken> ChooseByUnits(const ConversionWords& words);
+  Taken TakeUnits(int category, const ConversionWords& words);
+  std::vector<int> ItemsOf(int category, const std::string& word);
   const std::vector<UnitChoice>& WholeChoices(const std::string& word);
   UnitMatch BestMatch(const std::string& word);
   void TakeValue(const ConversionWords& words, const Taken& taken);
@@ -53,7 +55,6 @@ class Converter {
   CategoryKind& KindOf(int category) const { return *kinds_.table().Of(category); }
   const std::vector<UnitNames>& NamesOf(int category);
   std::string NameOf(int category, int item) const;
-  int ChooseItem(int category, const std::string& word);
   std::string ShownIn(const Taken& taken, int item, bool whole_cell) const;
   std::string ValueAlone(const ConversionWords& words, const Taken& taken, int item) const;
 

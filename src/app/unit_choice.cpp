@@ -40,7 +40,8 @@ bool AnyOf(const std::vector<std::string>& texts, std::string_view word,
 
 UnitMatch MatchOf(std::string_view word, const UnitNames& unit, UnitMatch loosest) {
   const auto same = [](std::string_view a, std::string_view b) { return a == b; };
-  if (AnyOf(unit.symbols, word, same)) return UnitMatch::kSymbol;
+  if (AnyOf(unit.symbols, word, same) || AnyOf(unit.plain_symbols, word, same))
+    return UnitMatch::kSymbol;
   if (AnyOf(unit.names, word, same)) return UnitMatch::kName;
   if (AnyOf(unit.names, word, SameInAnyCase)) return UnitMatch::kNameInAnyCase;
   if (AnyOf(unit.symbols, word, SameInAnyCase)) return UnitMatch::kCaseDiffers;
@@ -58,6 +59,7 @@ UnitNames NamesOfUnit(std::string_view name) {
   if (!long_name.empty()) unit.names.push_back(long_name);
   unit.names.insert(unit.names.end(), typed.names.begin(), typed.names.end());
   unit.symbols.insert(unit.symbols.end(), typed.symbols.begin(), typed.symbols.end());
+  unit.plain_symbols = std::move(typed.plain_symbols);
   return unit;
 }
 

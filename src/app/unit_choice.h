@@ -13,6 +13,7 @@ struct UnitNames {
   std::string name;                  // as the panel shows it (code page 437, no blanks around)
   std::vector<std::string> symbols;  // taken in their own case: its abbreviation first
   std::vector<std::string> names;    // taken in any case: its long name first, where it has one
+  std::vector<std::string> plain_symbols = {};  // taken in their own case alone: um for µm
 };
 
 // How a word names units, the closest first: one of their symbols, one of their names,

@@ -241,7 +241,7 @@ TypedNames TypedNamesOfUnit(std::string_view name) {
     std::string other = symbol;
     ReplaceAll(other, glyph.written, glyph.typed);
     if (std::find(typed.symbols.begin(), typed.symbols.end(), other) == typed.symbols.end())
-      typed.symbols.push_back(std::move(other));
+      typed.plain_symbols.push_back(std::move(other));
   }
   return typed;
 }

@@ -21,6 +21,9 @@ std::string LongName(std::string_view name);
 struct TypedNames {
   std::vector<std::string> names;    // taken in any case, as long names are
   std::vector<std::string> symbols;  // taken in their own case, as abbreviations are
+  // The abbreviation typed without its glyphs (um, m2): taken in its own case, and no
+  // hint for a word in another case (US is no microsecond).
+  std::vector<std::string> plain_symbols = {};
 };
 
 // For a unit of that long name (code page 437, as the unit file has it): "foot" gives the
@@ -29,8 +32,8 @@ struct TypedNames {
 TypedNames TypedNamesOf(std::string_view long_name);
 
 // For a unit of that name: the names typed for its long name (TypedNamesOf), and its
-// abbreviation typed without its glyphs as symbols: um for \xE6m, m2 and m^2 for m\xFD,
-// m^3 for m3, kohm for k\xEA.
+// abbreviation typed without its glyphs (plain_symbols): um for \xE6m, m2 and m^2 for
+// m\xFD, m^3 for m3, kohm for k\xEA.
 TypedNames TypedNamesOfUnit(std::string_view name);
 
 // The plural of a long name: its head word's ("miles per hour", "US survey feet",

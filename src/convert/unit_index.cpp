@@ -21,6 +21,7 @@ std::vector<UnitEntry> EveryUnit(const UnitCatalog& catalog, const CategoryKinds
       TypedNames typed = TypedNamesOfUnit(unit.name);
       unit.typed = std::move(typed.names);
       unit.typed.insert(unit.typed.end(), typed.symbols.begin(), typed.symbols.end());
+      unit.typed.insert(unit.typed.end(), typed.plain_symbols.begin(), typed.plain_symbols.end());
       for (std::string& word : kind->ItemNames(item)) unit.typed.push_back(std::move(word));
       units.push_back(std::move(unit));
     }
