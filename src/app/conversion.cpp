@@ -192,7 +192,8 @@ std::vector<Converter::Taken> Converter::ChooseByUnits(const ConversionWords& wo
   if (found.size() > 1 && std::count_if(found.begin(), found.end(), named_first) == 1)
     found.erase(std::remove_if(found.begin(), found.end(), std::not_fn(named_first)), found.end());
   if (best == UnitMatch::kNone) {
-    if (second.empty()) throw CommandLineRefusal("no category has a unit " + Quoted(unit));
+    if (second.empty())
+      throw CommandLineRefusal("no category has a unit " + Quoted(unit) + NearestUnits(first));
     // Which word names nothing, or in another case only; else they name units apart.
     for (const std::string* word : {&unit, &target}) {
       const UnitMatch alone = BestMatch(FromArgument(*word));
@@ -240,6 +241,36 @@ std::vector<Converter::Taken> Converter::ChooseByUnits(const ConversionWords& wo
     }
   }
   return taken;
+}
+
+// "; did you mean ft (foot)?" for fot: the units (up to three) with a name fewest edits
+// from the word, within a slip of the keys; empty when none is.
+std::string Converter::NearestUnits(const std::string& word) {
+  constexpr size_t kNamed = 3;
+  const int limit = SlipLimit(word);
+  int fewest = limit;
+  std::vector<std::string> nearest;
+  for (int row = kViewTablesRow + 1; row <= units_.last_category; ++row) {
+    const std::vector<UnitNames>& units = NamesOf(row);
+    for (size_t i = 0; i < units.size(); ++i) {
+      int distance = limit + 1;
+      for (const std::vector<std::string>* names : {&units[i].symbols, &units[i].names})
+        for (const std::string& name : *names)
+          distance = std::min(distance, EditDistance(word, name));
+      if (distance > fewest) continue;
+      if (distance < fewest) nearest.clear();
+      fewest = distance;
+      const std::string name = NameOf(row, static_cast<int>(i) + 1);
+      if (nearest.size() < kNamed &&
+          std::find(nearest.begin(), nearest.end(), name) == nearest.end())
+        nearest.push_back(name);
+    }
+  }
+  if (nearest.empty()) return {};
+  std::string list;
+  for (size_t i = 0; i < nearest.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") + nearest[i];
+  return "; did you mean " + list + "?";
 }
 
 // A batch names the same units again and again: each word's choices are kept (up to
@@ -357,6 +388,33 @@ std::string Converter::TargetValue(const ConversionWords& words,
     categories.push_back(Printed(units_.CategoryName(taken.category)));
   }
   return value;
+}
+
+// By their place the words may name a category that is no category meant: FF of
+// varko FF hex dec begins no value, and names Temp. Difference. Three such words that
+// convert as VALUE UNIT UNIT are taken so where by their place they do not.
+std::string Converter::Converted(const std::vector<std::string>& words, bool alone) {
+  const ConversionWords by_place = ReadConversionWords(words);
+  if (!by_place.error.empty()) throw CommandLineRefusal(by_place.error);
+  try {
+    return alone ? Value(by_place) : Lines(by_place);
+  } catch (const Refusal&) {
+    if (words.size() != 3 || by_place.category.empty()) throw;
+    const ConversionWords value_first{{}, words[0], words[1], words[2], {}};
+    try {
+      return alone ? Value(value_first) : Lines(value_first);
+    } catch (const Refusal&) {
+    }
+    throw;  // the refusal of the words by their place
+  }
+}
+
+std::string Converter::Lines(const std::vector<std::string>& words) {
+  return Converted(words, false);
+}
+
+std::string Converter::Value(const std::vector<std::string>& words) {
+  return Converted(words, true);
 }
 
 std::string Converter::Lines(const ConversionWords& words) {

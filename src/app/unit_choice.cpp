@@ -90,4 +90,29 @@ UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units
   return choice;
 }
 
+int EditDistance(std::string_view word, std::string_view name) {
+  const size_t n = word.size(), m = name.size();
+  // Three rows of the table: the one before the last, the last and this one.
+  std::vector<int> before(m + 1), last(m + 1), row(m + 1);
+  for (size_t j = 0; j <= m; ++j) last[j] = static_cast<int>(j);
+  for (size_t i = 1; i <= n; ++i) {
+    row[0] = static_cast<int>(i);
+    for (size_t j = 1; j <= m; ++j) {
+      const bool same = FoldedCase(word[i - 1]) == FoldedCase(name[j - 1]);
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (same ? 0 : 1)});
+      if (i > 1 && j > 1 && FoldedCase(word[i - 1]) == FoldedCase(name[j - 2]) &&
+          FoldedCase(word[i - 2]) == FoldedCase(name[j - 1]))
+        row[j] = std::min(row[j], before[j - 2] + 1);
+    }
+    std::swap(before, last);
+    std::swap(last, row);
+  }
+  return last[m];
+}
+
+int SlipLimit(std::string_view word) {
+  if (word.size() <= 2) return 0;
+  return word.size() <= 5 ? 1 : 2;
+}
+
 }  // namespace varko

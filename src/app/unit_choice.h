@@ -40,4 +40,12 @@ UnitNames NamesOfUnit(std::string_view name);
 UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units,
                       UnitMatch loosest = UnitMatch::kPartOfName);
 
+// How many edits (a character added, dropped or changed, or two side by side swapped) make
+// the word the name, case aside.
+int EditDistance(std::string_view word, std::string_view name);
+
+// The edits a word may be from a name for a slip of the keys: none for a word of one or
+// two characters (every symbol is a slip from it), one up to five, two beyond.
+int SlipLimit(std::string_view word);
+
 }  // namespace varko
