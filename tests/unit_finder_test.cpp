@@ -82,6 +82,13 @@ TEST(UnitSearchTest, EveryUnitWithTheNamesTypedForIt) {
   EXPECT_EQ(Names(FindUnits(units, "furlongs")), (std::vector<std::string>{"fur (furlong)"}));
   // The built-in converters' items are found by their names.
   EXPECT_EQ(Names(FindUnits(units, "hexa")), (std::vector<std::string>{"hexadecimal (16)"}));
+  // Every word a unit answers to finds it: a symbol typed for it, one without its glyphs,
+  // a city of a zone.
+  EXPECT_EQ(Names(FindUnits(units, "'")), (std::vector<std::string>{"ft (foot)"}));
+  EXPECT_EQ(Names(FindUnits(units, "sqft")), (std::vector<std::string>{"ft2 (square foot)"}));
+  EXPECT_EQ(Names(FindUnits(units, "tokyo")), (std::vector<std::string>{"Korea, Japan"}));
+  EXPECT_EQ(Names(FindUnits(units, "new york")),
+            (std::vector<std::string>{"(E.S.T.) Washington, N.Y."}));
 }
 
 TEST(UnitFinderTest, KeysTypeAndMoveTheHighlight) {
