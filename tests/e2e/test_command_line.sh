@@ -189,14 +189,15 @@ rm -r "$E2E_DIR/config"
 # --- Errors: status 2, one line on standard error, nothing on standard output.
 refused 2 "varko: no category matches 'nosuch' (varko --list shows them)" nosuch 1
 refused 2 "varko: no category matches 'nosuch' (varko --list shows them)" --list nosuch
-refused 2 "varko: 'gallon' is more than one unit of Volume/Capacity: US gal (gallon), imp gal (gallon)" \
-  VOL 1 gallon
+refused 2 "varko: 'pint' is US pt (473.1765 mL) or imp pt (568.2613 mL); name one" 1 pint mL
 refused 2 "varko: no unit of Temperature is 'x': K, C, R, F" temp 1 x
 refused 2 "varko: '12x' is not a value" LEN 12x
 refused 2 "varko: '12*' is not a value" LEN '12*'
 refused 2 "varko: '1/0' divides by zero" LEN 1/0
 refused 2 "varko: '1E39' is outside the range of a single, about 1.2E-38 to 3.4E38" LEN 1E39
 refused 2 "varko: '1,5' is not a value" LEN 1,5
+refused 2 "varko: '0,500' is not a value" LEN 0,500 m m
+refused 2 "varko: no category has a unit 'fot'; did you mean ft (foot)?" 1 fot m
 refused 2 "varko: '-274' is below absolute zero" temp -274 C
 refused 2 "varko: 'FG' is not a base 16 number from 0 to 1FFFFF" base FG hex
 refused 2 "varko: '2097152' is not a base 10 number from 0 to 2097151" base 2097152 dec
@@ -224,6 +225,11 @@ e2e_expect_eq "$(printed 12 feet inches; printed 1 '"' cm; printed 2 hr min; pri
 2.54
 120
 1000" "the names people type"
+e2e_expect_eq "$(printed 1 tbsp mL; printed 180 °C °F; printed FF hex dec; printed --raw 1 GB MB)" \
+  "14.78676
+356
+255
+1000" "spellings, temperatures, a value before two units, exact ratios"
 e2e_expect_eq "$(printed 12 ft)" "$(printed LEN 12 ft)" "varko 12 ft: every unit of Length"
 
 # --- A batch: one line out for each line in, a failed one empty and its message on
