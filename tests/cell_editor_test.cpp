@@ -344,7 +344,8 @@ TEST(EditCellTest, FailedCalculationKeepsTheValue) {
 
 // A comma that is not a thousands comma makes the text no value: 1,5 is not 15.
 TEST(EditCellTest, StrayCommaIsRefused) {
-  for (const char* typed : {"1,5\r", ",5\r", "1,,000\r", "1234,567\r", "1.000,5\r"}) {
+  for (const char* typed :
+       {"1,5\r", ",5\r", "1,,000\r", "1234,567\r", "1.000,5\r", "0,500\r", "00,500\r"}) {
     SCOPED_TRACE(typed);
     ScriptConsole console;
     console.Type(typed);

@@ -18,6 +18,7 @@
 #include "input/blanks.h"
 #include "input/number_text.h"
 #include "key_strings.h"
+#include "shipped_app.h"
 #include "shipped_data.h"
 #include "test_support.h"
 
@@ -37,24 +38,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The clock of the screen and of the command line alike.
-constexpr char kClock[] = "2026-07-01 03:00:00";
-
-// The program in a folder of its own with the shipped unit file beside it.
-struct ShippedApp : AppFixture {
-  ShippedApp() {
-    std::ifstream shipped(ShippedPath("VARKO.UNT"), std::ios::binary);
-    dir.Write("VARKO.UNT", std::string(std::istreambuf_iterator<char>(shipped), {}));
-  }
-
-  // The command line run as main runs it, on a console of its own.
-  Printout Print(const std::vector<std::string>& args) {
-    ScriptConsole printing;
-    printing.set_program_path(dir.File("varko"));
-    printing.set_clock(kClock);
-    return RunPrinting(printing, ParseCommandLine(args));
-  }
-};
+constexpr const char* kClock = testing::kShippedClock;
+using testing::ShippedApp;
 
 // A conversion printed, and the same value typed into the same unit's cell on the
 // screen: every line's value is the text of that unit's row, blanks aside.

@@ -3,33 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
-#include "app/printing.h"
-#include "shipped_data.h"
-#include "test_support.h"
+#include "shipped_app.h"
 
 namespace varko {
 namespace {
 
 // The program with the shipped unit file, or a unit file of the test's own.
-struct WordsApp : testing::AppFixture {
-  WordsApp() {
-    std::ifstream shipped(ShippedPath("VARKO.UNT"), std::ios::binary);
-    dir.Write("VARKO.UNT", std::string(std::istreambuf_iterator<char>(shipped), {}));
-  }
-
-  Printout Print(const std::vector<std::string>& args) {
-    ScriptConsole printing;
-    printing.set_program_path(dir.File("varko"));
-    printing.set_clock("2026-07-01 03:00:00");
-    return RunPrinting(printing, ParseCommandLine(args));
-  }
-};
+using WordsApp = testing::ShippedApp;
 
 struct Case {
   std::vector<std::string> args;
