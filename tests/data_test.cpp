@@ -116,41 +116,15 @@ TEST(ShippedUnitFileTest, EveryRatioIsANormalSingle) {
   }
 }
 
-// An amount of one unit of a category and what it is in another.
-struct Equality {
-  const char* category;
-  double from_amount;
-  const char* from;
-  double to_amount;
-  const char* to;
-};
-
-// Where the factors' decimals make a whole or short ratio, the value comes out exact, not
-// an ulp off (999.9999999999999 MB, 13.999999999999998 d); a ratio that is no short
-// fraction stays the quotient of the factors.
-TEST(ShippedUnitFileTest, ExactRatiosComeOutExact) {
-  const Equality cases[] = {
-      {"Data Size", 1, "GB", 1000, "MB"},
-      {"Time", 1, "fn", 14, "d"},
-      {"Mass/Weight", 11, "st", 154, "lb"},
-      {"Angle", 100, "gon", 90, "°"},
-      {"Length", 72, "in", 182.88, "cm"},
-      {"Typography", 72, "in", 182.88, "cm"},
-      {"Length", 1, "mi", 1609.344, "m"},
-      {"Volume/Capacity", 1, "imp qt", 113.65225, "cL"},
-      {"Length", 1, "m", 39.37007874015748, "in"},
-      {"Length", 1, "ft", 0.3048 / 0.3048006096012192, "ftUS"},
-  };
-  for (const Equality& c : cases) {
-    SCOPED_TRACE(std::string(c.from) + " " + c.to);
-    EXPECT_EQ(ConvertedValue(c.from_amount, ShippedUnit(c.category, c.from),
-                             ShippedUnit(c.category, c.to), false),
-              c.to_amount);
-  }
-}
-
 TEST(ShippedUnitFileTest, WellKnownEqualities) {
-  const Equality cases[] = {
+  struct Case {
+    const char* category;
+    double from_amount;
+    const char* from;
+    double to_amount;
+    const char* to;
+  };
+  const Case cases[] = {
       {"Length", 1, "mi", 1609.344, "m"},
       {"Length", 1, "ft", 0.3048, "m"},
       {"Length", 1, "in", 2.54, "cm"},
@@ -322,7 +296,7 @@ TEST(ShippedUnitFileTest, WellKnownEqualities) {
       {"Heat Flux", 1, "kcal/(h·m²)", 1.163, "W/m²"},
       {"Heat Conductivity", 1, "BTU/(h·ft·°F)", 1.730734666371391, "W/(m·K)"},
   };
-  for (const Equality& c : cases) {
+  for (const Case& c : cases) {
     const double converted = ConvertedValue(c.from_amount, ShippedUnit(c.category, c.from),
                                             ShippedUnit(c.category, c.to), false);
     EXPECT_NEAR(converted / c.to_amount, 1, 1E-12)

@@ -148,10 +148,8 @@ Converter::Taken Converter::TakeUnits(int category, const ConversionWords& words
     }
     named.push_back(std::move(name));
   }
-  std::string list;
-  for (size_t i = 0; i < named.size(); ++i)
-    list += (i == 0 ? "" : i + 1 == named.size() ? " or " : ", ") + named[i];
-  throw CommandLineRefusal(Quoted(given_open ? unit : target) + " is " + list + "; name one");
+  throw CommandLineRefusal(Quoted(given_open ? unit : target) + " is " + Alternatives(named) +
+                           "; name one");
 }
 
 // The category is the one that has the unit, or both units: the closest match wins (a
@@ -266,11 +264,7 @@ std::string Converter::NearestUnits(const std::string& word) {
         nearest.push_back(name);
     }
   }
-  if (nearest.empty()) return {};
-  std::string list;
-  for (size_t i = 0; i < nearest.size(); ++i)
-    list += (i == 0 ? "" : i + 1 == nearest.size() ? " or " : ", ") + nearest[i];
-  return "; did you mean " + list + "?";
+  return nearest.empty() ? std::string() : "; did you mean " + Alternatives(nearest) + "?";
 }
 
 // A batch names the same units again and again: each word's choices are kept (up to

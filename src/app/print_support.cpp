@@ -35,6 +35,13 @@ std::string Joined(const std::vector<std::string>& texts) {
   return joined;
 }
 
+std::string Alternatives(const std::vector<std::string>& texts) {
+  std::string list;
+  for (size_t i = 0; i < texts.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == texts.size() ? " or " : ", ") + texts[i];
+  return list;
+}
+
 UnitCatalog LoadUnits(Console& console) {
   UnitCatalog units;
   Kinds().NameRows(units);
