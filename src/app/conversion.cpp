@@ -252,9 +252,11 @@ std::string Converter::NearestUnits(const std::string& word) {
     const std::vector<UnitNames>& units = NamesOf(row);
     for (size_t i = 0; i < units.size(); ++i) {
       int distance = limit + 1;
+      // A name longer or shorter by more than the limit is more edits away.
       for (const std::vector<std::string>* names : {&units[i].symbols, &units[i].names})
         for (const std::string& name : *names)
-          distance = std::min(distance, EditDistance(word, name));
+          if (name.size() + limit >= word.size() && name.size() <= word.size() + limit)
+            distance = std::min(distance, EditDistance(word, name));
       if (distance > fewest) continue;
       if (distance < fewest) nearest.clear();
       fewest = distance;
