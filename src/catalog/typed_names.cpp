@@ -24,7 +24,7 @@ struct TypedName {
 
 // Where a name is typed for units of two long names (pint: liquid pint and pint), it
 // names both, and the command line asks which: it never takes one of them silently.
-// Code page 437: "\xF8" is the degree sign, "\xE6" micro.
+// Code page 437: "\370" (0xF8) is the degree sign, "\xE6" micro.
 constexpr TypedName kTypedNames[] = {
     {"metre", "meter", Typed::kSpelling},
     {"litre", "liter", Typed::kSpelling},
@@ -113,20 +113,11 @@ constexpr TypedName kTypedNames[] = {
     {"Rankine", "degR", Typed::kSymbol},
     {"Rankine", "degrees Rankine", Typed::kName},
     {"Rankine", "degree Rankine", Typed::kName},
-    {"degree Celsius",
-     "delta \xF8"
-     "C",
-     Typed::kSymbol},
+    {"degree Celsius", "delta \370C", Typed::kSymbol},
     {"degree Celsius", "delta C", Typed::kSymbol},
-    {"degree Fahrenheit",
-     "delta \xF8"
-     "F",
-     Typed::kSymbol},
+    {"degree Fahrenheit", "delta \370F", Typed::kSymbol},
     {"degree Fahrenheit", "delta F", Typed::kSymbol},
-    {"degree Rankine",
-     "delta \xF8"
-     "R",
-     Typed::kSymbol},
+    {"degree Rankine", "delta \370R", Typed::kSymbol},
     {"kelvin", "delta K", Typed::kSymbol},
 };
 
