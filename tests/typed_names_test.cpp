@@ -78,6 +78,7 @@ TEST(TypedNamesTest, SymbolsWithoutGlyphs) {
       {"m/s\xFD (metre per second\xFD)", {"m/s2", "m/s^2"}},
       {"m3 (cubic metre)", {"m^3"}},
       {"k\xEA (kilohm)", {"kohm"}},
+      {"N\xFAm (newton metre)", {"Nm", "N*m"}},
       {"US tbsp (tablespoon)", {"tbsp"}},
       {"ft (foot)", {"'"}},
       {"Mbit/s (megabit/s)", {"Mbps"}},

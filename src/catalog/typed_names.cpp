@@ -121,7 +121,8 @@ constexpr TypedName kTypedNames[] = {
     {"kelvin", "delta K", Typed::kSymbol},
 };
 
-// How a symbol is typed without its glyphs: micro as u, a power as a digit or after ^.
+// How a symbol is typed without its glyphs: micro as u, a power as a digit or after ^,
+// omega as ohm, the product's dot as *.
 struct Glyph {
   std::string_view written;
   std::string_view typed;
@@ -132,6 +133,7 @@ constexpr Glyph kSymbolGlyphs[] = {
     {"\xFD", "^2"},   // m^2, m/s^2
     {"3", "^3"},      // m^3 (the file writes m3)
     {"\xEA", "ohm"},  // kohm
+    {"\xFA", "*"},    // N*m, lbf*ft
 };
 
 // The letters of the names: a..z, A..Z and the accented letters of code page 437 (é, ö, å).
