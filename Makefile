@@ -73,13 +73,14 @@ fuzz: deps-fuzz
 	done; \
 	if [ -n "$$failed" ]; then echo "Failed fuzz targets:$$failed"; exit 1; fi
 
-# Keeps what fuzzing found: the inputs of the scratch corpora in build-fuzz/corpus that
-# reach code or paths the seeds in fuzz/corpus do not, the smallest that do (libFuzzer's
-# merge), join the seeds, so the next run, CI's too, starts where this one ended.
+# Keeps what fuzzing found: of the inputs in the scratch corpora (build-fuzz/corpus),
+# those that reach code or paths the corpus in fuzz/corpus does not are added to it, so
+# the next run, CI's too, starts where this one ended; as few as reach them all, the
+# smaller first (libFuzzer's set cover merge; its plain merge keeps twice as many).
 fuzz-merge:
 	@for t in $(FUZZ_TARGETS); do \
 	  [ -x build-fuzz/fuzz_$$t ] || { echo "no build-fuzz/fuzz_$$t: run make fuzz first"; exit 1; }; \
-	  ./build-fuzz/fuzz_$$t -merge=1 -timeout=1 -rss_limit_mb=2048 fuzz/corpus/$$t \
+	  ./build-fuzz/fuzz_$$t -set_cover_merge=1 -timeout=1 -rss_limit_mb=2048 fuzz/corpus/$$t \
 	    build-fuzz/corpus/$$t >build-fuzz/$$t.merge.log 2>&1 || \
 	    { echo "fuzz-merge $$t FAILED (build-fuzz/$$t.merge.log)"; exit 1; }; \
 	  echo "fuzz/corpus/$$t: $$(ls fuzz/corpus/$$t | wc -l) inputs"; \
