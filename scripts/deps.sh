@@ -22,8 +22,10 @@ if [ "$profile" = deb ]; then
   packages+=("${deb_packages[@]}")
 fi
 if [ "$profile" = test ]; then
-  packages+=(libgtest-dev tmux screen faketime units mandoc xterm xvfb xdotool xfonts-base)
-  command -v dpkg-query >/dev/null && packages+=("${deb_packages[@]}" lintian)
+  packages+=(libgtest-dev tmux screen faketime units xterm xvfb xdotool xfonts-base)
+  # The package's test builds the package and checks it and its manual page; without
+  # dpkg it is skipped.
+  command -v dpkg-query >/dev/null && packages+=("${deb_packages[@]}" lintian mandoc)
 fi
 if [ "$profile" = fuzz ]; then
   # libFuzzer's runtime ships per clang version: take the one of the clang that is there,
