@@ -250,7 +250,7 @@ bool CellEditor::Finish(std::string& value_text) const {
   if (!without_commas) throw RunError(kIllegalFunctionCall);
   const std::string& typed = *without_commas;
   const bool append = request_.operations && (typed.empty() || IsOperator(typed[0]));
-  std::string text = append ? base_ + typed : typed;
+  std::string text = append ? OperatedOn(base_, typed) : typed;
   // Evaluated on a copy: after an error the value stays what it was, so the reopened
   // input does not append to an expression that fails again.
   EvaluateExpression(text);
