@@ -31,6 +31,7 @@ using testing::kRight;
 using testing::kUp;
 
 using testing::AppFixture;
+using testing::FirstFileRow;
 
 constexpr char kUnits[] =
     "Fixture units\r\n"
@@ -153,11 +154,12 @@ TEST(Grid, DrawsCellsWithTheirColoursAndHighlight) {
   const ScriptConsole& c = live.console;
   EXPECT_EQ(c.Text(3, 1, 17), "View Tables \x10    ");
   EXPECT_EQ(c.Text(4, 1, 17), "Number Base      ");
-  EXPECT_EQ(c.Text(7, 1, 17), "Length           ");
-  EXPECT_EQ(c.Text(9, 1, 17), "Mass/Weight      ");
+  const int length_row = FirstFileRow() + 2;
+  EXPECT_EQ(c.Text(length_row, 1, 17), "Length           ");
+  EXPECT_EQ(c.Text(length_row + 2, 1, 17), "Mass/Weight      ");
   EXPECT_EQ(c.AttrAt(3, 1), 11);           // built in: 11 on 0
   EXPECT_EQ(c.AttrAt(4, 1), 4 * 16 + 14);  // highlighted: 14 on 4
-  EXPECT_EQ(c.AttrAt(7, 1), 3);            // file category: 3 on 0
+  EXPECT_EQ(c.AttrAt(length_row, 1), 3);   // file category: 3 on 0
 }
 
 TEST(Grid, MonochromeHighlightIsBlackOnLightGrey) {
@@ -185,18 +187,18 @@ TEST(Grid, MouseClickAndDragSelectCells) {
 // the pointer is.
 TEST(Grid, WheelMovesTheHighlight) {
   AppFixture app;
-  app.WriteUnits(kUnits);  // L = 8
-  for (int i = 0; i < 3; ++i) app.console.Wheel(1, 5, 10);
+  app.WriteUnits(kUnits);  // four categories
+  for (int i = 2; i < FirstFileRow(); ++i) app.console.Wheel(1, 5, 10);
   app.console.Wheel(1, 60, 20);
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.parts.selection.current_category, 5);
+  EXPECT_EQ(app.parts.selection.current_category, FirstFileRow());
   EXPECT_EQ(app.console.Text(3, 54, 64), "m (metre)  ");  // Length previewed
 
   AppFixture up;
   up.WriteUnits(kUnits);
   for (int i = 0; i < 2; ++i) up.console.Wheel(-1, 5, 10);
   EXPECT_EQ(up.Run(), -1);
-  EXPECT_EQ(up.parts.selection.current_category, 7);
+  EXPECT_EQ(up.parts.selection.current_category, FirstFileRow() + 2);
 }
 
 // A press held on "View Tables" opens the viewer once; one held on its first entry goes
@@ -235,8 +237,8 @@ TEST(Grid, CommandWordPreselectsAndPreviews) {
   app.WriteUnits(kUnits);
   app.console.set_command_tail("GT");
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.parts.selection.current_category, 5);
-  EXPECT_EQ(app.console.AttrAt(7, 1), 4 * 16 + 14);
+  EXPECT_EQ(app.parts.selection.current_category, FirstFileRow());
+  EXPECT_EQ(app.console.AttrAt(FirstFileRow() + 2, 1), 4 * 16 + 14);
   // The preview replaced the usage panel: one metre in every unit.
   EXPECT_EQ(app.console.Text(3, 37, 60), "A  1             m (metr");
   EXPECT_EQ(app.console.Text(4, 37, 60), "B  1000          mm (mil");

@@ -38,6 +38,7 @@ using testing::kRight;
 using testing::kUp;
 
 using testing::AppFixture;
+using testing::FirstFileRow;
 using testing::PointerAt;
 using testing::Press;
 using testing::WheelAt;
@@ -561,8 +562,8 @@ TEST_F(Conversion, ClickOnTheGridLeavesAndOnViewTablesMakesItCurrent) {
   app.console.Mouse(1, 5, 3);
   EXPECT_EQ(app.Run(), -1);
   EXPECT_EQ(app.parts.selection.current_category, 1);
-  EXPECT_EQ(c.AttrAt(3, 1), 0x4E);  // View Tables highlighted
-  EXPECT_EQ(c.AttrAt(7, 1), 3);     // Length no longer
+  EXPECT_EQ(c.AttrAt(3, 1), 0x4E);                // View Tables highlighted
+  EXPECT_EQ(c.AttrAt(FirstFileRow() + 2, 1), 3);  // Length no longer
 }
 
 // Every pair of units of the shipped data at value 1, as the conversion screen draws it:
