@@ -585,7 +585,7 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
       ScriptConsole console;
       console.Key(std::string(1, static_cast<char>('A' + s - 1)));
       const auto screen =
-          OpenConversionScreen(console, kind, shipped.catalog, settings, selection, state);
+          RunConversionScreen(console, kind, shipped.catalog, settings, selection, state);
       EXPECT_THROW(RunScreens(console, settings.colors, mouse, *screen), ScriptEnd);
       const Unit& from = shipped.catalog.UnitOf(category, s);
       for (int i = 1; i <= count; ++i) {

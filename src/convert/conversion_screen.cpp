@@ -225,8 +225,7 @@ Outcome ConversionScreen::Edit(bool reopened) {
     kind_.BeforeInput(state_);
     CellRequest request = kind_.InputRequest(state_, input_key_);
     request.reopened = reopened;
-    return Outcome::Open(
-        std::make_unique<CellEditor>(console_, colors, std::move(request), state_.input_text));
+    return Outcome::Open(EditCell(console_, colors, std::move(request), state_.input_text));
   } catch (const RunError&) {
     PlayErrorTone(console_);
     RestoreShown();
@@ -239,7 +238,7 @@ void ConversionScreen::RestoreShown() {
   state_.value_entered = shown_.value_entered;
 }
 
-std::unique_ptr<ConversionScreen> OpenConversionScreen(
+std::unique_ptr<ConversionScreen> RunConversionScreen(
     Console& console, CategoryKind& kind, const UnitCatalog& catalog, Settings& settings,
     const Selection& selection, ConversionState& state, const ScreenOpening& opening) {
   const CategoryView view{catalog, selection.current_category, settings};

@@ -106,8 +106,9 @@ class ConversionScreen : public InteractiveScreen {
   ConversionExit exit_ = ConversionExit::kToGrid;
 };
 
-// The screen of the selected category, of this kind, opened as `opening` says.
-std::unique_ptr<ConversionScreen> OpenConversionScreen(
+// The screen of the selected category, of this kind, opened as `opening` says, to run on
+// the stack over the grid.
+std::unique_ptr<ConversionScreen> RunConversionScreen(
     Console& console, CategoryKind& kind, const UnitCatalog& catalog, Settings& settings,
     const Selection& selection, ConversionState& state, const ScreenOpening& opening = {});
 

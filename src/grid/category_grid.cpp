@@ -240,7 +240,7 @@ Outcome CategoryGrid::Open(const ScreenOpening& opening) {
   CategoryKind* kind = kinds_.Of(current());
   if (kind == nullptr) return Outcome::Stay();
   return Outcome::Open(
-      OpenConversionScreen(console_, *kind, catalog_, settings_, selection_, conversion_, opening));
+      RunConversionScreen(console_, *kind, catalog_, settings_, selection_, conversion_, opening));
 }
 
 Outcome CategoryGrid::Resume(InteractiveScreen& closed) {

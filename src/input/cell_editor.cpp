@@ -258,4 +258,9 @@ bool CellEditor::Finish(std::string& value_text) const {
   return true;
 }
 
+std::unique_ptr<CellEditor> EditCell(Console& console, const ColorScheme& colors,
+                                     CellRequest request, std::string value_text) {
+  return std::make_unique<CellEditor>(console, colors, std::move(request), std::move(value_text));
+}
+
 }  // namespace varko

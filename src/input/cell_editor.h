@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -98,5 +99,9 @@ class CellEditor : public InteractiveScreen {
   std::optional<LineEdit> line_;
   std::string text_;  // the line's text as it ended, with the defaults applied
 };
+
+// The cell editor on the request's cell, starting from value_text, to run on the stack.
+std::unique_ptr<CellEditor> EditCell(Console& console, const ColorScheme& colors,
+                                     CellRequest request, std::string value_text);
 
 }  // namespace varko

@@ -225,4 +225,9 @@ Outcome CalendarPage::Handle(const ScreenEvent& event) {
   return Outcome::Stay(by_key ? 0 : kMouseRepeatPause);
 }
 
+std::unique_ptr<CalendarPage> RunCalendar(Console& console, const ColorScheme& colors,
+                                          CalendarMonths& months) {
+  return std::make_unique<CalendarPage>(console, colors, months);
+}
+
 }  // namespace varko

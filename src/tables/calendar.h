@@ -1,6 +1,7 @@
 // The calendar page: four months of a year in two rows of two, under the spaced year.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "console/console.h"
@@ -51,5 +52,9 @@ class CalendarPage : public ViewerPage {
   const ColorScheme& colors_;
   CalendarMonths& months_;
 };
+
+// The calendar, to run on the stack over the viewer's menu.
+std::unique_ptr<CalendarPage> RunCalendar(Console& console, const ColorScheme& colors,
+                                          CalendarMonths& months);
 
 }  // namespace varko

@@ -117,4 +117,8 @@ Outcome ScanCodeViewer::Handle(const ScreenEvent& event) {
   return Outcome::Close();
 }
 
+std::unique_ptr<ScanCodeViewer> RunScanCodeViewer(Console& console, const ColorScheme& colors) {
+  return std::make_unique<ScanCodeViewer>(console, colors);
+}
+
 }  // namespace varko

@@ -1,6 +1,8 @@
 // The scan code viewer: the codes of every key pressed and the keyboard status bytes.
 #pragma once
 
+#include <memory>
+
 #include "console/console.h"
 #include "input/key_map.h"
 #include "shared/color_scheme.h"
@@ -32,5 +34,8 @@ class ScanCodeViewer : public ViewerPage {
   Console& console_;
   const ColorScheme& colors_;
 };
+
+// The viewer, to run on the stack over the viewer's menu.
+std::unique_ptr<ScanCodeViewer> RunScanCodeViewer(Console& console, const ColorScheme& colors);
 
 }  // namespace varko

@@ -156,6 +156,11 @@ Outcome TablePage::Handle(const ScreenEvent& event) {
   return leave ? Outcome::Close() : Outcome::Stay();
 }
 
+std::unique_ptr<TablePage> RunTablePage(Console& console, const ColorScheme& colors,
+                                        const TableEntry& entry, int& top_row) {
+  return std::make_unique<TablePage>(console, colors, entry, top_row);
+}
+
 void ScrollTablePage(Console& console, const TableEntry& entry, const ColorScheme& colors,
                      int16_t key, int& top_row) {
   int n = RowCount(entry);

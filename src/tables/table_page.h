@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "console/console.h"
@@ -41,6 +42,10 @@ class TablePage : public ViewerPage {
   const TableEntry& entry_;
   int& top_row_;
 };
+
+// The page over the entry, to run on the stack over the viewer's menu.
+std::unique_ptr<TablePage> RunTablePage(Console& console, const ColorScheme& colors,
+                                        const TableEntry& entry, int& top_row);
 
 // Applies one key to the page: a line move scrolls the window and writes one line, a
 // page move redraws; moves that would leave the table are not made.

@@ -270,12 +270,11 @@ class TableViewer : public InteractiveScreen {
       case kColorTableEntry:
         return AfterPage();
       case kScanCodeEntry:
-        return Outcome::Open(std::make_unique<ScanCodeViewer>(console_, colors_));
+        return Outcome::Open(RunScanCodeViewer(console_, colors_));
       case kCalendarEntry:
-        return Outcome::Open(std::make_unique<CalendarPage>(console_, colors_, viewer_.calendar));
+        return Outcome::Open(RunCalendar(console_, colors_, viewer_.calendar));
       default:
-        return Outcome::Open(
-            std::make_unique<TablePage>(console_, colors_, entry, viewer_.top_row));
+        return Outcome::Open(RunTablePage(console_, colors_, entry, viewer_.top_row));
     }
   }
 
