@@ -15,19 +15,24 @@ class ScreenStack {
               const KeysPageMaker& keys_page)
       : console_(console), colors_(colors), mouse_(mouse), keys_page_(keys_page) {}
 
+  // A screen's drawing, its step and the screens it opens or closes are all within the
+  // traps; the outcome of a trap is not.
   void Run(InteractiveScreen& bottom) {
-    Push(&bottom);
     bool begin_pass = true;
+    try {
+      Push(&bottom);
+    } catch (const RunError& error) {
+      begin_pass = Apply(Caught(error));
+    }
     while (!screens_.empty()) {
-      Outcome outcome;
       try {
         if (begin_pass) Top().BeginPass();
-        outcome = Top().Handle(Wait());
+        Outcome outcome = Top().Handle(Wait());
         if (outcome.next != Next::kWait) ShowMark(outcome.mark);
+        begin_pass = Apply(std::move(outcome));
       } catch (const RunError& error) {
-        outcome = Caught(error);
+        begin_pass = Apply(Caught(error));
       }
-      begin_pass = Apply(std::move(outcome));
     }
   }
 
@@ -86,12 +91,7 @@ class ScreenStack {
 
   // The screen below the one that closed goes on; its outcome is applied in turn.
   bool ResumeTop() {
-    Outcome outcome;
-    try {
-      outcome = Top().Resume(*closed_);
-    } catch (const RunError& error) {
-      outcome = Caught(error);
-    }
+    Outcome outcome = Top().Resume(*closed_);
     closed_.reset();
     return Apply(std::move(outcome));
   }
