@@ -51,11 +51,6 @@ UnitMatch MatchOf(std::string_view word, const UnitNames& unit, UnitMatch looses
 
 }  // namespace
 
-std::string Abbreviation(std::string_view name) {
-  const std::string trimmed = TrimBlanks(name);
-  return TrimRightBlanks(std::string_view(trimmed).substr(0, trimmed.find(" (")));
-}
-
 UnitNames NamesOfUnit(std::string_view name) {
   UnitNames unit{TrimBlanks(name), {Abbreviation(name)}, {}};
   const std::string long_name = LongName(name);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalog/typed_names.h"  // LongName
+#include "catalog/typed_names.h"  // Abbreviation, LongName
 
 namespace varko {
 
@@ -27,10 +27,6 @@ struct UnitChoice {
   std::vector<int> candidates;  // the units it could be, when more than one; for kCaseDiffers
                                 // the units whose symbol it differs from
 };
-
-// The name up to " (", without blanks around: "ft" of "ft (foot)", "sh tn" of
-// "sh tn (US short ton)", the whole name when it has no " (".
-std::string Abbreviation(std::string_view name);
 
 // The names of a unit of the unit file: its abbreviation and its long name, with the
 // names people type for that long name (its plural, its other spelling, common symbols).

@@ -73,6 +73,11 @@ void AddName(std::vector<std::string>& names, std::string name, std::string_view
 
 }  // namespace
 
+std::string Abbreviation(std::string_view name) {
+  const std::string trimmed = TrimBlanks(name);
+  return TrimRightBlanks(std::string_view(trimmed).substr(0, trimmed.find(" (")));
+}
+
 std::string LongName(std::string_view name) {
   const std::string trimmed = TrimBlanks(name);
   const size_t open = trimmed.find(" (");
