@@ -355,10 +355,16 @@ void TerminalConsole::TakeWakeUps() {
 }
 
 void TerminalConsole::Resume() {
-  // Continued in the background: the terminal is the shell's until the program is
-  // brought to the foreground, which continues it again.
+  // Continued in the background (bg, or a SIGCONT from outside): the terminal is the
+  // shell's. A shell brings a running job to the foreground without a signal, so the
+  // program stops itself, as a job that reads its terminal from the background is
+  // stopped; fg continues it, and that continue brings it here again. (A job the shell
+  // has let go of, an orphan, is not stopped: it goes on without its terminal.)
   pid_t foreground = tcgetpgrp(input_fd_);
-  if (foreground != -1 && foreground != getpgrp()) return;
+  if (foreground != -1 && foreground != getpgrp()) {
+    raise(SIGTTIN);
+    return;
+  }
   if (modes_saved_) tcsetattr(input_fd_, TCSADRAIN, &raw_modes_);
   // Stopped by another signal, the terminal was not given back: the Alt setting saved at
   // the start is still the one to put back.
