@@ -79,9 +79,12 @@ TEST(TimeZoneDatabase, APlaceFoundUnusableStaysUnknown) {
   const std::string zurich = SystemZoneFile("Europe/Zurich");
   TempDir folder;
   folder.Write("Zone", zurich);
+  folder.Write("Other", zurich);
   TimeZoneDatabase database(folder.path());
   EXPECT_EQ(database.OffsetAt("Zone", kDecember), hours(1));
   folder.Write("Zone", "TZif" + std::string(100, 'x'));
+  // Another place between, as a screen reads them, so the C library reads the file again.
+  EXPECT_EQ(database.OffsetAt("Other", kJuly), hours(2));
   EXPECT_FALSE(database.OffsetAt("Zone", kJuly));
   folder.Write("Zone", zurich);
   EXPECT_FALSE(database.OffsetAt("Zone", kJuly + hours(1)));
@@ -89,7 +92,7 @@ TEST(TimeZoneDatabase, APlaceFoundUnusableStaysUnknown) {
 }
 
 // The program's own TZ, set or not, is as it was after each look-up, and the C library's
-// local time follows it again.
+// local time follows it again once it reads TZ anew (as the date does).
 TEST(TimeZoneDatabase, TheProgramsOwnTzIsPutBack) {
   const char* own = std::getenv("TZ");
   const std::string saved = own != nullptr ? own : "";
@@ -111,6 +114,7 @@ TEST(TimeZoneDatabase, TheProgramsOwnTzIsPutBack) {
       EXPECT_STREQ(now, tz);
       const std::time_t t = kDecember.time_since_epoch().count();
       std::tm local{};
+      tzset();
       localtime_r(&t, &local);
       EXPECT_EQ(local.tm_gmtoff, 5 * 3600 + 30 * 60);
     } else {

@@ -3,8 +3,9 @@
 # mounted over the system's in a mount namespace of the program's own. Beside whole files it
 # holds random bytes, a file with one bit of its header flipped, a link to /dev/zero and a
 # FIFO: those rows keep their standard offset (not UTC), the title line is marked, nothing
-# hangs or ends the program, and `varko time` says so on standard error. Then an empty
-# folder, no database at all: every row at its standard offset. Where no mount namespace
+# hangs or ends the program, and `varko time` says so on standard error. Zone files whose
+# offsets no zone has (2^31-1 s, -2^31 s, 26 h) are refused alike; one of +13 h is read.
+# Then an empty folder, no database at all: every row at its standard offset. Where no mount namespace
 # can be made, the test is skipped (status 77).
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8  # row slices below count characters, not bytes
@@ -141,6 +142,34 @@ e2e_expect_eq "$(sed -n '1p;6p;10p;11p;18p' "$E2E_DIR/out")" "   21:00         K
 e2e_expect_eq "$(cat "$E2E_DIR/err")" "varko: no usable time zone data for zone 1 (Asia/Seoul), \
 zone 6 (Asia/Kabul), zone 10 (Europe/Zurich), zone 18 (Pacific/Honolulu): shown at the \
 standard offset" "varko time: what it says on standard error"
+
+# --- Offsets no zone has, in files that are whole otherwise: row 2 2^31-1 s, row 3 -2^31 s,
+# row 7 26 h keep their standard offsets; row 19's +13 h, a real zone's, is read.
+absurd="$E2E_DIR/absurd"
+for place in "${PLACES[@]}"; do
+  mkdir -p "$absurd/$(dirname "$place")"
+  cp -L "/usr/share/zoneinfo/$place" "$absurd/$place"
+done
+python3 - "$absurd" <<'EOF'
+import struct, sys
+def zone_file(offset):
+    # Version 1, no transitions: one local time type, "ABC", in force at every instant.
+    header = b"TZif" + bytes(16) + struct.pack(">6l", 0, 0, 0, 0, 1, 4)
+    return header + struct.pack(">lBB", offset, 0, 0) + b"ABC\0"
+for place, offset in [("Asia/Shanghai", 2**31 - 1), ("Asia/Bangkok", -2**31),
+                      ("Asia/Baghdad", 26 * 3600), ("Pacific/Auckland", 13 * 3600)]:
+    with open(sys.argv[1] + "/" + place, "wb") as f:
+        f.write(zone_file(offset))
+EOF
+cli "$absurd" time 12:00 11
+e2e_expect_eq "$(cat "$E2E_DIR/status")" 0 "varko time, absurd offsets: exit status"
+e2e_expect_eq "$(sed -n '2p;3p;7p;19p' "$E2E_DIR/out")" "   20:00         China, Hongkong, Philippiness
+   19:00         Thailand, Indonesia, Malysia
+   15:00         Iraq, Kenya, Iran, Kuwait
+  +01:00         New Zealand" "varko time: rows of absurd offsets at their standard offsets"
+e2e_expect_eq "$(cat "$E2E_DIR/err")" "varko: no usable time zone data for zone 2 (Asia/Shanghai), \
+zone 3 (Asia/Bangkok), zone 7 (Asia/Baghdad): shown at the standard offset" \
+  "varko time, absurd offsets: what it says on standard error"
 
 # --- No database: an empty folder. Every row keeps its standard offset, in July too.
 mkdir "$E2E_DIR/empty"
