@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -244,6 +245,20 @@ TEST_F(TextFileDirTest, RefusalsSayWhy) {
     EXPECT_EQ(InChild([&] { return ReadRefusal(path, FileTrust::kAnyFile) == reason ? 0 : 1; }), 0)
         << path << ": " << ReadRefusal(path, FileTrust::kAnyFile);
   }
+}
+
+// What stands under a data file's name is looked at before it is opened: a FIFO is never
+// opened, so no one waiting on it is woken or held up (nor a device).
+TEST_F(TextFileDirTest, NoFifoIsOpened) {
+  ASSERT_EQ(mkfifo((dir_ + "/VARKO.UNT").c_str(), 0644), 0);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, (dir_ + "/VARKO.UNT").c_str(), IN_OPEN), 0);
+  EXPECT_EQ(ReadError(dir_ + "/VARKO.UNT"), kBadFileMode);
+  EXPECT_EQ(ReadError(dir_ + "/varko.unt"), kBadFileMode);
+  char events[4096];
+  EXPECT_LT(read(watch, events, sizeof events), 0) << "the FIFO was opened";
+  close(watch);
 }
 
 // A file the program finds by itself is read only where no other user could have put it

@@ -1,6 +1,8 @@
 #include "builtin/zone_database.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -72,6 +74,21 @@ TEST(TimeZoneDatabase, DamagedFilesAreUnknown) {
   TimeZoneDatabase database(folder.path());
   EXPECT_EQ(database.OffsetAt("Test/Zone", kDecember), hours(1));
   EXPECT_EQ(database.OffsetAt("Test/Zone", kJuly), hours(2));
+}
+
+// What stands in a place's file's stead is looked at before it is opened: a FIFO (as a
+// device) is never opened, so no one waiting on it is woken or held up.
+TEST(TimeZoneDatabase, NoFifoIsOpened) {
+  TempDir folder;
+  ASSERT_EQ(mkfifo(folder.File("Zone").c_str(), 0644), 0);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, folder.File("Zone").c_str(), IN_OPEN), 0);
+  TimeZoneDatabase database(folder.path());
+  EXPECT_FALSE(database.OffsetAt("Zone", kJuly));
+  char events[4096];
+  EXPECT_LT(read(watch, events, sizeof events), 0) << "the FIFO was opened";
+  close(watch);
 }
 
 // A place whose file turns bad is unknown from then on, even once the file is whole again.
