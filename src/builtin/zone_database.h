@@ -28,6 +28,7 @@ class TimeZoneDatabase : public ZoneSource {
   explicit TimeZoneDatabase(std::string folder = kSystemZoneFolder) : folder_(std::move(folder)) {}
 
   std::optional<std::chrono::minutes> OffsetAt(std::string_view place, UtcInstant instant) override;
+  std::string Folder() const override { return folder_; }
 
  private:
   struct Place {

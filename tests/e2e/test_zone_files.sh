@@ -2,7 +2,8 @@
 # Zone files that cannot be used, in a real terminal: a zoneinfo folder of the test's own is
 # mounted over the system's in a mount namespace of the program's own. Beside whole files it
 # holds random bytes, a file with one bit of its header flipped, a link to /dev/zero and a
-# FIFO: those rows keep their standard offset (not UTC), the title line is marked, nothing
+# FIFO: those rows keep their standard offset (not UTC), the title line is marked and the
+# free rows below name them, nothing
 # hangs or ends the program, and `varko time` says so on standard error. Zone files whose
 # offsets no zone has (2^31-1 s, -2^31 s, 26 h) are refused alike; one of +13 h is read.
 # Then an empty folder, no database at all: every row at its standard offset. Where no mount namespace
@@ -117,6 +118,9 @@ e2e_type w
 e2e_wait_cols 13 40 45 " 12:06"
 expect_rows "preview with damaged zone files" "$epoch" 0 5 9 17
 e2e_expect_eq "$(e2e_cols 1 54 67)" "$MARK" "the title line's mark"
+e2e_expect_eq "$(e2e_cols 24 40 79 | sed 's/ *$//')" "Standard offset, no zone data:" \
+  "the note below the rows"
+e2e_expect_eq "$(e2e_cols 25 40 79 | sed 's/ *$//')" "A F J R" "the rows the note names"
 # A time typed in the row of random bytes is read at its standard offset too.
 e2e_keys Enter
 e2e_type j
@@ -178,11 +182,13 @@ e2e_type w
 e2e_wait_cols 13 40 45 " 12:06"
 expect_rows "standard offsets without a database" "$epoch" $(seq 0 19)
 e2e_expect_eq "$(e2e_cols 1 54 67)" "$MARK" "the title line's mark without a database"
+e2e_expect_eq "$(e2e_cols 25 40 79 | sed 's/ *$//')" "every row" "the note without a database"
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status without a database"
 cli "$E2E_DIR/empty" time 12:00 11
 e2e_expect_eq "$(cat "$E2E_DIR/status")" 0 "varko time without a database: exit status"
 e2e_expect_eq "$(cat "$E2E_DIR/err")" \
-  "varko: no usable time zone data: every zone shows its standard offset" \
+  "varko: no usable time zone data in /usr/share/zoneinfo (the tzdata package has it): every \
+zone shows its standard offset" \
   "varko time without a database: standard error"
 echo "zone files: ok"
