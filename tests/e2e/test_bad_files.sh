@@ -37,6 +37,8 @@ make_bad() {
     dangling) ln -s "$path.gone" "$path" ;;
     utf16) printf '\xff\xfe' >"$path" && printf '*  Length\r\n1 m (metre)\r\n*\r\n' |
       iconv -f UTF-8 -t UTF-16LE >>"$path" ;;
+    # A good file of another user's (only root can make one).
+    theirs) printf '*  Length\r\n1 m (metre)\r\n*\r\n' >"$path" && chown 65534:65534 "$path" ;;
     # A good file in a folder any user may write to.
     open-folder) printf '*  Length\r\n1 m (metre)\r\n*\r\n' >"$path" && chmod 0777 "${path%/*}" ;;
     directory) mkdir "$path" ;;
@@ -68,6 +70,7 @@ file_place() {
     unreadable) where=': permission denied' ;;
     unsearchable) where=": its folder ${2%/*}/ cannot be searched (permission denied)" ;;
     open-folder) where=": others may write in its folder ${2%/*}/ (chmod go-w ${2%/*}/)" ;;
+    theirs) where=': it belongs to another user (uid 65534)' ;;
     too-large) where=': it is larger than 16 MB' ;;
     dangling) where=': it is a symbolic link to nothing' ;;
     directory) where=': it is a folder, not a regular file' ;;
@@ -152,7 +155,9 @@ done
 # The modes that print refuse the same files with status 1 and a message that names the
 # file and why; --check says it as well, where it used to find "no problems" in the next
 # place's file.
-for form in fifo dangling unsearchable open-folder; do
+cli_forms=(fifo dangling unsearchable open-folder)
+[ "$(id -u)" = 0 ] && cli_forms+=(theirs)  # only root can give a file to another user
+for form in "${cli_forms[@]}"; do
   prefix=""
   needs_a_user "$form" && prefix="$(e2e_unprivileged_prefix)"
   chmod -R u+rwx "$E2E_DIR/config" 2>/dev/null || true
@@ -172,4 +177,16 @@ for form in fifo dangling unsearchable open-folder; do
     e2e_expect_eq "$(cat "$E2E_DIR/out")" "" "varko $words with a $form user's unit file: output"
   done
 done
+# The program's own folder, others may write to (not sticky): its unit file is refused.
+chmod -R u+rwx "$E2E_DIR/config" && rm -rf "$E2E_DIR/config" "$E2E_DIR"/VARKO.*
+printf '%s' "$good_units" >"$E2E_DIR/VARKO.UNT"
+mode="$(stat -c %a "$E2E_DIR")"
+chmod 0777 "$E2E_DIR"
+status=0
+(cd "$E2E_DIR" && XDG_CONFIG_HOME="$E2E_DIR/config" ./varko LEN 1 m mm </dev/null >out 2>err) ||
+  status=$?
+chmod "$mode" "$E2E_DIR"
+e2e_expect_eq "$status" 1 "a program folder others may write to: status"
+e2e_expect_eq "$(cat "$E2E_DIR/err")" "varko: cannot read the unit file $E2E_DIR/VARKO.UNT: \
+others may write in its folder $E2E_DIR/ (chmod go-w $E2E_DIR/)" "a program folder others may write to"
 echo "bad files: ok"
