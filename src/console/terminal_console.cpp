@@ -355,11 +355,9 @@ void TerminalConsole::TakeWakeUps() {
 }
 
 void TerminalConsole::Resume() {
-  // Continued in the background (bg, or a SIGCONT from outside): the terminal is the
-  // shell's. A shell brings a running job to the foreground without a signal, so the
-  // program stops itself, as a job that reads its terminal from the background is
-  // stopped; fg continues it, and that continue brings it here again. (A job the shell
-  // has let go of, an orphan, is not stopped: it goes on without its terminal.)
+  // Continued in the background (bg, or SIGCONT from outside): a shell brings a running
+  // job to the foreground with no signal, so the program stops as a background reader of
+  // its terminal does (an orphan goes on), and fg's continue brings it here again.
   pid_t foreground = tcgetpgrp(input_fd_);
   if (foreground != -1 && foreground != getpgrp()) {
     raise(SIGTTIN);
