@@ -177,6 +177,17 @@ for form in "${cli_forms[@]}"; do
     e2e_expect_eq "$(cat "$E2E_DIR/out")" "" "varko $words with a $form user's unit file: output"
   done
 done
+# VARKO.ADD a link to nothing: refused alike, not taken for no added units.
+chmod -R u+rwx "$E2E_DIR/config" && rm -rf "$E2E_DIR/config" "$E2E_DIR"/VARKO.*
+printf '%s' "$good_units" >"$E2E_DIR/VARKO.UNT"
+mkdir -p "$E2E_DIR/config/varko" && ln -s gone "$E2E_DIR/config/varko/VARKO.ADD"
+status=0
+(cd "$E2E_DIR" && XDG_CONFIG_HOME="$E2E_DIR/config" ./varko LEN 1 m mm </dev/null >out 2>err) ||
+  status=$?
+e2e_expect_eq "$status" 1 "VARKO.ADD a link to nothing: status"
+e2e_expect_eq "$(cat "$E2E_DIR/err")" "varko: cannot read the unit file \
+$E2E_DIR/config/varko/VARKO.ADD: it is a symbolic link to nothing" "VARKO.ADD a link to nothing"
+
 # The program's own folder, others may write to (not sticky): its unit file is refused.
 chmod -R u+rwx "$E2E_DIR/config" && rm -rf "$E2E_DIR/config" "$E2E_DIR"/VARKO.*
 printf '%s' "$good_units" >"$E2E_DIR/VARKO.UNT"

@@ -135,9 +135,10 @@ e2e_expect_eq "$(e2e_cols 12 40 46)" " 02:31 " "Zurich after an empty Enter"
 e2e_expect_eq "$(e2e_cols 3 40 46)" " 10:31 " "Seoul after an empty Enter"
 leave
 # --- The user's own TZ names a FIFO, which no one writes to: world time never opens it,
-# so neither `varko time` nor the screen waits on it.
+# so neither `varko time` nor the screen waits on it, and the calendar's date is UTC's.
 e2e_setup "$PROGRAM"
 printf '*  Length\r\n1 m (metre)\r\n1000 mm\r\n*\r\n' >"$E2E_DIR/VARKO.UNT"
+printf '*  Numbers\r\nrow 1\r\n' >"$E2E_DIR/VARKO.TBL"
 mkfifo "$E2E_DIR/tz"
 status=0
 (cd "$E2E_DIR" && TZ=":$E2E_DIR/tz" timeout "$E2E_TIMEOUT" ./varko time 12:00 11 \
@@ -152,5 +153,14 @@ e2e_wait_until "world time with TZ naming a FIFO: the rows" eval \
   '[[ "$(e2e_cols 13 40 45)" =~ ^[\ +-][0-2][0-9]:[0-5][0-9]$ ]]'
 e2e_keys Enter
 e2e_wait_for "Korea, Japan"
+# The calendar's date, the one place the user's zone is read, is UTC's then: no wait.
+e2e_keys Left
+e2e_wait_for "Number Base"
+e2e_keys Up Up Up Enter
+e2e_wait_for "<< USAGE >>"
+e2e_keys Down Down Down Enter
+e2e_wait_for " $(date -u +%m-%d-%Y)"
+e2e_keys Escape Escape
+e2e_wait_for "Number Base"
 leave
 echo "world time: ok"
