@@ -375,19 +375,19 @@ TEST(WorldTimeKind, RowsWithoutZoneDataAreMarked) {
     DrawCategoryPanel(console, &kind, view);
     EXPECT_EQ(console.Text(1, 53, 69), note);
     EXPECT_EQ(console.AttrAt(1, 54), title_attr);
-    EXPECT_EQ(console.Text(24, 40, 79), fitted(marked ? "Standard offset, no zone data:" : ""));
-    EXPECT_EQ(console.Text(25, 40, 79), fitted(c.rows));
+    EXPECT_EQ(console.Text(23, 40, 79), fitted(marked ? "Standard offset, no zone data:" : ""));
+    EXPECT_EQ(console.Text(24, 40, 79), fitted(c.rows));
     // Another category's preview takes it away; the screen's passes draw it again.
     DrawCategoryPanel(console, nullptr, view);
     EXPECT_EQ(console.Text(1, 53, 69), std::string(17, ' '));
     EXPECT_EQ(console.AttrAt(1, 54), title_attr);
-    EXPECT_EQ(console.Text(25, 40, 79), fitted(""));
+    EXPECT_EQ(console.Text(24, 40, 79), fitted(""));
     ConversionState state;
     state.selected_item = 3;
     kind.Enter(console, 3);
     kind.RedrawValues(console, view, state);
     EXPECT_EQ(console.Text(1, 53, 69), note);
-    EXPECT_EQ(console.Text(25, 40, 79), fitted(c.rows));
+    EXPECT_EQ(console.Text(24, 40, 79), fitted(c.rows));
   }
 }
 

@@ -25,7 +25,7 @@ constexpr char kNoZoneDataMark[] = "<NO ZONE DATA>";
 constexpr int kNoZoneDataCol = kTitleNoteCol + 1;
 // The rows that keep their standard offset are named in the free rows below them.
 constexpr char kStandardNote[] = "Standard offset, no zone data:";
-constexpr int kStandardNoteRow = ItemRow(kZoneCount) + 2;
+constexpr int kStandardNoteRow = ItemRow(kZoneCount) + 1;
 constexpr size_t kStandardNoteWidth = 40;
 
 std::string Fitted(const std::string& text, size_t width) {

@@ -118,9 +118,9 @@ e2e_type w
 e2e_wait_cols 13 40 45 " 12:06"
 expect_rows "preview with damaged zone files" "$epoch" 0 5 9 17
 e2e_expect_eq "$(e2e_cols 1 54 67)" "$MARK" "the title line's mark"
-e2e_expect_eq "$(e2e_cols 24 40 79 | sed 's/ *$//')" "Standard offset, no zone data:" \
+e2e_expect_eq "$(e2e_cols 23 40 79 | sed 's/ *$//')" "Standard offset, no zone data:" \
   "the note below the rows"
-e2e_expect_eq "$(e2e_cols 25 40 79 | sed 's/ *$//')" "A F J R" "the rows the note names"
+e2e_expect_eq "$(e2e_cols 24 40 79 | sed 's/ *$//')" "A F J R" "the rows the note names"
 # A time typed in the row of random bytes is read at its standard offset too.
 e2e_keys Enter
 e2e_type j
@@ -182,7 +182,7 @@ e2e_type w
 e2e_wait_cols 13 40 45 " 12:06"
 expect_rows "standard offsets without a database" "$epoch" $(seq 0 19)
 e2e_expect_eq "$(e2e_cols 1 54 67)" "$MARK" "the title line's mark without a database"
-e2e_expect_eq "$(e2e_cols 25 40 79 | sed 's/ *$//')" "every row" "the note without a database"
+e2e_expect_eq "$(e2e_cols 24 40 79 | sed 's/ *$//')" "every row" "the note without a database"
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status without a database"
 cli "$E2E_DIR/empty" time 12:00 11
