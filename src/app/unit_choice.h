@@ -13,6 +13,7 @@ struct UnitNames {
   std::string name;                  // as the panel shows it (code page 437, no blanks around)
   std::vector<std::string> symbols;  // taken in their own case: its abbreviation first
   std::vector<std::string> names;    // taken in any case: its long name first, where it has one
+  std::vector<std::string> plain_symbols = {};  // taken in their own case alone: um for µm
 };
 
 // How a word names units, the closest first: one of their symbols, one of their names,
@@ -38,5 +39,13 @@ UnitNames NamesOfUnit(std::string_view name);
 // A part of a name is looked for only where loosest is kPartOfName.
 UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units,
                       UnitMatch loosest = UnitMatch::kPartOfName);
+
+// How many edits (a character added, dropped or changed, or two side by side swapped) make
+// the word the name, case aside.
+int EditDistance(std::string_view word, std::string_view name);
+
+// The edits a word may be from a name for a slip of the keys: none for a word of one or
+// two characters (every symbol is a slip from it), one up to five, two beyond.
+int SlipLimit(std::string_view word);
 
 }  // namespace varko
