@@ -48,9 +48,12 @@ class Recorder : public InteractiveScreen {
 
  private:
   static std::string Describe(const ScreenEvent& event) {
-    if (!event.key.empty()) return "key " + event.key;
     const MouseEvent& m = event.mouse;
     const char* gestures[] = {"none", "press", "hold", "release", "move", "wheel"};
+    if (!event.key.empty()) {
+      const bool mouse = m.gesture != MouseGesture::kNone || m.button != MouseButton::kNone;
+      return "key " + event.key + (mouse ? " with the mouse" : "");
+    }
     const char* buttons[] = {"-", "left", "right", "middle", "several"};
     std::string text = std::string(gestures[static_cast<int>(m.gesture)]) + " " +
                        buttons[static_cast<int>(m.button)] + " " + std::to_string(m.col) + "," +
@@ -87,6 +90,7 @@ TEST(ScreenStackTest, PollsBecomeTypedMouseEvents) {
   ScriptConsole console;
   console.Mouse(kLeftButton, 10, 5);
   console.Mouse(kLeftButton, 11, 5);
+  console.Key("b");  // the button still held
   console.Mouse(0, 11, 5);
   console.Wheel(1, 12, 6);
   console.Key("a");
@@ -97,10 +101,11 @@ TEST(ScreenStackTest, PollsBecomeTypedMouseEvents) {
     Recorder screen(log, "s");
     RunUntilTheEnd(console, screen);
   }
-  EXPECT_EQ(log, (std::vector<std::string>{"s opens", "s press left 10,5", "s hold left 11,5",
-                                           "s release left 11,5", "s wheel - 12,6 notch 1",
-                                           "s key a", "s press several 3,4", "s press middle 3,4",
-                                           "s press left 7,8 +S", "s gone"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"s opens", "s press left 10,5", "s hold left 11,5", "s key b",
+                                      "s release left 11,5", "s wheel - 12,6 notch 1", "s key a",
+                                      "s press several 3,4", "s press middle 3,4",
+                                      "s press left 7,8 +S", "s gone"}));
 }
 
 // A button held as a screen opens, or as the screen below comes back, is no press there:

@@ -47,8 +47,14 @@ class ScreenStack {
     event.key = wake_at ? console_.ReadKeyUntil(*wake_at) : console_.ReadKey();
     if (!top.ReadsMouse()) return event;
     console_.PollMouse(mouse_);
+    if (!event.key.empty()) {
+      // A key's pass: the mouse did nothing in it, the pointer stays where it was.
+      event.mouse.col = mouse_.col;
+      event.mouse.row = mouse_.row;
+      return event;
+    }
     event.mouse = MouseEventOf(mouse_, last_poll_);
-    if (event.key.empty()) last_poll_ = mouse_;
+    last_poll_ = mouse_;
     return event;
   }
 
