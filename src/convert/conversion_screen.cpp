@@ -15,7 +15,6 @@
 #include "input/list_step.h"
 #include "input/number_text.h"
 #include "input/screen_stack.h"
-#include "shared/frame.h"
 #include "shared/screen_layout.h"
 #include "shared/tones.h"
 

@@ -1,6 +1,5 @@
 #include "tables/table_viewer.h"
 
-#include <memory>
 #include <string>
 
 #include "input/key_codes.h"
