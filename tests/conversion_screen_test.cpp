@@ -224,7 +224,8 @@ TEST_F(Conversion, AnyKeyAfterAltIRestoresTheTitle) {
 
 // Alt+C puts the selected row's value, as the cell shows it and without blanks, into the
 // clipboard; "<COPIED> " stands where "<INVERSE>" does until the next key, and the rows
-// keep what they show. Where the row shows no value, nothing is copied and the tone sounds.
+// keep what they show. Where the row shows no value, nothing is copied, the tone sounds and
+// its word stands there instead.
 TEST(CopyValue, AltCCopiesTheSelectedValueAsShown) {
   struct Case {
     const char* name;
@@ -256,7 +257,7 @@ TEST(CopyValue, AltCCopiesTheSelectedValueAsShown) {
     screen.RunToEnd();
     EXPECT_EQ(screen.console.copied(), c.copied);
     EXPECT_EQ(screen.ErrorTones(), c.copied.empty() ? 1 : 0);
-    EXPECT_EQ(screen.console.Text(1, 72, 80), c.copied.empty() ? "KELDRAN  " : "<COPIED> ");
+    EXPECT_EQ(screen.console.Text(1, 70, 80), c.copied.empty() ? "<NO VALUE> " : "- <COPIED> ");
     if (!c.copied.empty()) {
       EXPECT_EQ(screen.console.AttrAt(1, 72), 0x80 | 0x70 | 14);  // blinking 14 on 7
     }
@@ -432,14 +433,15 @@ std::vector<TrapCase> TrapCases() {
        [](ScriptConsole& c) { c.Type("\r1E5\r*1E9\r"); },
        2,
        {{3, 39, 52, " 1E+14        "}, ValueOf(2, "")}},
-      // An operation whose result is itself beyond a single: the tone, the cell reopens
-      // with the operator; Esc there gives back the value that last converted, and a
+      // An operation whose result is itself beyond a single: the tone and its word over
+      // "<CALCULATE>" until the next key, the cell reopens with the operator; Esc there gives back
+      // the value that last converted, and a
       // second Esc leaves the screen.
       {"OperationResultBeyond",
        "HUGE",
        [](ScriptConsole& c) { c.Type("\r1E5\r*1E40\r"); },
        3,
-       {{3, 40, 41, std::string("*\0", 2)}, {1, 70, 80, "<CALCULATE>"}},
+       {{3, 40, 41, std::string("*\0", 2)}, {1, 70, 80, "<OVERFLOW> "}},
        1,
        true,
        "",

@@ -31,7 +31,12 @@ class Recorder : public InteractiveScreen {
   std::function<std::optional<Outcome>(const RunError&)> trap;
   std::optional<ClockTime> wake_at;
 
+  std::function<void()> begin_pass;
+
   void Start() override { log_.push_back(name_ + " opens"); }
+  void BeginPass() override {
+    if (begin_pass) begin_pass();
+  }
   bool ReadsMouse() const override { return reads_mouse_; }
   std::optional<ClockTime> WakeAt() override { return wake_at; }
   Outcome Handle(const ScreenEvent& event) override {
@@ -218,6 +223,42 @@ TEST(ScreenStackTest, AMarkStaysUntilTheNextEvent) {
   EXPECT_EQ(shown, (std::vector<std::string>{maker, marked, marked}));
   EXPECT_EQ(console.Text(kTitleRow, kMakerNameCol, kCols), maker);
   EXPECT_EQ(console.AttrAt(kTitleRow, kMakerNameCol), RoleAttr(colors, ColorRole::kTitle));
+}
+
+// A mark is drawn once the pass has begun, over the whole maker's field when it is longer
+// than the maker's name; the cursor stays where the screen left it; what the mark covered
+// comes back at the next event, unless the screen drew over the mark itself meanwhile.
+TEST(ScreenStackTest, AMarkPutsBackWhatItCovered) {
+  const ColorScheme colors = MakeColorScheme(true);
+  std::vector<std::string> log;
+  ScriptConsole console;
+  console.Key("m");
+  console.Key("n");
+  console.Key("m");
+  console.Key("d");
+  Recorder screen(log, "s");
+  std::vector<std::string> shown;
+  screen.answer = [&](const ScreenEvent& event) {
+    shown.push_back(console.Text(kTitleRow, kMakerFieldCol, kCols));
+    if (event.key == "m") return Outcome::Marked("<LONG MARK>");
+    if (event.key == "d") DrawMakerField(console, colors, kMakerFieldCol);
+    return Outcome::Stay();
+  };
+  bool drawn = false;  // the screen's own field, drawn in its first pass
+  screen.begin_pass = [&] {
+    if (!drawn) {
+      console.SetCursor(kTitleRow, kMakerFieldCol);
+      console.WriteText("own field");
+    }
+    drawn = true;
+    console.SetCursor(5, 7);
+  };
+  RunUntilTheEnd(console, screen);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"own field  ", "<LONG MARK>", "own field  ", "<LONG MARK>"}));
+  EXPECT_EQ(console.Text(kTitleRow, kMakerFieldCol, kCols), std::string(kMakerField));
+  EXPECT_EQ(console.screen().row(), 5);
+  EXPECT_EQ(console.screen().col(), 7);
 }
 
 // A run-time error goes to the nearest screen below that traps it: the screens over that

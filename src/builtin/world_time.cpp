@@ -238,6 +238,8 @@ std::string WorldTimeKind::ItemDetail(int item) const { return kZones[item - 1].
 
 std::string WorldTimeKind::RefusalText(int, int) const { return "is not a time of day (hh:mm)"; }
 
+std::string WorldTimeKind::RefusalMark(int, int) const { return "<BAD TIME>"; }
+
 bool WorldTimeKind::AnswersTo(std::string_view word, std::string_view value) const {
   return UpperCase(word) == kTimeWord && value.find(':') != std::string_view::npos;
 }

@@ -52,6 +52,7 @@ class WorldTimeKind : public BuiltInKind {
   std::optional<ClockTime> ValuesChangeAt(ClockTime now) const override;
   std::string ValuesCaveat(ClockTime now) const override;
   std::string RefusalText(int item, int code) const override;
+  std::string RefusalMark(int item, int code) const override;
   bool AnswersTo(std::string_view word, std::string_view value) const override;
 
  private:

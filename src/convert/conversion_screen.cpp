@@ -76,7 +76,19 @@ int ConversionScreen::Count() const { return kind_.ItemCount(view_); }
 void ConversionScreen::SelectItem(int item) {
   if (item == state_.selected_item) return;
   state_.selected_item = item;
-  if (!kind_.AcceptsInput(view_, state_)) PlayErrorTone(console_);
+  if (!kind_.AcceptsInput(view_, state_)) Refuse(kNoInputMark);
+}
+
+void ConversionScreen::Refuse(std::string_view mark) {
+  PlayErrorTone(console_);
+  refusal_ = mark;
+}
+
+// The outcome, with the word of the tone that sounded meanwhile where it carries no mark.
+Outcome ConversionScreen::WithRefusal(Outcome outcome) {
+  if (outcome.mark.empty()) outcome.mark = std::move(refusal_);
+  refusal_.clear();
+  return outcome;
 }
 
 PanelAction ConversionScreen::ActionOfKey(int16_t code) const {
@@ -101,6 +113,11 @@ PanelAction ConversionScreen::MouseActionOf(const MouseEvent& mouse) const {
 }
 
 Outcome ConversionScreen::Handle(const ScreenEvent& event) {
+  refusal_.clear();  // the first pass's click sounds its tone alone
+  return WithRefusal(Take(event));
+}
+
+Outcome ConversionScreen::Take(const ScreenEvent& event) {
   // Keys are taken upper-cased: a letter selects its item either way.
   const std::string key = UpperCase(event.key);
   const int16_t code = KeyCodeOf(key);
@@ -178,7 +195,7 @@ std::optional<bool> ConversionScreen::CopySelectedValue() {
     shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
   }
   if (shown.empty()) {
-    PlayErrorTone(console_);
+    Refuse(kNoValueMark);
     return std::nullopt;
   }
   return console_.CopyToClipboard(shown);
@@ -188,7 +205,7 @@ std::optional<bool> ConversionScreen::CopySelectedValue() {
 Outcome ConversionScreen::StartInputMode(int16_t key) {
   if (Count() == 0) return Outcome::Stay();
   if (!kind_.AcceptsInput(view_, state_)) {
-    PlayErrorTone(console_);
+    Refuse(kNoInputMark);
     return Outcome::Stay();
   }
   input_key_ = key;
@@ -203,18 +220,28 @@ Outcome ConversionScreen::Resume(InteractiveScreen& closed) {
   const auto* editor = dynamic_cast<const CellEditor*>(&closed);
   if (editor == nullptr) return Outcome::Stay();
   try {
-    if (editor->Finish(state_.input_text)) {
-      DrawPanelCells(console_, settings_.colors, kind_.InputEnd(view_, state_));
-      DrawPanelCells(console_, settings_.colors, kind_.AfterInput(view_, state_));
-    } else {
+    if (!editor->Finish(state_.input_text)) {
       RestoreShown();
+      return Outcome::Stay();
     }
-    return Outcome::Stay();
-  } catch (const RunError&) {
-    PlayErrorTone(console_);
-    RestoreShown();
-    return Edit(true);
+  } catch (const RunError& error) {
+    return Reopen(ErrorMark(error.code));
   }
+  try {
+    DrawPanelCells(console_, settings_.colors, kind_.InputEnd(view_, state_));
+    DrawPanelCells(console_, settings_.colors, kind_.AfterInput(view_, state_));
+    return Outcome::Stay();
+  } catch (const RunError& error) {
+    const std::string own = kind_.RefusalMark(state_.selected_item, error.code);
+    return Reopen(own.empty() ? ErrorMark(error.code) : own);
+  }
+}
+
+// A value refused: the tone and its word, and the cell opens again on what was shown.
+Outcome ConversionScreen::Reopen(std::string_view mark) {
+  Refuse(mark);
+  RestoreShown();
+  return WithRefusal(Edit(true));
 }
 
 Outcome ConversionScreen::Edit(bool reopened) {
@@ -225,8 +252,8 @@ Outcome ConversionScreen::Edit(bool reopened) {
     CellRequest request = kind_.InputRequest(state_, input_key_);
     request.reopened = reopened;
     return Outcome::Open(EditCell(console_, colors, std::move(request), state_.input_text));
-  } catch (const RunError&) {
-    PlayErrorTone(console_);
+  } catch (const RunError& error) {
+    Refuse(ErrorMark(error.code));
     RestoreShown();
     return Edit(true);
   }

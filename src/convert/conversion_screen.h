@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "catalog/unit_catalog.h"
 #include "console/console.h"
@@ -88,9 +89,13 @@ class ConversionScreen : public InteractiveScreen {
   void SelectItem(int item);
   PanelAction ActionOfKey(int16_t code) const;
   PanelAction MouseActionOf(const MouseEvent& mouse) const;
+  Outcome Take(const ScreenEvent& event);
+  void Refuse(std::string_view mark);
+  Outcome WithRefusal(Outcome outcome);
   std::optional<bool> CopySelectedValue();
   Outcome StartInputMode(int16_t key);
   Outcome Edit(bool reopened);
+  Outcome Reopen(std::string_view mark);
   void RestoreShown();
 
   Console& console_;
@@ -102,6 +107,7 @@ class ConversionScreen : public InteractiveScreen {
   RowValues values_;
   int clicked_item_;       // until the first pass has selected it
   int16_t input_key_ = 0;  // the key that opened input mode
+  std::string refusal_;    // the word of the tone this event sounded
   Shown shown_{state_.input_text, state_.value_entered};
   ConversionExit exit_ = ConversionExit::kToGrid;
 };

@@ -74,12 +74,12 @@ GridAction GridActionOfKey(int16_t code) {
 
 KeyNotes GridKeyNotes() { return NotesOf(kGridKeys); }
 
-std::optional<Outcome> CategoryGrid::Trap(const RunError&) {
+std::optional<Outcome> CategoryGrid::Trap(const RunError& error) {
   // Drawing a preview or writing a report raises none (a value that cannot be shown is a
   // blank cell) and the conversion screen takes its own, so nothing was typed here that
-  // input mode could retry: a tone, and the grid goes on.
+  // input mode could retry: a tone and its word, and the grid goes on.
   PlayErrorTone(console_);
-  if (current() != kViewTablesRow) return Outcome::Stay();
+  if (current() != kViewTablesRow) return Outcome::Marked(ErrorMark(error.code));
   exit_ = GridExit::kEndSilently;
   return Outcome::Quit();
 }
@@ -213,9 +213,8 @@ Outcome CategoryGrid::Handle(const ScreenEvent& event) {
       DrawCell(current(), false);
       SetColor(console_, settings_.colors, ColorRole::kNormalText);
       DrawPreview();
-      if (catalog_.IsFileCategory(current()))
-        WriteUnitReport(console_, files_.ReportFile(), catalog_, current());
-      return Outcome::Stay();
+      if (!catalog_.IsFileCategory(current())) return Outcome::Stay();
+      return Outcome::Marked(WriteUnitReport(console_, files_.ReportFile(), catalog_, current()));
     case GridAction::kSpeedSearch:
       DrawCell(current(), false);
       current() = SpeedSearch(catalog_, current(), key[0]);

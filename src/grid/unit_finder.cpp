@@ -20,6 +20,7 @@ constexpr char kPrompt[] = "Unit name holds :";
 constexpr char kUnitHeading[] = "Unit";
 constexpr char kCategoryHeading[] = "Category";
 constexpr char kHint[] = "Enter: open   Esc: back";
+constexpr std::string_view kNothingFoundMark = "<NOT FOUND>";  // Enter with no unit listed
 constexpr int kPromptRow = 3;
 constexpr int kHeadingRow = 4;
 constexpr int kFirstListRow = 5;
@@ -185,14 +186,15 @@ Outcome UnitFinder::Handle(const ScreenEvent& event) {
   if (action == FinderAction::kOpen) {
     if (!view_.found.empty()) return Choose(view_.selected);
     PlayErrorTone(console_);
-    return Outcome::Stay();
+    return Outcome::Marked(std::string(kNothingFoundMark));
   }
   const FinderView next = FinderKey(view_, units_, key);
-  if (next.typed == view_.typed && key.size() == 1 && action != FinderAction::kDeleteBefore) {
-    PlayErrorTone(console_);  // a character that does not fit in the line
-  }
+  const bool refused =
+      next.typed == view_.typed && key.size() == 1 && action != FinderAction::kDeleteBefore;
   view_ = next;
-  return Outcome::Stay();
+  if (!refused) return Outcome::Stay();
+  PlayErrorTone(console_);  // a character that does not fit in the line
+  return Outcome::Marked(std::string(kKeyRefusedMark));
 }
 
 Outcome UnitFinder::Choose(int index) {

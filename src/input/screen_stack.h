@@ -33,8 +33,9 @@ struct Outcome {
   std::unique_ptr<InteractiveScreen> opened;  // for kOpen
   // Seconds to pause before the next pass: a held button's repeat, a leave the user sees.
   double pause = 0;
-  // A mark over the title line's maker's name (<INVERSE>, <COPIED>), shown until the
-  // screen takes its next event.
+  // A mark over the title line's right end (<INVERSE>, <COPIED>, the word of a tone: at
+  // most 11 columns, over the maker's name where it takes 9 or fewer), shown from the next
+  // pass until the screen takes its next event but a wait.
   std::string mark;
 
   static Outcome Wait() { return {Next::kWait, nullptr, 0, {}}; }
@@ -74,9 +75,10 @@ using KeysPageMaker = std::function<std::unique_ptr<InteractiveScreen>()>;
 
 // Runs `bottom` and the screens it opens until it closes. Every screen that opens or comes
 // back to the top ignores the buttons held then, so a press acts in one screen only; a
-// mark a screen asks for is shown in the scheme's colours until its next event but a wait,
-// and the maker's field put back then. `mouse` keeps the pointer's cell from pass to pass
-// and from run to run.
+// mark an outcome carries is shown in the scheme's colours once the screen on top has
+// begun its pass, until that screen's next event but a wait, and what it covered put back
+// then (unless the screen drew over the mark meanwhile). `mouse` keeps the pointer's cell from pass
+// to pass and from run to run.
 void RunScreens(Console& console, const ColorScheme& colors, MouseState& mouse,
                 InteractiveScreen& bottom, const KeysPageMaker& keys_page = nullptr);
 

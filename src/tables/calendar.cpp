@@ -29,6 +29,7 @@ constexpr MonthInfo kMonths[12] = {
     {"  10 (October)  ", 31}, {"  11 (November) ", 30}, {"  12 (December) ", 31},
 };
 
+constexpr char kBeforeYearOneMark[] = "<NO YEAR 0>";  // the calendar starts at year 1
 constexpr char kSunday[] = "  S";
 constexpr char kWeekdays[] = "  M  T  W  T  F  ";
 constexpr char kSaturday[] = "S";
@@ -217,12 +218,15 @@ Outcome CalendarPage::Handle(const ScreenEvent& event) {
       moved = false;
       break;
   }
-  if (months_.year == 0) {
+  const bool refused = months_.year == 0;
+  if (refused) {
     PlayRefusedKeyTone(console_);
     months_.year = 1;
   }
   if (moved) Redraw(console_, colors_, months_);
-  return Outcome::Stay(by_key ? 0 : kMouseRepeatPause);
+  Outcome outcome = Outcome::Stay(by_key ? 0 : kMouseRepeatPause);
+  if (refused) outcome.mark = kBeforeYearOneMark;
+  return outcome;
 }
 
 std::unique_ptr<CalendarPage> RunCalendar(Console& console, const ColorScheme& colors,

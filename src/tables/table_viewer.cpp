@@ -151,8 +151,8 @@ class TableViewer : public InteractiveScreen {
     if (MovesSelection(action)) DrawLabel(viewer_.selected_entry, false);
     if (action == MenuAction::kLeave) return Outcome::Close();
     MoveSelection(action, event.key.empty() ? '\0' : event.key[0], event.mouse);
-    ShowEntryPage(action == MenuAction::kReport);
-    return action == MenuAction::kOpen ? OpenPage() : Outcome::Stay();
+    const std::string mark = ShowEntryPage(action == MenuAction::kReport);
+    return action == MenuAction::kOpen ? OpenPage() : Outcome::Marked(mark);
   }
 
   Outcome Resume(InteractiveScreen& closed) override {
@@ -240,8 +240,8 @@ class TableViewer : public InteractiveScreen {
   }
 
   // Clears the page area and draws the page of the selected entry; with `report` (Alt+P)
-  // on a file table also writes the report.
-  void ShowEntryPage(bool report) {
+  // on a file table also writes the report, and gives its mark.
+  std::string ShowEntryPage(bool report) {
     SetColor(console_, colors_, ColorRole::kNormalText);
     viewer_.top_row = 1;
     ClearPage(console_);
@@ -260,9 +260,10 @@ class TableViewer : public InteractiveScreen {
         break;
       default:
         DrawTablePage(console_, entry, viewer_.top_row);
-        if (report) WriteTableReport(console_, files_.ReportFile(), entry);
+        if (report) return WriteTableReport(console_, files_.ReportFile(), entry);
         break;
     }
+    return {};
   }
 
   // The selected entry's page opens over the menu (the colour code table has nothing to
