@@ -587,7 +587,7 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
       ScriptConsole console;
       console.Key(std::string(1, static_cast<char>('A' + s - 1)));
       const auto screen =
-          RunConversionScreen(console, kind, shipped.catalog, settings, selection, state);
+          RunConversionScreen(console, kind, shipped.catalog, settings, selection, state, "");
       EXPECT_THROW(RunScreens(console, settings.colors, mouse, *screen), ScriptEnd);
       const Unit& from = shipped.catalog.UnitOf(category, s);
       for (int i = 1; i <= count; ++i) {
@@ -803,7 +803,7 @@ TEST_P(PanelHandle, OneEventOneStep) {
   state.selected_item = 1;
   ScriptConsole console;
   FileKind kind;
-  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, state);
+  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, state, "");
   screen.BeginPass();
   state.input_text = "7";  // as if typed before
 
@@ -830,7 +830,7 @@ TEST(PanelOpening, TheOpeningClickSelectsInTheFirstPassOnly) {
   const MouseEvent pointer = PointerAt(50, 5);
   ScriptConsole console;
   FileKind kind;
-  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, state, 2);
+  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, state, "", 2);
   screen.BeginPass();
   EXPECT_EQ(state.selected_item, 2);
   EXPECT_EQ(screen.Handle({kDown, pointer}).next, Next::kStay);

@@ -35,7 +35,7 @@ constexpr const char* kRows[] = {
     "  Enter, Space, 0-9  type a value         PgUp, PgDn         one page           ",
     "  + - * / ^          work on the value    Home, End          first, last page   ",
     "  Alt+F, Alt+I       format, reciprocal   Esc, Left          back to the menu   ",
-    "  Alt+C              copy the value      Calendar                               ",
+    "  Alt+C, Alt+P       copy; table to file Calendar                               ",
     "  Esc, Left          back to the grid     Up, Down           four months back/on",
     " Typing a value                           PgUp, PgDn         a year back, on    ",
     "  Enter / Esc        take it / drop it    Esc, Left          back to the menu   ",

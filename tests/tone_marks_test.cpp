@@ -46,13 +46,57 @@ TEST(ToneMarks, EachToneNamesWhatWasRefused) {
   }
 }
 
-// A report that cannot be written says so, and the grid goes on.
-TEST(ToneMarks, AReportNotWritten) {
-  BuiltinScreen screen("l", {kAltP}, false);
-  std::filesystem::create_directory(screen.dir.File("VARKO.OUT"));
-  screen.RunToEnd();
-  EXPECT_EQ(screen.console.Text(1, 70, 80), "<NOT SAVED>");
-  EXPECT_EQ(screen.console.tones().size(), 1u);
+// Alt+P on the grid and on the conversion screen appends a file category's table and says
+// so; the rows stay as they were; a report that cannot be written says that instead; a
+// built-in category writes nothing.
+TEST(ToneMarks, EachReportSaysWhetherItWrote) {
+  constexpr char kReport[] =
+      "\r\n"
+      "<< Length >>                     m (metre)      mm             \r\n"
+      "---------------------------------------------------------------\r\n"
+      "m (metre)                    |   1              .001        \r\n"
+      "mm                           |   1000           1           \r\n"
+      "\r\n";
+  struct Case {
+    const char* name;
+    std::string grid_key;
+    bool open;
+    std::vector<std::string> keys;
+    bool writable;
+    std::string written;    // VARKO.OUT after the keys
+    std::string title_end;  // columns 70..80
+    std::string row_3;      // columns 37..52
+  };
+  const std::string twice = std::string(kReport) + kReport;
+  const Case cases[] = {
+      {"grid", "l", false, {kAltP}, true, kReport, "- <PRINTED>", "A  1            "},
+      {"conversion screen",
+       "l",
+       true,
+       {"12\r", kAltP, kAltP},
+       true,
+       twice,
+       "- <PRINTED>",
+       "A  12           "},
+      {"not written", "l", true, {kAltP}, false, "", "<NOT SAVED>", "A  1            "},
+      {"gone at the next key", "l", true, {kAltP, "B"}, true, kReport, "- KELDRAN  ", ""},
+      {"built-in", "t", true, {kAltP}, true, "", "- KELDRAN  ", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuiltinScreen screen(c.grid_key, c.keys, c.open);
+    if (!c.writable) std::filesystem::create_directory(screen.dir.File("VARKO.OUT"));
+    screen.RunToEnd();
+    if (c.writable) {
+      const bool exists = std::filesystem::exists(screen.dir.File("VARKO.OUT"));
+      EXPECT_EQ(exists ? screen.dir.Read("VARKO.OUT") : "", c.written);
+    }
+    EXPECT_EQ(screen.console.Text(1, 70, 80), c.title_end);
+    if (!c.row_3.empty()) {
+      EXPECT_EQ(screen.console.Text(3, 37, 52), c.row_3);
+    }
+    EXPECT_EQ(screen.console.tones().size(), c.writable ? 0u : 1u);
+  }
 }
 
 }  // namespace

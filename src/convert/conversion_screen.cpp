@@ -8,6 +8,7 @@
 
 #include "console/run_error.h"
 #include "convert/category_panel.h"
+#include "convert/unit_report.h"
 #include "input/cell_editor.h"
 #include "input/characters.h"
 #include "input/key_codes.h"
@@ -39,7 +40,8 @@ constexpr KeyBinding<PanelAction> kPanelKeys[] = {
     {kKeysOfARule, PanelAction::kInput, "+ - * / ^", "work on the value"},
     {kKeyAltF, PanelAction::kNextFormat, "Alt+F, Alt+I", "format, reciprocal"},
     {kKeyAltI, PanelAction::kInverse},
-    {kKeyAltC, PanelAction::kCopy, "Alt+C", "copy the value"},
+    {kKeyAltC, PanelAction::kCopy, "Alt+C, Alt+P", "copy; table to file"},
+    {kKeyAltP, PanelAction::kReport},
     {kKeyEsc, PanelAction::kLeave, "Esc, Left", "back to the grid"},
     {kKeyLeft, PanelAction::kLeave},
     {kKeyRight, PanelAction::kNavigate},
@@ -158,6 +160,7 @@ Outcome ConversionScreen::Take(const ScreenEvent& event) {
   // Alt+C copies and changes nothing else: the rows keep showing what was copied.
   const std::optional<bool> copied =
       action == PanelAction::kCopy ? CopySelectedValue() : std::optional<bool>();
+  if (action == PanelAction::kReport) return Report();
   if (action != PanelAction::kCopy) state_.value_entered = false;
   state_.inverse_display = action == PanelAction::kInverse;
   if (state_.inverse_display) state_.input_text = "1";
@@ -199,6 +202,12 @@ std::optional<bool> ConversionScreen::CopySelectedValue() {
     return std::nullopt;
   }
   return console_.CopyToClipboard(shown);
+}
+
+// Alt+P: a file category's table appended to the report file; the rows stay as they are.
+Outcome ConversionScreen::Report() {
+  if (!view_.catalog.IsFileCategory(view_.category)) return Outcome::Stay();
+  return Outcome::Marked(WriteUnitReport(console_, report_file_, view_.catalog, view_.category));
 }
 
 // Input mode on the selected item: the cell editor over the screen.
@@ -266,7 +275,8 @@ void ConversionScreen::RestoreShown() {
 
 std::unique_ptr<ConversionScreen> RunConversionScreen(
     Console& console, CategoryKind& kind, const UnitCatalog& catalog, Settings& settings,
-    const Selection& selection, ConversionState& state, const ScreenOpening& opening) {
+    const Selection& selection, ConversionState& state, std::string report_file,
+    const ScreenOpening& opening) {
   const CategoryView view{catalog, selection.current_category, settings};
   const int chosen = opening.chosen_item;
   state.input_text = "1";
@@ -275,7 +285,7 @@ std::unique_ptr<ConversionScreen> RunConversionScreen(
                             : opening.clicked_item > 0 ? opening.clicked_item
                                                        : 1);
   return std::make_unique<ConversionScreen>(console, kind, view, settings, state,
-                                            opening.clicked_item);
+                                            std::move(report_file), opening.clicked_item);
 }
 
 }  // namespace varko

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "catalog/unit_catalog.h"
 #include "console/console.h"
@@ -46,6 +47,7 @@ enum class PanelAction {
   kNextFormat,
   kInverse,
   kCopy,
+  kReport,
   kLetter,  // a letter that selects its item, where the kind takes letters so
   kInput,   // a start key of the kind: input mode on the selected item
 };
@@ -56,12 +58,14 @@ enum class PanelAction {
 class ConversionScreen : public InteractiveScreen {
  public:
   ConversionScreen(Console& console, CategoryKind& kind, const CategoryView& view,
-                   Settings& settings, ConversionState& state, int clicked_item = 0)
+                   Settings& settings, ConversionState& state, std::string report_file,
+                   int clicked_item = 0)
       : console_(console),
         kind_(kind),
         view_(view),
         settings_(settings),
         state_(state),
+        report_file_(std::move(report_file)),
         clicked_item_(clicked_item) {}
 
   // The start of a pass: the values are drawn; in the first, the click that opened the
@@ -96,6 +100,7 @@ class ConversionScreen : public InteractiveScreen {
   Outcome StartInputMode(int16_t key);
   Outcome Edit(bool reopened);
   Outcome Reopen(std::string_view mark);
+  Outcome Report();
   void RestoreShown();
 
   Console& console_;
@@ -103,6 +108,7 @@ class ConversionScreen : public InteractiveScreen {
   const CategoryView view_;
   Settings& settings_;
   ConversionState& state_;
+  const std::string report_file_;  // Alt+P appends to it
   // What the rows' cells show since the pass began: Alt+C copies from it.
   RowValues values_;
   int clicked_item_;       // until the first pass has selected it
@@ -113,9 +119,10 @@ class ConversionScreen : public InteractiveScreen {
 };
 
 // The screen of the selected category, of this kind, opened as `opening` says, to run on
-// the stack over the grid.
+// the stack over the grid; Alt+P appends to report_file.
 std::unique_ptr<ConversionScreen> RunConversionScreen(
     Console& console, CategoryKind& kind, const UnitCatalog& catalog, Settings& settings,
-    const Selection& selection, ConversionState& state, const ScreenOpening& opening = {});
+    const Selection& selection, ConversionState& state, std::string report_file,
+    const ScreenOpening& opening = {});
 
 }  // namespace varko

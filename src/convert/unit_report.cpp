@@ -49,7 +49,7 @@ std::string WriteUnitReport(Console& console, const std::string& report_file,
     PlayErrorTone(console);
     return std::string(kNotWrittenMark);
   }
-  return {};
+  return std::string(kPrintedMark);
 }
 
 }  // namespace varko

@@ -16,7 +16,7 @@ std::vector<std::string> UnitReportLines(const UnitCatalog& catalog, int categor
 
 // Appends the report of the category to the report file; when the file cannot be
 // written the error tone sounds and the program goes on. The mark for the title line:
-// the tone's word, or none.
+// <PRINTED>, or the tone's word.
 std::string WriteUnitReport(Console& console, const std::string& report_file,
                             const UnitCatalog& catalog, int category);
 

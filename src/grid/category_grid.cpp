@@ -238,8 +238,8 @@ void CategoryGrid::RedrawHome() {
 Outcome CategoryGrid::Open(const ScreenOpening& opening) {
   CategoryKind* kind = kinds_.Of(current());
   if (kind == nullptr) return Outcome::Stay();
-  return Outcome::Open(
-      RunConversionScreen(console_, *kind, catalog_, settings_, selection_, conversion_, opening));
+  return Outcome::Open(RunConversionScreen(console_, *kind, catalog_, settings_, selection_,
+                                           conversion_, files_.ReportFile(), opening));
 }
 
 Outcome CategoryGrid::Resume(InteractiveScreen& closed) {

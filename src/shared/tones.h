@@ -24,6 +24,8 @@ constexpr std::string_view kNotWrittenMark = "<NOT SAVED>";  // a report
 constexpr std::string_view kKeyRefusedMark = "<NOT TAKEN>";  // a key that does nothing there
 constexpr std::string_view kNoInputMark = "<NO INPUT>";      // an item that takes no value
 constexpr std::string_view kNoValueMark = "<NO VALUE>";      // a row with nothing to copy
+// What a report written leaves there, the tone's word aside.
+constexpr std::string_view kPrintedMark = "<PRINTED>";
 
 // The word of a run-time error the user's input raised: the value cannot be read, a single
 // cannot hold it, a division by zero; any other by its number.

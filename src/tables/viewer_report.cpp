@@ -32,7 +32,7 @@ std::string WriteTableReport(Console& console, const std::string& report_file,
     PlayErrorTone(console);
     return std::string(kNotWrittenMark);
   }
-  return {};
+  return std::string(kPrintedMark);
 }
 
 }  // namespace varko
