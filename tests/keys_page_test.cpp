@@ -25,7 +25,7 @@ constexpr const char* kRows[] = {
     "  Letter, digit      next category by it  Enter, click       open its category  ",
     "  Enter, Space       open the category    Esc                back to the grid   ",
     "  /                  find a unit by name Table viewer                           ",
-    "  F1                 this page            Up, Down, Home...  choose an entry    ",
+    "  F1                 keys (every screen)  Up, Down, Home...  choose an entry    ",
     "  Alt+F              next display format  Letter, digit      next entry by it   ",
     "  Alt+P              table to VARKO.OUT   Enter, Right       open the page      ",
     "  Esc                end the program      Alt+P              table to VARKO.OUT ",

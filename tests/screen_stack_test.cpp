@@ -30,6 +30,7 @@ class Recorder : public InteractiveScreen {
   std::function<Outcome(const ScreenEvent&)> answer;
   std::function<std::optional<Outcome>(const RunError&)> trap;
   std::optional<ClockTime> wake_at;
+  KeySections keys;
 
   std::function<void()> begin_pass;
 
@@ -39,6 +40,7 @@ class Recorder : public InteractiveScreen {
   }
   bool ReadsMouse() const override { return reads_mouse_; }
   std::optional<ClockTime> WakeAt() override { return wake_at; }
+  KeySections KeysOfScreen() const override { return keys; }
   Outcome Handle(const ScreenEvent& event) override {
     log_.push_back(name_ + " " + Describe(event));
     return answer ? answer(event) : Outcome::Wait();
@@ -168,8 +170,8 @@ TEST(ScreenStackTest, AKeysOnlyScreenDropsTheMouse) {
 }
 
 // F1 where the screen on top asks for it: the keys page the stack was given opens over
-// it, and the screen hears when it has closed. Pauses are the stack's; a screen's wake-up
-// time ends the wait with no key.
+// it, made of that screen's keys, and the screen hears when it has closed. Pauses are the stack's;
+// a screen's wake-up time ends the wait with no key.
 TEST(ScreenStackTest, KeysPagePausesAndWakeUps) {
   std::vector<std::string> log;
   ScriptConsole console;
@@ -187,15 +189,17 @@ TEST(ScreenStackTest, KeysPagePausesAndWakeUps) {
     if (event.key == "p") return Outcome::Stay(0.25);
     return CloseOnEsc(event);
   };
-  const KeysPageMaker keys_page = [&log] {
+  grid.keys = {{"Grid", {{"F1", "this page"}}}};
+  const KeysPageMaker keys_page = [&log](KeySections sections) {
+    log.push_back(std::string("page of ") + sections.at(0).name);
     auto page = std::make_unique<Recorder>(log, "keys");
     page->answer = CloseOnEsc;
     return page;
   };
   MouseState mouse;
   RunScreens(console, MakeColorScheme(true), mouse, grid, keys_page);
-  EXPECT_EQ(log, (std::vector<std::string>{"grid opens", "grid key " + kF1, "keys opens",
-                                           "keys key \x1b", "grid again", "keys gone",
+  EXPECT_EQ(log, (std::vector<std::string>{"grid opens", "grid key " + kF1, "page of Grid",
+                                           "keys opens", "keys key \x1b", "grid again", "keys gone",
                                            "grid none - 0,0", "grid key p", "grid key \x1b"}));
   EXPECT_DOUBLE_EQ(console.delayed_seconds(), 0.25);
 }

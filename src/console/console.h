@@ -65,6 +65,9 @@ class Console {
   // A cell as it was read, its colours with it.
   void PutCell(int row, int col, Cell cell) { screen_.at(row, col) = cell; }
   const Screen& screen() const { return screen_; }
+  // Every cell, the cursor and the colour as `screen` holds them (a page over the screen
+  // gives it back as it was).
+  void PutScreen(const Screen& screen) { screen_ = screen; }
   virtual bool IsColorDisplay() const = 0;
 
   // --- Keyboard ---------------------------------------------------------

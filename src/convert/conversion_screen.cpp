@@ -44,6 +44,7 @@ constexpr KeyBinding<PanelAction> kPanelKeys[] = {
     {kKeyAltP, PanelAction::kReport},
     {kKeyEsc, PanelAction::kLeave, "Esc, Left", "back to the grid"},
     {kKeyLeft, PanelAction::kLeave},
+    {kKeyF1, PanelAction::kKeysPage},
     {kKeyRight, PanelAction::kNavigate},
     {kKeyClick, PanelAction::kNavigate},
 };
@@ -56,7 +57,11 @@ bool ClickedItem(const MouseEvent& mouse, int count) {
 
 }  // namespace
 
-KeyNotes PanelKeyNotes() { return NotesOf(kPanelKeys); }
+KeySections ConversionScreen::KeysOfScreen() const {
+  return {PanelKeySection(), CellEditorKeySection()};
+}
+
+KeySection PanelKeySection() { return {"Conversion screen", NotesOf(kPanelKeys)}; }
 
 void ConversionScreen::BeginPass() {
   if (clicked_item_ > 0) SelectItem(clicked_item_);
@@ -124,6 +129,7 @@ Outcome ConversionScreen::Take(const ScreenEvent& event) {
   const std::string key = UpperCase(event.key);
   const int16_t code = KeyCodeOf(key);
   const PanelAction action = key.empty() ? MouseActionOf(event.mouse) : ActionOfKey(code);
+  if (action == PanelAction::kKeysPage) return Outcome::KeysPage();
   if (key.empty()) {
     switch (action) {
       case PanelAction::kNone:

@@ -31,7 +31,7 @@ struct ScreenOpening {
 };
 
 // The conversion screen's lines of the keys page.
-KeyNotes PanelKeyNotes();
+KeySection PanelKeySection();
 
 // What a key or the mouse stands for on the conversion screen; the kind's start keys and
 // letters come after its key map.
@@ -48,6 +48,7 @@ enum class PanelAction {
   kInverse,
   kCopy,
   kReport,
+  kKeysPage,
   kLetter,  // a letter that selects its item, where the kind takes letters so
   kInput,   // a start key of the kind: input mode on the selected item
 };
@@ -78,6 +79,8 @@ class ConversionScreen : public InteractiveScreen {
   // The cell editor has closed: its value is taken, or refused (the arithmetic-error trap:
   // a tone, and the cell opens again).
   Outcome Resume(InteractiveScreen& closed) override;
+  // Its keys and those of the cell it opens.
+  KeySections KeysOfScreen() const override;
   ConversionExit exit() const { return exit_; }
 
  private:

@@ -56,7 +56,7 @@ constexpr KeyBinding<GridAction> kGridKeys[] = {
     {kKeyEnter, GridAction::kOpen, "Enter, Space", "open the category"},
     {kKeySpace, GridAction::kOpen},
     {kKeySlash, GridAction::kFindUnit, "/", "find a unit by name"},
-    {kKeyF1, GridAction::kKeysPage, "F1", "this page"},
+    {kKeyF1, GridAction::kKeysPage, "F1", "keys (every screen)"},
     {kKeyAltF, GridAction::kNextFormat, "Alt+F", "next display format"},
     {kKeyAltP, GridAction::kReport, "Alt+P", "table to VARKO.OUT"},
     {kKeyEsc, GridAction::kQuit, "Esc", "end the program"},
@@ -72,7 +72,7 @@ GridAction GridActionOfKey(int16_t code) {
 
 }  // namespace
 
-KeyNotes GridKeyNotes() { return NotesOf(kGridKeys); }
+KeySection GridKeySection() { return {"Category grid", NotesOf(kGridKeys)}; }
 
 std::optional<Outcome> CategoryGrid::Trap(const RunError& error) {
   // Drawing a preview or writing a report raises none (a value that cannot be shown is a
@@ -251,10 +251,11 @@ Outcome CategoryGrid::Resume(InteractiveScreen& closed) {
     }
     return Outcome::Stay();
   }
-  // The keys page or the unit finder: the home screen again. The unit chosen opens its
-  // category with that unit selected.
+  // The unit finder: the home screen again. The unit chosen opens its category with that
+  // unit selected. The keys page gave the screen back as it was.
   const auto* finder = dynamic_cast<const UnitFinder*>(&closed);
-  const std::optional<UnitEntry> unit = finder ? finder->chosen() : std::nullopt;
+  if (finder == nullptr) return Outcome::Stay();
+  const std::optional<UnitEntry> unit = finder->chosen();
   if (unit) current() = unit->category;
   RedrawHome();
   if (!unit) return Outcome::Stay();

@@ -46,7 +46,8 @@ enum class FinderAction {
   kDeleteBefore,
   kClear,
   kOpen,
-  kLeave
+  kLeave,
+  kKeysPage,
 };
 
 constexpr KeyBinding<FinderAction> kFinderKeys[] = {
@@ -61,6 +62,7 @@ constexpr KeyBinding<FinderAction> kFinderKeys[] = {
     {kKeyEsc, FinderAction::kLeave, "Esc", "back to the grid"},
     {kKeyBackspace, FinderAction::kDeleteBefore},
     {kKeyCtrlY, FinderAction::kClear},
+    {kKeyF1, FinderAction::kKeysPage},
 };
 
 FinderAction FinderActionOf(int16_t code) {
@@ -88,7 +90,7 @@ std::string CountText(size_t count) {
 
 }  // namespace
 
-KeyNotes FinderKeyNotes() { return NotesOf(kFinderKeys); }
+KeySection FinderKeySection() { return {"Unit finder (/)", NotesOf(kFinderKeys)}; }
 
 FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units, std::string_view key) {
   const int16_t code = KeyCodeOf(key);
@@ -121,6 +123,7 @@ FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units, std::
       break;
     case FinderAction::kOpen:
     case FinderAction::kLeave:
+    case FinderAction::kKeysPage:
       break;
     case FinderAction::kType:
       // A character: control codes and Del are no part of a name.
@@ -183,6 +186,7 @@ Outcome UnitFinder::Handle(const ScreenEvent& event) {
     console_.HideCursor();
     return Outcome::Close();
   }
+  if (action == FinderAction::kKeysPage) return Outcome::KeysPage();
   if (action == FinderAction::kOpen) {
     if (!view_.found.empty()) return Choose(view_.selected);
     PlayErrorTone(console_);

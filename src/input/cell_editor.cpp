@@ -163,7 +163,7 @@ int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allow
 
 }  // namespace
 
-KeyNotes CellEditorKeyNotes() { return NotesOf(kEditKeys); }
+KeySection CellEditorKeySection() { return {"Typing a value", NotesOf(kEditKeys)}; }
 
 LineEdit::LineEdit(Console& console, int row, int col, int length, std::string_view initial,
                    std::string_view allowed)

@@ -19,7 +19,7 @@
 namespace varko {
 
 // The cell editor's lines of the keys page.
-KeyNotes CellEditorKeyNotes();
+KeySection CellEditorKeySection();
 
 // What the kind of the open category asks of the cell editor.
 struct CellRequest {

@@ -116,7 +116,7 @@ class ScreenStack {
         Push(std::move(outcome.opened));
         return true;
       case Next::kKeysPage:
-        if (keys_page_) Push(keys_page_());
+        if (keys_page_) Push(keys_page_(Top().KeysOfScreen()));
         return true;
       case Next::kClose:
         Pop();

@@ -11,6 +11,7 @@
 
 #include "console/console.h"
 #include "console/run_error.h"
+#include "input/key_map.h"
 #include "input/screen_event.h"
 #include "shared/color_scheme.h"
 
@@ -23,7 +24,7 @@ enum class Next {
   kWait,      // it took nothing: wait on, the pass goes on
   kStay,      // it stays on top: a new pass begins
   kOpen,      // the screen given opens over it
-  kKeysPage,  // the keys page opens over it
+  kKeysPage,  // the keys page of it opens over it
   kClose,     // it closes; the screen below goes on
   kQuit,      // every screen closes
 };
@@ -63,6 +64,9 @@ class InteractiveScreen {
   // was open does not act on the screen below after it closes.
   virtual bool ReadsMouse() const { return true; }
   virtual Outcome Handle(const ScreenEvent& event) = 0;
+  // What the keys page it opens (F1) shows: its own key map's part, and those of the
+  // screens it opens that take its keys meanwhile. None: the keys of every screen.
+  virtual KeySections KeysOfScreen() const { return {}; }
   // The screen this one opened has closed (and is gone after this call).
   virtual Outcome Resume(InteractiveScreen& /*closed*/) { return Outcome::Stay(); }
   // A run-time error raised on this screen or on one opened over it: the outcome, where
@@ -70,8 +74,8 @@ class InteractiveScreen {
   virtual std::optional<Outcome> Trap(const RunError& /*error*/) { return std::nullopt; }
 };
 
-// Makes the keys page (F1).
-using KeysPageMaker = std::function<std::unique_ptr<InteractiveScreen>()>;
+// Makes the keys page (F1) of the screen on top, from what its KeysOfScreen gives.
+using KeysPageMaker = std::function<std::unique_ptr<InteractiveScreen>(KeySections)>;
 
 // Runs `bottom` and the screens it opens until it closes. Every screen that opens or comes
 // back to the top ignores the buttons held then, so a press acts in one screen only; a

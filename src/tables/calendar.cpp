@@ -56,7 +56,16 @@ void Redraw(Console& console, const ColorScheme& colors, const CalendarMonths& m
 }
 
 // What a key or a button held down stands for in the calendar.
-enum class CalendarAction { kNone, kLeave, kLeaveViewer, kEarlier, kLater, kYearBack, kYearOn };
+enum class CalendarAction {
+  kNone,
+  kLeave,
+  kLeaveViewer,
+  kEarlier,
+  kLater,
+  kYearBack,
+  kYearOn,
+  kKeysPage,
+};
 
 constexpr KeyBinding<CalendarAction> kCalendarKeys[] = {
     {kKeyUp, CalendarAction::kEarlier, "Up, Down", "four months back/on"},
@@ -65,6 +74,7 @@ constexpr KeyBinding<CalendarAction> kCalendarKeys[] = {
     {kKeyPgDn, CalendarAction::kYearOn},
     {kKeyEsc, CalendarAction::kLeave, "Esc, Left", "back to the menu"},
     {kKeyLeft, CalendarAction::kLeave},
+    {kKeyF1, CalendarAction::kKeysPage},
 };
 
 // A button held on the menu leaves (on its first entry the viewer, after a pause); on the
@@ -83,7 +93,7 @@ CalendarAction MouseActionOf(const MouseEvent& mouse) {
 
 }  // namespace
 
-KeyNotes CalendarKeyNotes() { return NotesOf(kCalendarKeys); }
+KeySection CalendarKeySection() { return {"Calendar", NotesOf(kCalendarKeys)}; }
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
@@ -179,6 +189,7 @@ Outcome CalendarPage::Handle(const ScreenEvent& event) {
       by_key ? ActionOfKey(kCalendarKeys, KeyCodeOf(event.key), CalendarAction::kNone)
              : MouseActionOf(event.mouse);
   if (!by_key && action == CalendarAction::kNone) return Outcome::Wait();
+  if (action == CalendarAction::kKeysPage) return Outcome::KeysPage();
   if (action == CalendarAction::kLeaveViewer) {
     exit_ = PageExit::kLeaveViewer;
     return Outcome::Close(kLeavePause);
