@@ -265,6 +265,40 @@ TEST(CopyValue, AltCCopiesTheSelectedValueAsShown) {
   }
 }
 
+// While the copy's mark stands, a row's letter copies that row's value as shown instead of
+// selecting it, and the mark stands again; the typed value and the selection stay. Any
+// other key ends it, and a letter selects again.
+TEST(CopyValue, ARowsLetterCopiesThatRowWhileTheMarkStands) {
+  struct Case {
+    const char* name;
+    std::string grid_key;
+    std::vector<std::string> keys;
+    std::vector<std::string> copied;
+    int selected;
+    std::string title_end;  // columns 72..80
+  };
+  const Case cases[] = {
+      {"another row", "l", {"12\r", kAltC, "b"}, {"12", "12000"}, 1, "<COPIED> "},
+      {"row after row", "l", {"12\r", kAltC, "B", "A"}, {"12", "12000", "12"}, 1, "<COPIED> "},
+      {"a letter past the rows", "l", {"12\r", kAltC, "C"}, {"12"}, 1, "KELDRAN  "},
+      {"after another key", "l", {"12\r", kAltC, kDown, "A"}, {"12"}, 1, "KELDRAN  "},
+      {"the hexadecimal row's letters",
+       "n",
+       {"DFF\r", kAltC, "A"},
+       {"FF", "11111111"},
+       4,
+       "<COPIED> "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::BuiltinScreen screen(c.grid_key, c.keys);
+    screen.RunToEnd();
+    EXPECT_EQ(screen.console.copied(), c.copied);
+    EXPECT_EQ(screen.parts.conversion.selected_item, c.selected);
+    EXPECT_EQ(screen.console.Text(1, 72, 80), c.title_end);
+  }
+}
+
 // Where the terminal is not known to take the clipboard, the mark says only that the
 // copy was sent.
 TEST(CopyValue, SentWhereTheTerminalIsNotKnownToTakeIt) {

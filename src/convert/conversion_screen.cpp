@@ -40,8 +40,9 @@ constexpr KeyBinding<PanelAction> kPanelKeys[] = {
     {kKeysOfARule, PanelAction::kInput, "+ - * / ^", "work on the value"},
     {kKeyAltF, PanelAction::kNextFormat, "Alt+F, Alt+I", "format, reciprocal"},
     {kKeyAltI, PanelAction::kInverse},
-    {kKeyAltC, PanelAction::kCopy, "Alt+C, Alt+P", "copy; table to file"},
+    {kKeyAltC, PanelAction::kCopy, "Alt+C, Alt+P", "copy; print table"},
     {kKeyAltP, PanelAction::kReport},
+    {kKeysOfARule, PanelAction::kCopy, "Alt+C, then A, B..", "copy that row"},
     {kKeyEsc, PanelAction::kLeave, "Esc, Left", "back to the grid"},
     {kKeyLeft, PanelAction::kLeave},
     {kKeyF1, PanelAction::kKeysPage},
@@ -121,14 +122,27 @@ PanelAction ConversionScreen::MouseActionOf(const MouseEvent& mouse) const {
 
 Outcome ConversionScreen::Handle(const ScreenEvent& event) {
   refusal_.clear();  // the first pass's click sounds its tone alone
-  return WithRefusal(Take(event));
+  Outcome outcome = WithRefusal(Take(event));
+  // While the copy's mark stands, a row's letter copies that row.
+  if (outcome.next != Next::kWait) {
+    copying_ = outcome.mark == kCopiedMarker || outcome.mark == kSentMarker;
+  }
+  return outcome;
+}
+
+// The row a letter names while the copy's mark stands, else 0.
+int ConversionScreen::RowToCopy(int16_t code) const {
+  return copying_ && code >= 'A' && code < 'A' + Count() ? code - 'A' + 1 : 0;
 }
 
 Outcome ConversionScreen::Take(const ScreenEvent& event) {
   // Keys are taken upper-cased: a letter selects its item either way.
   const std::string key = UpperCase(event.key);
   const int16_t code = KeyCodeOf(key);
-  const PanelAction action = key.empty() ? MouseActionOf(event.mouse) : ActionOfKey(code);
+  const int row_to_copy = key.empty() ? 0 : RowToCopy(code);
+  const PanelAction action = row_to_copy > 0 ? PanelAction::kCopy
+                             : key.empty()   ? MouseActionOf(event.mouse)
+                                             : ActionOfKey(code);
   if (action == PanelAction::kKeysPage) return Outcome::KeysPage();
   if (key.empty()) {
     switch (action) {
@@ -165,7 +179,8 @@ Outcome ConversionScreen::Take(const ScreenEvent& event) {
   shown_ = {state_.input_text, state_.value_entered};
   // Alt+C copies and changes nothing else: the rows keep showing what was copied.
   const std::optional<bool> copied =
-      action == PanelAction::kCopy ? CopySelectedValue() : std::optional<bool>();
+      action == PanelAction::kCopy ? CopyValue(row_to_copy > 0 ? row_to_copy : state_.selected_item)
+                                   : std::optional<bool>();
   if (action == PanelAction::kReport) return Report();
   if (action != PanelAction::kCopy) state_.value_entered = false;
   state_.inverse_display = action == PanelAction::kInverse;
@@ -194,13 +209,13 @@ Outcome ConversionScreen::Take(const ScreenEvent& event) {
   return action == PanelAction::kLeave ? Outcome::Close() : Outcome::Stay();
 }
 
-// Puts the selected row's value, as its cell shows it and without blanks, into the
+// Puts the row's value, as its cell shows it and without blanks, into the
 // clipboard: whether the terminal is known to take it. The error tone where the row
 // shows no value (nullopt then).
-std::optional<bool> ConversionScreen::CopySelectedValue() {
+std::optional<bool> ConversionScreen::CopyValue(int item) {
   std::string shown;
-  if (state_.selected_item <= static_cast<int>(values_.size())) {
-    shown = values_[state_.selected_item - 1];
+  if (item <= static_cast<int>(values_.size())) {
+    shown = values_[item - 1];
     shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
   }
   if (shown.empty()) {

@@ -99,7 +99,8 @@ class ConversionScreen : public InteractiveScreen {
   Outcome Take(const ScreenEvent& event);
   void Refuse(std::string_view mark);
   Outcome WithRefusal(Outcome outcome);
-  std::optional<bool> CopySelectedValue();
+  int RowToCopy(int16_t code) const;
+  std::optional<bool> CopyValue(int item);
   Outcome StartInputMode(int16_t key);
   Outcome Edit(bool reopened);
   Outcome Reopen(std::string_view mark);
@@ -117,6 +118,7 @@ class ConversionScreen : public InteractiveScreen {
   int clicked_item_;       // until the first pass has selected it
   int16_t input_key_ = 0;  // the key that opened input mode
   std::string refusal_;    // the word of the tone this event sounded
+  bool copying_ = false;   // the copy's mark stands: a row's letter copies that row
   Shown shown_{state_.input_text, state_.value_entered};
   ConversionExit exit_ = ConversionExit::kToGrid;
 };

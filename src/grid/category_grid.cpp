@@ -57,8 +57,8 @@ constexpr KeyBinding<GridAction> kGridKeys[] = {
     {kKeySpace, GridAction::kOpen},
     {kKeySlash, GridAction::kFindUnit, "/", "find a unit by name"},
     {kKeyF1, GridAction::kKeysPage, "F1", "keys (every screen)"},
-    {kKeyAltF, GridAction::kNextFormat, "Alt+F", "next display format"},
-    {kKeyAltP, GridAction::kReport, "Alt+P", "table to VARKO.OUT"},
+    {kKeyAltF, GridAction::kNextFormat, "Alt+F, Alt+P", "format; print table"},
+    {kKeyAltP, GridAction::kReport},
     {kKeyEsc, GridAction::kQuit, "Esc", "end the program"},
     {kKeyClick, GridAction::kPointAt},
 };
