@@ -54,6 +54,7 @@ TEST(PreselectCategory, MatchesStartThenInside) {
   catalog.categories[5].name = "Length           ";
   catalog.categories[6].name = "Angle            ";
   catalog.categories[7].name = "Mass/Weight      ";
+  catalog.last_category = 7;
   struct Case {
     const char* word;
     int expected;
@@ -62,10 +63,23 @@ TEST(PreselectCategory, MatchesStartThenInside) {
   for (const Case& c : cases) EXPECT_EQ(PreselectCategory(catalog, c.word), c.expected) << c.word;
 }
 
+// Every category, past the grid's cells too: the command line finds its categories so.
+TEST(PreselectCategory, FindsCategoriesPastTheGridsCells) {
+  UnitCatalog catalog;
+  catalog.categories.resize(kGridCells + 5);
+  catalog.categories[5].name = "Length           ";
+  catalog.categories[kGridCells + 4].name = "Ladder           ";
+  catalog.last_category = kGridCells + 4;
+  EXPECT_EQ(PreselectCategory(catalog, "LAD"), kGridCells + 4);
+  EXPECT_EQ(PreselectCategory(catalog, "DDE"), kGridCells + 4);
+  EXPECT_EQ(PreselectCategory(catalog, "L"), 5);
+}
+
 TEST(PreselectCategory, FirstPassWinsOverEarlierInsideMatch) {
   UnitCatalog catalog;
   catalog.categories[5].name = "Angle of LEN     ";
   catalog.categories[6].name = "Length           ";
+  catalog.last_category = 6;
   EXPECT_EQ(PreselectCategory(catalog, "LEN"), 6);
 }
 
@@ -137,7 +151,12 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"Speed search by letter", 42, {"c", "c"}, 6},
                       KeyCase{"Speed search finds World Time", 42, {"w"}, 4},
                       KeyCase{"Speed search without a match stays", 42, {"q"}, 1},
-                      KeyCase{"Alt F keeps the highlight", 42, {kAltF}, 1}),
+                      KeyCase{"Alt F keeps the highlight", 42, {kAltF}, 1},
+                      // More categories than the grid's cells: the highlight stays on them.
+                      KeyCase{"PgDn past the cells", 49, {kPgDn}, 46},
+                      KeyCase{"Up from the first past the cells", 49, {kUp}, 46},
+                      KeyCase{"Down from the last cell", 49, {kPgDn, kDown}, 1},
+                      KeyCase{"Right from the first column's end", 49, {kEnd, kRight}, 46}),
     testing::CaseName());
 
 TEST(Grid, DrawsCellsWithTheirColoursAndHighlight) {
@@ -153,6 +172,30 @@ TEST(Grid, DrawsCellsWithTheirColoursAndHighlight) {
   EXPECT_EQ(c.AttrAt(3, 1), 11);           // built in: 11 on 0
   EXPECT_EQ(c.AttrAt(4, 1), 4 * 16 + 14);  // highlighted: 14 on 4
   EXPECT_EQ(c.AttrAt(7, 1), 3);            // file category: 3 on 0
+}
+
+// The categories past the grid's cells are drawn nowhere, not over the panel beside it.
+TEST(Grid, MoreCategoriesThanCellsDrawTheCellsAlone) {
+  AppFixture app;
+  app.WriteUnits(ManyCategories(49));
+  app.console.Key(kPgDn);
+  EXPECT_EQ(app.Run(), -1);
+  const ScriptConsole& c = app.console;
+  EXPECT_EQ(c.Text(25, 19, 35), "C42              ");
+  EXPECT_EQ(c.AttrAt(25, 19), 4 * 16 + 14);  // highlighted
+  for (int row = 3; row <= 25; ++row)
+    EXPECT_EQ(c.Text(row, 37, 39), row == 3 ? "A  " : "   ") << row;  // C42's one unit
+}
+
+// A command word that names a category past the grid's cells leaves the highlight on the
+// first cell.
+TEST(Grid, ACommandWordPastTheCellsHighlightsTheFirst) {
+  AppFixture app;
+  app.WriteUnits(ManyCategories(49));
+  app.console.set_command_tail("C49");
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.parts.selection.current_category, kViewTablesRow);
+  EXPECT_EQ(app.console.AttrAt(3, 1), 4 * 16 + 14);
 }
 
 TEST(Grid, MonochromeHighlightIsBlackOnLightGrey) {

@@ -135,6 +135,39 @@ TEST_F(Conversion, SelectionKeysAndLetters) {
   }
 }
 
+// A category of more units than the panel has rows shows its first 23, and the keys,
+// letters and clicks select among those; the rows below the panel are never drawn over
+// its last.
+TEST(ManyUnits, ThePanelShowsAndSelectsTheRowsItHas) {
+  std::string units = "*  Many\n";
+  for (int i = 1; i <= 40; ++i) units += std::to_string(i) + " u" + std::to_string(i) + "\n";
+  units += "*\n";
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    int selected;
+  } cases[] = {
+      {"the preview", {}, 0},
+      {"End", {"\r", kEnd}, 23},
+      {"Up from the first", {"\r", kUp}, 23},
+      {"Down from the last shown", {"\r", kEnd, kDown}, 1},
+      {"the last letter shown", {"\r", "w"}, 23},
+      {"a letter past the rows shown", {"\r", "x"}, 1},
+  };
+  for (const Case& k : cases) {
+    AppFixture app;
+    app.WriteUnits(units);
+    app.console.set_command_tail("MANY");
+    for (const std::string& key : k.keys) app.console.Key(key);
+    EXPECT_EQ(app.Run(), -1) << k.what;
+    EXPECT_EQ(app.console.Text(25, 37, 37), "W") << k.what;
+    EXPECT_EQ(app.console.Text(25, 54, 57), "u23 ") << k.what;
+    if (k.selected == 0) continue;
+    EXPECT_EQ(app.parts.conversion.selected_item, k.selected) << k.what;
+    EXPECT_EQ(app.console.AttrAt(k.selected + 2, 39), 0x4E) << k.what;
+  }
+}
+
 TEST_F(Conversion, TypicalUseTypesAValueThenAnOperation) {
   pending = {kDown, kDown};
   Open("LEN", "12\r*3\r");

@@ -71,7 +71,7 @@ Converter::Converter(Console& console, const UnitCatalog& units, DisplayFormat f
       units_(units),
       settings_{MakeColorScheme(false), format},
       raw_(raw),
-      names_(kCategoryRows) {}
+      names_(units.categories.size()) {}
 
 const std::vector<UnitNames>& Converter::NamesOf(int category) {
   std::vector<UnitNames>& names = names_[category];
@@ -274,7 +274,7 @@ std::string Converter::NearestUnits(const std::string& word) {
 const std::vector<UnitChoice>& Converter::WholeChoices(const std::string& word) {
   const auto kept = whole_choices_.find(word);
   if (kept != whole_choices_.end()) return kept->second;
-  std::vector<UnitChoice> choices(kCategoryRows);
+  std::vector<UnitChoice> choices(units_.categories.size());
   for (int row = kViewTablesRow + 1; row <= units_.last_category && !word.empty(); ++row)
     choices[row] = ChooseUnit(word, NamesOf(row), kWhole);
   return whole_choices_.emplace(word, std::move(choices)).first->second;

@@ -72,7 +72,7 @@ class Checker {
           Add(header, "a header on the last line starts no category", false);
       } else if (category > room_) {
         Add(header,
-            "category " + Number(category) + ": a file holds " + Number(room_) +
+            "category " + Number(category) + ": a file holds at most " + Number(room_) +
                 " categories, so it is not read",
             false);
       } else {
@@ -117,7 +117,7 @@ class Checker {
       if (units > kMaxItems) {
         Add(i,
             "unit " + Number(units) + " of " + (name.empty() ? "the category" : name) +
-                ": a category holds " + Number(kMaxItems) + " units, so it is not read",
+                ": a category holds at most " + Number(kMaxItems) + " units, so it is not read",
             false);
         continue;
       }

@@ -59,7 +59,8 @@ void ConversionScreen::BeginPass() {
   values_ = kind_.RedrawValues(console_, view_, state_);
 }
 
-int ConversionScreen::Count() const { return kind_.ItemCount(view_); }
+// The items the panel shows: a category of more units shows its first rows.
+int ConversionScreen::Count() const { return std::min(kind_.ItemCount(view_), kPanelRows); }
 
 void ConversionScreen::SelectItem(int item) {
   if (item == state_.selected_item) return;
@@ -225,7 +226,8 @@ ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const U
                                    MouseState& mouse, ConversionState& state,
                                    const ScreenOpening& opening) {
   const CategoryView view{catalog, selection.current_category, settings};
-  const int chosen = opening.chosen_item;
+  // An item past the panel's rows (the unit finder finds every unit) opens the first.
+  const int chosen = opening.chosen_item <= kPanelRows ? opening.chosen_item : 1;
   state.input_text = "1";
   state.selected_item = chosen > 0 ? chosen : 1;
   kind.Enter(console, chosen > 0 ? chosen : opening.clicked_item > 0 ? opening.clicked_item : 1);

@@ -1,5 +1,6 @@
 #include "convert/file_kind.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -95,7 +96,8 @@ int FileKind::ItemCount(const CategoryView& view) const {
 void FileKind::DrawPreview(Console& console, const CategoryView& view) {
   const Category& category = view.catalog.categories[view.category];
   const ColorScheme& colors = view.settings.colors;
-  const int count = ItemCount(view);
+  // The panel's rows: a category of more units shows its first.
+  const int count = std::min(ItemCount(view), kPanelRows);
   for (int i = 1; i <= count; ++i) {
     SetColor(console, colors, ColorRole::kNormalText);
     ShowValue(console, ItemRow(i), kValueCol, kUnitCell,
@@ -135,7 +137,8 @@ RowValues FileKind::RedrawValues(Console& console, const CategoryView& view,
   if (values.empty()) return values;
   const ColorScheme& colors = view.settings.colors;
   SetColor(console, colors, ColorRole::kNormalText);
-  for (int i = 1; i <= static_cast<int>(values.size()); ++i) {
+  const int rows = std::min(static_cast<int>(values.size()), kPanelRows);
+  for (int i = 1; i <= rows; ++i) {
     console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(values[i - 1]);
   }

@@ -1,5 +1,6 @@
 #include "grid/category_grid.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -80,6 +81,9 @@ GridExit CategoryGrid::Run() {
     try {
       if (first) {
         first = false;
+        // The highlight stands on the grid's cells: a category past them (the command
+        // word may name one) leaves it on the first.
+        if (current() > kGridCells) current() = kViewTablesRow;
         Draw();
       }
       DrawCell(current(), true);
@@ -111,6 +115,8 @@ CategoryView CategoryGrid::View() const {
 }
 
 void CategoryGrid::DrawCell(int category, bool highlighted) {
+  // A category past the grid's cells (the unit finder opens one) has no cell to draw.
+  if (category > kGridCells) return;
   const ColorScheme& colors = settings_.colors;
   if (highlighted) {
     SetColor(console_, colors, ColorRole::kHighlight);
@@ -126,7 +132,7 @@ void CategoryGrid::DrawCell(int category, bool highlighted) {
 void CategoryGrid::DrawPreview() { DrawCategoryPanel(console_, kinds_.Of(current()), View()); }
 
 void CategoryGrid::Draw() {
-  for (int category = 1; category <= kLastCategoryRow; ++category) DrawCell(category, false);
+  for (int category = 1; category <= kGridCells; ++category) DrawCell(category, false);
   if (current() != kViewTablesRow) DrawPreview();
 }
 
@@ -157,7 +163,8 @@ GridAction CategoryGrid::MouseActionOf(const MouseState& mouse) const {
 
 void CategoryGrid::MoveHighlight(GridAction action, const MouseState& mouse) {
   int& c = current();
-  const int last = catalog_.last_category;
+  // The highlight stays on the grid's cells.
+  const int last = std::min(catalog_.last_category, kGridCells);
   switch (action) {
     case GridAction::kPointAt: {
       if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow && mouse.row <= kRows) {
@@ -260,11 +267,21 @@ void CategoryGrid::FindUnit() {
   const std::optional<UnitEntry> unit =
       RunUnitFinder(console_, settings_.colors, catalog_, EveryUnit(catalog_, kinds_), mouse_);
   console_.IgnoreHeldButtons();
-  if (unit) current() = unit->category;
+  if (!unit) {
+    RedrawHome();
+    return;
+  }
+  // A category past the grid's cells opens as any other, and the highlight comes back to
+  // the cell it left.
+  const int highlighted = current();
+  current() = unit->category;
   RedrawHome();
-  if (!unit) return;
   DrawCell(current(), true);
   Open({unit->item, 0});
+  if (current() <= kGridCells) return;
+  current() = highlighted;
+  SetColor(console_, settings_.colors, ColorRole::kNormalText);
+  DrawPreview();
 }
 
 void CategoryGrid::Open(const ScreenOpening& opening) {
@@ -285,10 +302,10 @@ int PreselectCategory(const UnitCatalog& catalog, std::string_view command_tail)
   if (command_tail.empty()) return kViewTablesRow;
   const std::string word = UpperCase(command_tail);
   // "View Tables" is never pre-selected.
-  for (int row = kViewTablesRow + 1; row <= kLastCategoryRow; ++row) {
+  for (int row = kViewTablesRow + 1; row <= catalog.last_category; ++row) {
     if (UpperCase(catalog.CategoryName(row).substr(0, word.size())) == word) return row;
   }
-  for (int row = kViewTablesRow + 1; row <= kLastCategoryRow; ++row) {
+  for (int row = kViewTablesRow + 1; row <= catalog.last_category; ++row) {
     if (UpperCase(catalog.CategoryName(row)).find(word) != std::string::npos) return row;
   }
   return kViewTablesRow;
@@ -300,7 +317,7 @@ int CategoryAtCell(int col, int row) {
 }
 
 int SpeedSearch(const UnitCatalog& catalog, int current, char key) {
-  return SpeedSearch(current, kLastCategoryRow, key,
+  return SpeedSearch(current, kGridCells, key,
                      [&catalog](int row) { return std::string_view(catalog.CategoryName(row)); });
 }
 
