@@ -52,7 +52,11 @@ struct UnitCatalog {
     empty.last_category = first_file_category - 1;
     return empty;
   }
-  const std::string& CategoryName(int row) const { return categories[row].name; }
+  // Blanks for a row past the last (a page's cells after the last category).
+  const std::string& CategoryName(int row) const {
+    static const std::string blank(kCategoryNameWidth, ' ');
+    return row < static_cast<int>(categories.size()) ? categories[row].name : blank;
+  }
   // The units of a file category (none for a built-in row).
   int UnitCount(int row) const { return static_cast<int>(categories[row].units.size()); }
   // Unit 1..UnitCount(row).

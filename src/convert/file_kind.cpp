@@ -137,13 +137,20 @@ PanelCells FileKind::ShownValues(const CategoryView& view, const ConversionState
   const RowValues values = Values(view, state, now);
   PanelCells cells;
   if (values.empty()) return cells;
-  const int rows = std::min(static_cast<int>(values.size()), kPanelRows);
-  for (int i = 1; i <= rows; ++i) {
-    cells.push_back({ItemRow(i), kValueCol, values[i - 1], ColorRole::kNormalText});
+  const int count = static_cast<int>(values.size());
+  const int last_shown = std::min(count, state.first_shown + kPanelRows - 1);
+  for (int i = state.first_shown; i <= last_shown; ++i) {
+    cells.push_back({ShownRow(state, i), kValueCol, values[i - 1], ColorRole::kNormalText});
+    // The rows of a panel that scrolls show other units as it does.
+    if (count > kPanelRows) {
+      cells.push_back({ShownRow(state, i), kNameCol,
+                       PanelItemName(view.catalog.UnitOf(view.category, i).name),
+                       ColorRole::kItemName});
+    }
   }
   const int s = state.selected_item;
   cells.push_back(
-      {ItemRow(s), kValueCol, values[s - 1].substr(0, kSelectedUnitCell.width),
+      {ShownRow(state, s), kValueCol, values[s - 1].substr(0, kSelectedUnitCell.width),
        state.inverse_display ? ColorRole::kReciprocalHighlight : ColorRole::kHighlight});
   return cells;
 }
@@ -154,7 +161,7 @@ bool FileKind::IsStartKey(int16_t code) const {
 }
 
 CellRequest FileKind::InputRequest(const ConversionState& state, int16_t key) const {
-  return CellRequest{ItemRow(state.selected_item),
+  return CellRequest{ShownRow(state, state.selected_item),
                      kValueCol,
                      kCellWidth,
                      kValueCol + 1,
@@ -172,7 +179,7 @@ PanelCells FileKind::InputEnd(const CategoryView& view, const ConversionState& s
   // A long text may have run over the selected item's name.
   if (state.input_text.size() <= static_cast<size_t>(kCellWidth)) return {};
   const int s = state.selected_item;
-  return {{ItemRow(s), kNameCol, PanelItemName(view.catalog.UnitOf(view.category, s).name),
+  return {{ShownRow(state, s), kNameCol, PanelItemName(view.catalog.UnitOf(view.category, s).name),
            ColorRole::kItemName}};
 }
 

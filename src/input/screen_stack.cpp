@@ -26,7 +26,10 @@ class ScreenStack {
     }
     while (!screens_.empty()) {
       try {
-        if (begin_pass) Top().BeginPass();
+        if (begin_pass) {
+          ShowPosition();
+          Top().BeginPass();
+        }
         Outcome outcome = Top().Handle(Wait());
         if (outcome.next != Next::kWait) ShowMark(outcome.mark);
         begin_pass = Apply(std::move(outcome));
@@ -68,6 +71,21 @@ class ScreenStack {
       DrawMakerField(console_, colors_, kMakerNameCol);
     }
     marked_ = !mark.empty();
+  }
+
+  // The top screen's position over the maker's name while no mark stands there, or the
+  // maker's field again once a position has gone.
+  void ShowPosition() {
+    const std::optional<std::string> position = Top().Position();
+    if (marked_ || !position) return;
+    if (!position->empty()) {
+      SetColor(console_, colors_, ColorRole::kTitle);
+      console_.SetCursor(kTitleRow, kMakerNameCol);
+      console_.WriteText((*position + std::string(kPositionWidth, ' ')).substr(0, kPositionWidth));
+    } else if (positioned_) {
+      DrawMakerField(console_, colors_, kMakerNameCol);
+    }
+    positioned_ = !position->empty();
   }
 
   // Whether a new pass begins.
@@ -147,8 +165,9 @@ class ScreenStack {
   std::vector<InteractiveScreen*> screens_;
   std::vector<std::unique_ptr<InteractiveScreen>> owned_;
   std::unique_ptr<InteractiveScreen> closed_;
-  MouseState last_poll_;  // the mouse as the last pass without a key polled it
-  bool marked_ = false;   // a mark stands over the maker's name
+  MouseState last_poll_;     // the mouse as the last pass without a key polled it
+  bool marked_ = false;      // a mark stands over the maker's name
+  bool positioned_ = false;  // a position does
 };
 
 }  // namespace
