@@ -20,6 +20,7 @@ constexpr const char* kUnderlineCursor = "\x1B[4 q";  // steady underline: overw
 constexpr const char* kReverseIndex = "\x1BM";
 constexpr const char* kResetMargins = "\x1B[s";  // with mode 69 on: full width again
 constexpr const char* kResetRegion = "\x1B[r";   // the whole screen again, cursor home
+constexpr const char* kEraseToEnd = "\x1B[K";    // EL; ECH is CSI n X. Neither moves the cursor.
 // Reprinting the unchanged cells of a gap beats a cursor move only for a few cells.
 constexpr int kMaxReprint = 4;
 
@@ -63,6 +64,21 @@ bool Fits(const Cell& cell, int style, RenderOptions options) {
   if (own == style) return true;
   return style >= 0 && IsBlank(cell, options) &&
          BackgroundLook(own, options) == BackgroundLook(style, options);
+}
+
+// The style with its background look (BackgroundLook) replaced by `look`.
+int WithBackground(int style, int look, RenderOptions options) {
+  if (options.color) return (style & ~0x70) | (look << 4);
+  return (style & ~kReverse) | look;
+}
+
+// True when an erase in a style of background look `look` leaves blanks of that look. A
+// terminal that erases with the background in force fills in the style's own; any other
+// may fill in the default rendition or the background in force (many that do are not
+// described so), so only a look both give is relied on: none in colour, where every cell
+// names its background, and in monochrome a blank without reverse video.
+bool ErasesTo(int look, RenderOptions options) {
+  return options.color ? options.erases_with_background : look == 0;
 }
 
 // True when the terminal shows the two cells alike.
@@ -213,29 +229,103 @@ bool Shows(const TerminalView& view, int row, int col, const Cell& wanted, Rende
   return view.cells_known && !view.stale[i] && LooksSame(view.cells[i], wanted, options);
 }
 
+// Draws (r, c) as the screen has it: the cursor moved there, the attributes set, the glyph.
+void DrawCell(std::string& out, const Screen& screen, int r, int c, RenderOptions options,
+              TerminalView& view) {
+  const Cell& cell = screen.at(r, c);
+  if (view.row != r || view.col != c) out += Move(screen, view, r, c, options);
+  if (!Fits(cell, view.style, options)) {
+    int style = StyleOf(cell.attr, options);
+    out += Sgr(view.style, style, options);
+    view.style = style;
+  }
+  AppendGlyph(out, cell, options);
+  view.cells[Index(r, c)] = cell;
+  view.stale[Index(r, c)] = false;
+  view.row = r;
+  // After column 80 the cursor waits to wrap on an 80-column terminal and stands in
+  // column 81 on a wider one: which, is not known.
+  view.col = c == kCols ? 0 : c + 1;
+}
+
+// Blanks (r, c) to (r, last), all of one look, by erasing: the cursor moved there, the
+// attributes set where those in force do not erase to that look, then EL where the row's
+// blanks reach column 80 of an 80-column terminal (end: the run's last blank), else ECH.
+// The cursor stays at (r, c). False, and nothing done, where the look cannot be erased to.
+bool EraseCells(std::string& out, const Screen& screen, int r, int c, int last, int end,
+                RenderOptions options, TerminalView& view) {
+  const Cell& cell = screen.at(r, c);
+  const int look = BackgroundLook(StyleOf(cell.attr, options), options);
+  if (!ErasesTo(look, options)) return false;
+  // Of the style only the background counts: the rest stays as it is.
+  const int style =
+      view.style >= 0 ? WithBackground(view.style, look, options) : StyleOf(cell.attr, options);
+  if (view.row != r || view.col != c) out += Move(screen, view, r, c, options);
+  if (style != view.style) {
+    out += Sgr(view.style, style, options);
+    view.style = style;
+  }
+  if (end == kCols && options.cols == kCols) {
+    out += kEraseToEnd;
+    last = end;
+  } else {
+    out += Relative(last - c + 1, 'X');
+  }
+  for (int i = c; i <= last; ++i) {
+    view.cells[Index(r, i)] = screen.at(r, i);
+    view.stale[Index(r, i)] = false;
+  }
+  view.row = r;
+  view.col = c;
+  return true;
+}
+
 // Every cell the terminal does not show yet, row by row from the top (or, upward, from
-// the bottom), each row from the left.
+// the bottom), each row from the left. A run of blanks of one look is printed or erased,
+// whichever costs less with the move to the row's next cell to draw.
 std::string DrawCells(const Screen& screen, RenderOptions options, TerminalView& view,
                       bool upward) {
   std::string out;
+  auto shows = [&](int r, int c) { return Shows(view, r, c, screen.at(r, c), options); };
   for (int i = 0; i < options.rows; ++i) {
     int r = upward ? options.rows - i : 1 + i;
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = screen.at(r, c);
-      if (Shows(view, r, c, cell, options)) continue;
-      if (view.row != r || view.col != c) out += Move(screen, view, r, c, options);
-      if (!Fits(cell, view.style, options)) {
-        int style = StyleOf(cell.attr, options);
-        out += Sgr(view.style, style, options);
-        view.style = style;
+      if (shows(r, c)) continue;
+      if (!IsBlank(cell, options)) {
+        DrawCell(out, screen, r, c, options, view);
+        continue;
       }
-      AppendGlyph(out, cell, options);
-      view.cells[Index(r, c)] = cell;
-      view.stale[Index(r, c)] = false;
-      view.row = r;
-      // After column 80 the cursor waits to wrap on an 80-column terminal and stands in
-      // column 81 on a wider one: which, is not known.
-      view.col = c == kCols ? 0 : c + 1;
+      // The run: its last blank and the last one the terminal does not show yet.
+      int end = c, last = c;
+      while (end < kCols && LooksSame(screen.at(r, end + 1), cell, options)) {
+        ++end;
+        if (!shows(r, end)) last = end;
+      }
+      int next = end + 1;
+      while (next <= kCols && shows(r, next)) ++next;
+      // Either way the run's cells end up shown, so only the cursor and the attributes
+      // differ: each way starts from those now and is costed with the move onward.
+      const int row = view.row, col = view.col, style = view.style;
+      std::string printed;
+      for (int p = c; p <= last; ++p) {
+        if (!shows(r, p)) DrawCell(printed, screen, r, p, options, view);
+      }
+      const int printed_col = view.col, printed_style = view.style;
+      size_t printed_cost = printed.size();
+      if (next <= kCols) printed_cost += Move(screen, view, r, next, options).size();
+      view.row = row, view.col = col, view.style = style;
+      std::string erased;
+      bool erasable = EraseCells(erased, screen, r, c, last, end, options, view);
+      size_t erased_cost = erased.size();
+      if (erasable && next <= kCols) erased_cost += Move(screen, view, r, next, options).size();
+      if (erasable && erased_cost < printed_cost) {
+        out += erased;
+      } else {
+        out += printed;
+        view.row = r, view.col = printed_col, view.style = printed_style;
+      }
+      c = end;
     }
   }
   view.cells_known = true;

@@ -99,6 +99,7 @@ TerminalConsole::TerminalConsole(std::string command_tail, int input_fd, int out
   terminal_ = LookUpTerminal(term);
   color_ = WantsColor(std::getenv("NO_COLOR"), term, terminal_.colors);
   options_.color = color_;
+  options_.erases_with_background = terminal_.erases_with_background;
 }
 
 TerminalConsole::~TerminalConsole() { Finish(); }
@@ -235,7 +236,10 @@ void TerminalConsole::CheckSize() {
   bool known = ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0;
   const int rows = known ? FittedRows(size.ws_col, size.ws_row) : kRows;
   too_small_ = rows == 0;
-  if (!too_small_) options_.rows = rows;
+  if (!too_small_) {
+    options_.rows = rows;
+    options_.cols = known ? size.ws_col : kCols;
+  }
   redraw_ = true;
   if (too_small_) {
     std::string notice = "\x1B[m\x1B[2J\x1B[?25l";
