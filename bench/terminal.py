@@ -97,7 +97,9 @@ class Screen:
         return "".join(g for g, _ in self.cells[row - 1][col - 1:col - 1 + width])
 
     def blank(self):
-        return (" ", (39, self.style[1], False, False, False))  # the background in force
+        """What an erase leaves, as xterm erases: the background in force (bce), the rest
+        of the rendition not."""
+        return (" ", (39, self.style[1], False, False, False))
 
     def feed(self, data):
         for m in _SEQUENCE.finditer(data.decode("utf-8", "replace")):
@@ -254,10 +256,11 @@ class Screen:
 
 
 def changed_cells(before, after):
-    """Cells that look different: a blank shows only its background."""
+    """Cells that look different: a blank (a space or a no-break space) shows only its
+    background."""
     def look(cell):
         glyph, style = cell
-        if glyph == " ":
+        if glyph in (" ", "\u00a0"):
             return (" ", None if style is None else (style[1], style[4]))
         return cell
     return sum(look(a) != look(b) for ra, rb in zip(before, after) for a, b in zip(ra, rb))

@@ -463,7 +463,7 @@ TEST(RendererTest, SendsOnlyWhatChangedTheCheapestWay) {
        "\x1B[H\x1B[93;44mA\x1B[CC"},
       {"row start", kColor, {{2, 1, 'x', 7}}, "\x1B[2Hx"},
       {"same row", kColor, {{25, 1, 'z', 7}}, "\rz"},
-      {"down and back", kColor, {{3, 10, 'A', 7}, {4, 10, 'B', 7}}, "\x1B[3;10HA\x1B[B\bB"},
+      {"down and back", kColor, {{3, 10, 'A', 7}, {4, 10, 'B', 7}}, "\x1B[3;10HA\n\bB"},
       {"after column 80", kColor, {{5, 80, 'x', 7}, {6, 1, 'y', 7}}, "\x1B[5;80Hx\r\ny"},
       {"after column 80, column 3",
        kColor,
@@ -593,11 +593,11 @@ TEST(RendererTest, ScrollsWithTheTerminalWhereItIsCheaper) {
       {"whole rows up", false, false, true, false,
        "\x1B[3;25r\x1B[25H\n\x1B[r\x1B[25H" + std::string(25, ' ') + "new row" + rest_of_row},
       {"whole rows down", false, false, false, false,
-       "\x1B[3;25r\x1B[3H\x1BM\x1B[r\r\n\n" + std::string(25, ' ') + "new row" + rest_of_row},
+       "\x1B[3;25r\x1B[3H\x1BM\x1B[r\n\n" + std::string(25, ' ') + "new row" + rest_of_row},
       {"page up, margins, erasing", true, true, true, true,
        "\x1B[3r\x1B[26;80s\x1B[S\x1B[s\x1B[r\x1B[25;26Hnew row\x1B[K"},
       {"whole rows down, erasing", false, false, false, true,
-       "\x1B[3;25r\x1B[3H\x1BM\x1B[r\r\n\n\x1B[25X\x1B[26Gnew row\x1B[K"},
+       "\x1B[3;25r\x1B[3H\x1BM\x1B[r\n\n\x1B[25X\x1B[26Gnew row\x1B[K"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -618,6 +618,49 @@ TEST(RendererTest, ScrollsWithTheTerminalWhereItIsCheaper) {
     screen.WriteText("new row");
     std::string out = RenderChanges(screen, options, view);
     EXPECT_EQ(out, c.bytes);
+    term.Feed(out);
+    ASSERT_NO_FATAL_FAILURE(ExpectShows(term, screen, options));
+  }
+}
+
+// Rows that take turns between two styles are drawn style by style, each set once; runs
+// that stand under one another are drawn column by column, straight down.
+TEST(RendererTest, DrawsStyleByStyleAndColumnByColumnWhereThatIsShorter) {
+  struct Column {
+    int col;
+    std::string text;
+    uint8_t attr;
+    std::string style;  // the SGR that sets it after the one before
+  };
+  struct Case {
+    const char* name;
+    std::vector<Column> columns;  // each written in rows 3 to 25
+  };
+  const Case cases[] = {
+      {"two styles", {{10, "12345", 0x0B, "\x1B[96m"}, {30, "abcde", 0x0A, "\x1B[92m"}}},
+      {"one style", {{10, "1", 0x07, ""}, {30, "2", 0x07, ""}}},
+  };
+  const RenderOptions options;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen screen;
+    TerminalView view;
+    FakeTerminal term(kCols);
+    term.Feed(RenderFull(screen, options, view));
+    std::string expected;
+    for (const Column& column : c.columns) {
+      expected += "\x1B[3;" + std::to_string(column.col) + "H" + column.style + column.text;
+      const std::string back =
+          column.text.size() == 1 ? "\b" : "\x1B[" + std::to_string(column.text.size()) + "D";
+      for (int r = 3; r <= kRows; ++r) {
+        screen.Locate(r, column.col);
+        screen.set_attr(column.attr);
+        screen.WriteText(column.text);
+        if (r > 3) expected += "\n" + back + column.text;
+      }
+    }
+    std::string out = RenderChanges(screen, options, view);
+    EXPECT_EQ(out, expected);
     term.Feed(out);
     ASSERT_NO_FATAL_FAILURE(ExpectShows(term, screen, options));
   }

@@ -208,11 +208,19 @@ std::string Move(const Screen& screen, const TerminalView& view, int row, int co
   if (col > 1) consider(vertical + "\r" + Relative(col - 1, 'C'));
   consider(vertical + kCsi + std::to_string(col) + 'G');
   if (view.col > 0) {
+    // Line feeds keep the column (output goes out as sent), where it is known: a cursor
+    // waiting to wrap is not taken down by them alike on every terminal.
+    std::vector<std::string> verticals = {vertical};
+    if (down > 0) verticals.push_back(Repeat("\n", down));
     int right = col - view.col;
-    if (right == 0) consider(vertical);
-    if (right > 0) consider(vertical + Relative(right, 'C'));
-    if (right < 0) consider(vertical + Relative(-right, 'D'));
-    if (right < 0 && right >= -kMaxReprint) consider(vertical + Repeat("\b", -right));
+    for (const std::string& v : verticals) {
+      if (right == 0) consider(v);
+      if (right > 0) consider(v + Relative(right, 'C'));
+      if (right < 0) consider(v + Relative(-right, 'D'));
+      if (right < 0 && right >= -kMaxReprint) consider(v + Repeat("\b", -right));
+      if (col == 1) consider(v + "\r");
+      consider(v + kCsi + std::to_string(col) + 'G');
+    }
     if (right > 0 && down == 0) {
       std::string again = Reprint(screen, view, col, options);
       if (!again.empty()) consider(std::move(again));
@@ -251,12 +259,13 @@ void DrawCell(std::string& out, const Screen& screen, int r, int c, RenderOption
 // Blanks (r, c) to (r, last), all of one look, by erasing: the cursor moved there, the
 // attributes set where those in force do not erase to that look, then EL where the row's
 // blanks reach column 80 of an 80-column terminal (end: the run's last blank), else ECH.
-// The cursor stays at (r, c). False, and nothing done, where the look cannot be erased to.
-bool EraseCells(std::string& out, const Screen& screen, int r, int c, int last, int end,
-                RenderOptions options, TerminalView& view) {
+// The cursor stays at (r, c); the cells are left to the caller. Returns the last column
+// erased; 0, and nothing done, where the look cannot be erased to.
+int EraseCells(std::string& out, const Screen& screen, int r, int c, int last, int end,
+               RenderOptions options, TerminalView& view) {
   const Cell& cell = screen.at(r, c);
   const int look = BackgroundLook(StyleOf(cell.attr, options), options);
-  if (!ErasesTo(look, options)) return false;
+  if (!ErasesTo(look, options)) return 0;
   // Of the style only the background counts: the rest stays as it is.
   const int style =
       view.style >= 0 ? WithBackground(view.style, look, options) : StyleOf(cell.attr, options);
@@ -271,61 +280,156 @@ bool EraseCells(std::string& out, const Screen& screen, int r, int c, int last, 
   } else {
     out += Relative(last - c + 1, 'X');
   }
-  for (int i = c; i <= last; ++i) {
-    view.cells[Index(r, i)] = screen.at(r, i);
-    view.stale[Index(r, i)] = false;
-  }
   view.row = r;
   view.col = c;
-  return true;
+  return last;
 }
 
-// Every cell the terminal does not show yet, row by row from the top (or, upward, from
-// the bottom), each row from the left. A run of blanks of one look is printed or erased,
-// whichever costs less with the move to the row's next cell to draw.
-std::string DrawCells(const Screen& screen, RenderOptions options, TerminalView& view,
-                      bool upward) {
-  std::string out;
-  auto shows = [&](int r, int c) { return Shows(view, r, c, screen.at(r, c), options); };
-  for (int i = 0; i < options.rows; ++i) {
-    int r = upward ? options.rows - i : 1 + i;
+// The cells of row r that pending(r, c) names, from the left. A run of blanks of one
+// look is printed or erased, whichever costs less with the move to the row's next cell to
+// draw.
+template <typename Pending>
+void DrawRow(std::string& out, const Screen& screen, RenderOptions options, TerminalView& view,
+             int r, const Pending& pending) {
+  for (int c = 1; c <= kCols; ++c) {
+    const Cell& cell = screen.at(r, c);
+    if (!pending(r, c)) continue;
+    if (!IsBlank(cell, options)) {
+      DrawCell(out, screen, r, c, options, view);
+      continue;
+    }
+    // The run: its last blank and the last one still to draw.
+    int end = c, last = c;
+    while (end < kCols && LooksSame(screen.at(r, end + 1), cell, options)) {
+      ++end;
+      if (pending(r, end)) last = end;
+    }
+    int next = end + 1;
+    while (next <= kCols && !pending(r, next)) ++next;
+    // Each way starts from the cursor and the attributes now and is costed with the move
+    // onward; the cells it draws, all in the erase's reach, end up shown either way.
+    const int row = view.row, col = view.col, style = view.style;
+    std::string printed;
+    for (int p = c; p <= last; ++p) {
+      if (pending(r, p)) DrawCell(printed, screen, r, p, options, view);
+    }
+    const int printed_col = view.col, printed_style = view.style;
+    size_t printed_cost = printed.size();
+    if (next <= kCols) printed_cost += Move(screen, view, r, next, options).size();
+    view.row = row, view.col = col, view.style = style;
+    std::string erased;
+    const int erased_last = EraseCells(erased, screen, r, c, last, end, options, view);
+    size_t erased_cost = erased.size();
+    if (erased_last && next <= kCols) erased_cost += Move(screen, view, r, next, options).size();
+    if (erased_last && erased_cost < printed_cost) {
+      out += erased;
+      for (int i = c; i <= erased_last; ++i) {
+        view.cells[Index(r, i)] = screen.at(r, i);
+        view.stale[Index(r, i)] = false;
+      }
+    } else {
+      out += printed;
+      view.row = r, view.col = printed_col, view.style = printed_style;
+    }
+    c = end;
+  }
+}
+
+// The orders the cells are drawn in: the rows from the top or from the bottom; or style
+// by style (StylePasses), which sets each style once where the rows take turns with a few.
+enum class Order { kDown, kUp, kByStyle };
+
+// The style each cell still to draw is drawn in when drawing style by style (its own; a
+// blank's, the first of the same background look another cell needs, so the blank goes
+// with it), -1 for the others; and those styles in the order they first come.
+struct StylePasses {
+  std::array<int, kRows * kCols> style;
+  std::vector<int> order;
+};
+
+StylePasses PassesOf(const Screen& screen, RenderOptions options, const TerminalView& view) {
+  StylePasses passes;
+  passes.style.fill(-1);
+  auto add = [&passes](int style) {
+    if (std::find(passes.order.begin(), passes.order.end(), style) == passes.order.end()) {
+      passes.order.push_back(style);
+    }
+  };
+  std::vector<int> blanks;
+  for (int r = 1; r <= options.rows; ++r) {
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = screen.at(r, c);
-      if (shows(r, c)) continue;
-      if (!IsBlank(cell, options)) {
-        DrawCell(out, screen, r, c, options, view);
-        continue;
-      }
-      // The run: its last blank and the last one the terminal does not show yet.
-      int end = c, last = c;
-      while (end < kCols && LooksSame(screen.at(r, end + 1), cell, options)) {
-        ++end;
-        if (!shows(r, end)) last = end;
-      }
-      int next = end + 1;
-      while (next <= kCols && shows(r, next)) ++next;
-      // Either way the run's cells end up shown, so only the cursor and the attributes
-      // differ: each way starts from those now and is costed with the move onward.
-      const int row = view.row, col = view.col, style = view.style;
-      std::string printed;
-      for (int p = c; p <= last; ++p) {
-        if (!shows(r, p)) DrawCell(printed, screen, r, p, options, view);
-      }
-      const int printed_col = view.col, printed_style = view.style;
-      size_t printed_cost = printed.size();
-      if (next <= kCols) printed_cost += Move(screen, view, r, next, options).size();
-      view.row = row, view.col = col, view.style = style;
-      std::string erased;
-      bool erasable = EraseCells(erased, screen, r, c, last, end, options, view);
-      size_t erased_cost = erased.size();
-      if (erasable && next <= kCols) erased_cost += Move(screen, view, r, next, options).size();
-      if (erasable && erased_cost < printed_cost) {
-        out += erased;
+      if (Shows(view, r, c, cell, options)) continue;
+      if (IsBlank(cell, options)) {
+        blanks.push_back(Index(r, c));
       } else {
-        out += printed;
-        view.row = r, view.col = printed_col, view.style = printed_style;
+        passes.style[Index(r, c)] = StyleOf(cell.attr, options);
+        add(StyleOf(cell.attr, options));
       }
-      c = end;
+    }
+  }
+  const size_t styled = passes.order.size();
+  for (int i : blanks) {
+    const int own = StyleOf(screen.at(i / kCols + 1, i % kCols + 1).attr, options);
+    const int look = BackgroundLook(own, options);
+    auto with = std::find_if(passes.order.begin(), passes.order.begin() + styled,
+                             [&](int style) { return BackgroundLook(style, options) == look; });
+    passes.style[i] = with != passes.order.begin() + styled ? *with : own;
+    add(passes.style[i]);
+  }
+  return passes;
+}
+
+// The cells of one style still to draw, its runs of cells column by column (from the
+// left, each column's from the top), or else its rows from the top, whichever is shorter:
+// the first goes straight down where runs stand under one another.
+std::string DrawStyle(const Screen& screen, RenderOptions options, TerminalView& view,
+                      const StylePasses& passes, int style) {
+  auto pending_in = [&](const TerminalView& v) {
+    return [&passes, &screen, &v, options, style](int r, int c) {
+      return passes.style[Index(r, c)] == style && !Shows(v, r, c, screen.at(r, c), options);
+    };
+  };
+  struct Run {
+    int row, first, last;
+  };
+  std::vector<Run> runs;
+  const auto pending = pending_in(view);
+  for (int r = 1; r <= options.rows; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      if (!pending(r, c)) continue;
+      runs.push_back({r, c, c});
+      while (c < kCols && pending(r, c + 1)) runs.back().last = ++c;
+    }
+  }
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const Run& a, const Run& b) { return a.first < b.first; });
+  TerminalView by_columns = view;
+  std::string columns;
+  const auto column_pending = pending_in(by_columns);
+  for (const Run& run : runs) {
+    DrawRow(columns, screen, options, by_columns, run.row,
+            [&](int r, int c) { return c >= run.first && c <= run.last && column_pending(r, c); });
+  }
+  std::string rows;
+  TerminalView by_rows = view;
+  const auto row_pending = pending_in(by_rows);
+  for (int r = 1; r <= options.rows; ++r) DrawRow(rows, screen, options, by_rows, r, row_pending);
+  view = columns.size() < rows.size() ? by_columns : by_rows;
+  return columns.size() < rows.size() ? columns : rows;
+}
+
+// Every cell the terminal does not show yet, in the order given.
+std::string DrawCells(const Screen& screen, RenderOptions options, TerminalView& view,
+                      Order order) {
+  std::string out;
+  if (order == Order::kByStyle) {
+    const StylePasses passes = PassesOf(screen, options, view);
+    for (int style : passes.order) out += DrawStyle(screen, options, view, passes, style);
+  } else {
+    auto pending = [&](int r, int c) { return !Shows(view, r, c, screen.at(r, c), options); };
+    for (int i = 0; i < options.rows; ++i) {
+      DrawRow(out, screen, options, view, order == Order::kUp ? options.rows - i : 1 + i, pending);
     }
   }
   view.cells_known = true;
@@ -413,14 +517,14 @@ std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalV
     view.cursor = 0;
   }
   TerminalView drawn = view;
-  std::string cells = DrawCells(screen, options, drawn, false);
+  std::string cells = DrawCells(screen, options, drawn, Order::kDown);
   if (cells.size() > kScrollWorthBytes) {
-    // The terminal's own scroll where it makes the update cheaper, then the rows drawn
-    // from the bottom up where that needs fewer moves and attribute changes.
-    auto try_update = [&](const Scroll& scroll, bool upward) {
+    // The terminal's own scroll where it makes the update cheaper, then the cells drawn
+    // in another order where that needs fewer moves and attribute changes.
+    auto try_update = [&](const Scroll& scroll, Order order) {
       TerminalView tried = view;
       std::string bytes = scroll.lines ? ScrollBytes(scroll, options, tried) : "";
-      bytes += DrawCells(screen, options, tried, upward);
+      bytes += DrawCells(screen, options, tried, order);
       if (bytes.size() >= cells.size()) return false;
       cells = std::move(bytes);
       drawn = tried;
@@ -428,9 +532,10 @@ std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalV
     };
     Scroll best;
     for (const Scroll& scroll : ScrollsToTry(screen, view, options)) {
-      if (try_update(scroll, false)) best = scroll;
+      if (try_update(scroll, Order::kDown)) best = scroll;
     }
-    try_update(best, true);
+    try_update(best, Order::kUp);
+    try_update(best, Order::kByStyle);
   }
   view = drawn;
   out += cells;
