@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/command_line.h"
+#include "console/input_wait.h"
 #include "console/mouse_tracker.h"
 #include "key_strings.h"
 
