@@ -16,7 +16,7 @@ if [ "$profile" = test ] || [ "$profile" = deb ]; then
   packages+=(dpkg-dev debhelper build-essential)
 fi
 if [ "$profile" = test ]; then
-  packages+=(libgtest-dev tmux screen faketime units lintian mandoc xterm xvfb xdotool xfonts-base)
+  packages+=(libgtest-dev tmux screen faketime units lintian mandoc xterm xvfb xdotool x11-apps xfonts-base)
 fi
 if [ "$profile" = fuzz ]; then
   # libFuzzer's runtime ships per clang version: take the one of the clang that is there,
