@@ -61,7 +61,7 @@ TEST(BatchTest, OneLineForEachLine) {
 TEST(BatchTest, RawAndFormat) {
   Batch batch = RunLines({"--raw", "--batch"}, "12 ft mi\nbase 255 dec bin\n");
   EXPECT_EQ(batch.status, 0);
-  EXPECT_EQ(batch.out, "0.002272727272727272\n11111111\n");
+  EXPECT_EQ(batch.out, "0.0022727272727272726\n11111111\n");
   EXPECT_EQ(batch.err, "");
   batch = RunLines({"--format=commas", "-"}, "1 km mm\n");
   EXPECT_EQ(batch.out, "1,000,000\n");

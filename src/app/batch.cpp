@@ -30,7 +30,7 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
       try {
         const ConversionWords conversion = ReadConversionWords(words);
         if (!conversion.error.empty()) throw CommandLineRefusal(conversion.error);
-        value = converter.Value(conversion);
+        value = converter.Value(words);
         // Said once, as it holds for every line of that category.
         const std::string caveat = converter.Caveat();
         if (!caveat.empty() && !caveat_said) {

@@ -1,8 +1,11 @@
 #include "builtin/world_time.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "console/run_error.h"
+#include "input/blanks.h"
 #include "input/characters.h"
 #include "input/keys.h"
 #include "shared/screen_layout.h"
@@ -74,10 +77,10 @@ void WorldTimeKind::DrawPreview(Console& console, const CategoryView& view) {
   const ColorScheme& colors = view.settings.colors;
   const ZoneTexts texts = ZoneTextsAt(zones_, InstantOf(console.Now()), 1);
   for (int i = 1; i <= kZoneCount; ++i) {
-    console.SetColor(colors.normal_text, 0);
+    SetColor(console, colors, ColorRole::kNormalText);
     console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(texts[i - 1]);
-    console.SetColor(colors.unit_text, 0);
+    SetColor(console, colors, ColorRole::kItemName);
     console.SetCursor(ItemRow(i), kNameCol);
     console.WriteText(std::string(kZones[i - 1].text).substr(0, kNameWidth));
   }
@@ -86,7 +89,7 @@ void WorldTimeKind::DrawPreview(Console& console, const CategoryView& view) {
 
 void WorldTimeKind::DrawDataMark(Console& console, const CategoryView& view, UtcInstant now) const {
   if (ZonesWithoutData(zones_, now).empty()) return;
-  console.SetColor(view.settings.colors.highlight_text, view.settings.colors.title_background);
+  SetColor(console, view.settings.colors, ColorRole::kTitle);
   console.SetCursor(kTitleRow, kNoZoneDataCol);
   console.WriteText(kNoZoneDataMark);
 }
@@ -122,9 +125,9 @@ RowValues WorldTimeKind::RedrawValues(Console& console, const CategoryView& view
   const RowValues values = Values(view, state, now);
   for (int i = 1; i <= kZoneCount; ++i) {
     if (i == s) {
-      console.SetColor(colors.highlight_text, colors.highlight_background);
+      SetColor(console, colors, ColorRole::kHighlight);
     } else {
-      console.SetColor(colors.normal_text, 0);
+      SetColor(console, colors, ColorRole::kNormalText);
     }
     console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(values[i - 1] + " ");
@@ -157,7 +160,7 @@ void WorldTimeKind::BeforeInput(ConversionState& state) {
 }
 
 void WorldTimeKind::AfterInput(Console& console, const CategoryView& view, ConversionState& state) {
-  console.SetColor(view.settings.colors.normal_text, 0);
+  SetColor(console, view.settings.colors, ColorRole::kNormalText);
   console.SetCursor(ItemRow(state.selected_item), kValueCol + kCellWidth);
   console.WriteText("  ");
   time_input_ = TimeInputText(ReadTimeInput(state.input_text));
@@ -195,9 +198,20 @@ std::string WorldTimeKind::ItemName(const CategoryView&, int item) const {
 // A zone is named by its row's number: its name holds no word to go by.
 std::vector<std::string> WorldTimeKind::ItemWords(int item) const { return {std::to_string(item)}; }
 
-// Its places, for a word that begins one of them (japan).
+// Its text, for a word that begins one of its places, and each place and city whole, for
+// the command line without a category (12:00 japan, 9:00 tokyo, 8:00 new york).
 std::vector<std::string> WorldTimeKind::ItemNames(int item) const {
-  return {kZones[item - 1].text};
+  const Zone& zone = kZones[item - 1];
+  std::vector<std::string> names = {zone.text};
+  for (std::string_view list : {std::string_view(zone.text), std::string_view(zone.cities)}) {
+    if (list.front() == '(') list.remove_prefix(list.find(") ") + 2);  // "(G.M.T.) Spain"
+    while (!list.empty()) {
+      const size_t comma = std::min(list.find(','), list.size());
+      names.push_back(TrimBlanks(list.substr(0, comma)));
+      list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+  }
+  return names;
 }
 
 std::string WorldTimeKind::ItemDetail(int item) const { return kZones[item - 1].place; }
