@@ -2,7 +2,8 @@
 
 Session starts a process on a new 80 x 25 pseudo-terminal and reads what it draws.
 Screen applies those bytes to an 80 x 25 grid of cells, knowing the sequences a
-renderer may send (cursor moves, SGR, erase, scroll regions, left/right margins), so a
+renderer may send (cursor moves, SGR, erase, insert and delete characters, scroll
+regions, left/right margins), so a
 benchmark can count the cells a key changed and check what the terminal shows."""
 
 import fcntl
@@ -222,6 +223,12 @@ class Screen:
         elif final == "X":
             for c in range(self.col, min(COLS, self.col + first)):
                 self.cells[self.row][c] = self.blank()
+        elif final in "@P":  # insert or delete characters: the rest of the row moves
+            row, n = self.cells[self.row], min(first, COLS - self.col)
+            if final == "@":
+                row[self.col:] = [self.blank()] * n + row[self.col:COLS - n]
+            else:
+                row[self.col:] = row[self.col + n:] + [self.blank()] * n
         elif final == "r":
             self.top = (numbers[0] or 1) - 1
             self.bottom = (numbers[1] if len(numbers) > 1 and numbers[1] else ROWS) - 1

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <regex>
 
 #include "console/cp437.h"
 
@@ -32,11 +33,12 @@ enum class Erase { kDefault, kInForce };
 
 // A terminal of `width` columns and `height` rows (23 or more) that knows only what the
 // renderer may send:
-// CUP, CUU/CUD/CUF/CUB, CHA, ED 2, EL 0, ECH, SGR, cursor show/hide/shape, CR, LF, BS,
-// UTF-8 text, and for its own scroll a scroll region, left and right margins (when it has
+// CUP, CUU/CUD/CUF/CUB, CHA, ED 2, EL 0, ECH, ICH, DCH, SGR, cursor show/hide/shape, CR,
+// LF, BS, UTF-8 text, and for its own scroll a scroll region, left and right margins (when it has
 // them), line feed at the region's bottom, reverse index at its top and SU/SD; with the
 // pending wrap of a real terminal at its last column. Anything else fails the test, and
-// so does an erase right of column 80 or while a wrap is pending.
+// so does an erase right of column 80 or while a wrap is pending, and an insert or delete
+// on a terminal wider than 80 columns (it would move cells past column 80).
 class FakeTerminal {
  public:
   explicit FakeTerminal(int width, bool margins = false, int height = kRows,
@@ -194,8 +196,8 @@ class FakeTerminal {
     }
     const bool wrap_pending = wrap_;
     wrap_ = false;
-    if ((final == 'K' || final == 'X') && wrap_pending) {
-      ADD_FAILURE() << "erase with a pending wrap differs between terminals";
+    if ((final == 'K' || final == 'X' || final == '@' || final == 'P') && wrap_pending) {
+      ADD_FAILURE() << "erase, insert or delete with a pending wrap differs between terminals";
     }
     switch (final) {
       case 'H':
@@ -228,6 +230,10 @@ class FakeTerminal {
       case 'X':
         EraseRow(first);
         break;
+      case '@':
+      case 'P':
+        ShiftRow(final == '@' ? first : -first);
+        break;
       case 'm':
         for (int p : n) Sgr(p);
         break;
@@ -248,6 +254,27 @@ class FakeTerminal {
     for (int c = col_; c < col_ + n && c <= width_; ++c) {
       glyphs_[(row_ - 1) * width_ + c - 1] = U' ';
       styles_[(row_ - 1) * width_ + c - 1] = Erased();
+    }
+  }
+
+  // Inserts n cells at the cursor (deletes -n), the rest of the row moved; what comes in
+  // is not relied on.
+  void ShiftRow(int n) {
+    if (width_ != kCols) ADD_FAILURE() << "cells moved past column 80";
+    if (scrolling_set()) ADD_FAILURE() << "a row shifted while a scroll region is set";
+    auto row = glyphs_.begin() + (row_ - 1) * width_;
+    auto styles = styles_.begin() + (row_ - 1) * width_;
+    const int from = col_ - 1, k = std::min(std::abs(n), width_ - from);
+    if (n > 0) {
+      std::copy_backward(row + from, row + width_ - k, row + width_);
+      std::copy_backward(styles + from, styles + width_ - k, styles + width_);
+      std::fill(row + from, row + from + k, kFilledIn);
+      std::fill(styles + from, styles + from + k, Style{});
+    } else {
+      std::copy(row + from + k, row + width_, row + from);
+      std::copy(styles + from + k, styles + width_, styles + from);
+      std::fill(row + width_ - k, row + width_, kFilledIn);
+      std::fill(styles + width_ - k, styles + width_, Style{});
     }
   }
 
@@ -330,10 +357,10 @@ void ExpectShows(const FakeTerminal& term, const Screen& screen, RenderOptions o
 }
 
 // Random runs of text and of blanks in random colours, random scrolls of parts of the
-// screen, the cursor shown and hidden: after every update, terminals of 80 x 25 and
-// 100 x 30, with and without left and right margins, show exactly the model; terminals of
-// 80 x 24 and 80 x 23 show its rows down to theirs, and nothing is drawn or scrolled
-// below. A renderer told that the terminal erases with the background in force is run on
+// screen, texts grown or shrunk in their rows, the cursor shown and hidden: after every update,
+// terminals of 80 x 25 and 100 x 30, with and without left and right margins, show exactly the
+// model; terminals of 80 x 24 and 80 x 23 show its rows down to theirs, and nothing is drawn or
+// scrolled below. A renderer told that the terminal erases with the background in force is run on
 // one that does; one told nothing, on terminals that erase either way.
 TEST(RendererTest, TerminalShowsTheModelAfterEveryUpdate) {
   struct Config {
@@ -389,7 +416,8 @@ TEST(RendererTest, TerminalShowsTheModelAfterEveryUpdate) {
       term.Feed(RenderFull(screen, options, view));
       ASSERT_NO_FATAL_FAILURE(ExpectShows(term, screen, options));
       size_t bytes = 0, changed = 0;
-      int scrolled = 0;
+      int scrolled = 0, shifted = 0;
+      const std::regex kShift("\x1B\\[[0-9]*[@P]");
       for (int round = 0; round < 150; ++round) {
         Screen before = screen;
         if (random() % 2) {
@@ -407,6 +435,18 @@ TEST(RendererTest, TerminalShowsTheModelAfterEveryUpdate) {
             text.resize(std::min<size_t>(text.size(), kCols + 1 - screen.col()));
           screen.WriteText(text);
         }
+        // A text in a row grown or shrunk by a few characters, the rest of the row moved.
+        if (blank_random() % 3 == 0) {
+          const int r = 1 + blank_random() % kRows, at = 1 + blank_random() % 60;
+          const int by = 1 + blank_random() % 6;
+          const bool grown = blank_random() % 2;
+          Screen moved = screen;
+          for (int c = at; c <= kCols; ++c) {
+            const int from = grown ? c - by : c + by;
+            moved.at(r, c) = from >= at && from <= kCols ? screen.at(r, from) : Cell{'+', 0x1E};
+          }
+          screen = moved;
+        }
         switch (random() % 3) {
           case 0:
             screen.HideCursor();
@@ -423,10 +463,14 @@ TEST(RendererTest, TerminalShowsTheModelAfterEveryUpdate) {
         std::string out = RenderChanges(screen, options, view);
         bytes += out.size();
         scrolled += out.find("\x1B[r") != std::string::npos;
+        shifted += std::regex_search(out, kShift);
         term.Feed(out);
         ASSERT_NO_FATAL_FAILURE(ExpectShows(term, screen, options)) << "round " << round;
       }
       EXPECT_GE(scrolled, options.margins ? 30 : 5) << "the terminal's own scroll was used";
+      if (width == kCols) {
+        EXPECT_GE(shifted, 5) << "rows were shifted sideways";
+      }
       if (options.color && options.utf8) {
         EXPECT_LE(static_cast<double>(bytes) / changed, 6.0);
       }
@@ -663,6 +707,49 @@ TEST(RendererTest, DrawsStyleByStyleAndColumnByColumnWhereThatIsShorter) {
     EXPECT_EQ(out, expected);
     term.Feed(out);
     ASSERT_NO_FATAL_FAILURE(ExpectShows(term, screen, options));
+  }
+}
+
+// Names that grew or shrank by a letter in many rows, the rest of each row the same:
+// the rest is moved sideways by inserting or deleting characters (on an 80-column
+// terminal; on a wider one cells would move past column 80), which costs less than
+// drawing it again.
+TEST(RendererTest, ShiftsRowsSidewaysWhereTextGrewOrShrank) {
+  struct Case {
+    const char* name;
+    std::string before, after;
+    const char* shift;  // the final byte of the shift sent
+  };
+  const Case cases[] = {
+      {"grown", "kel1 (Kelp unit 1 of 11)", "lum1 (Lumen unit 1 of 11)", "@"},
+      {"shrunk", "lum1 (Lumen unit 1 of 11)", "kel1 (Kelp unit 1 of 11)", "P"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string sent[2];
+    for (int width : {kCols, 100}) {
+      RenderOptions options;
+      options.cols = width;
+      Screen screen;
+      for (int r = 3; r <= 22; ++r) {
+        screen.Locate(r, 50);
+        screen.WriteText(c.before);
+      }
+      TerminalView view;
+      FakeTerminal term(width);
+      term.Feed(RenderFull(screen, options, view));
+      for (int r = 3; r <= 22; ++r) {
+        screen.Locate(r, 50);
+        screen.WriteText(c.after + " ");
+      }
+      std::string out = RenderChanges(screen, options, view);
+      term.Feed(out);
+      ASSERT_NO_FATAL_FAILURE(ExpectShows(term, screen, options));
+      sent[width == kCols ? 0 : 1] = out;
+    }
+    EXPECT_TRUE(std::regex_search(sent[0], std::regex(std::string("\x1B\\[[0-9]*") + c.shift)));
+    EXPECT_FALSE(std::regex_search(sent[1], std::regex("\x1B\\[[0-9]*[@P]")));
+    EXPECT_LT(sent[0].size(), sent[1].size());
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/render_style.h"
+#include "console/row_shift.h"
 #include "console/scroll_finder.h"
 
 namespace varko {
@@ -69,6 +70,7 @@ std::string Move(const Screen& screen, const TerminalView& view, int row, int co
   if (down > 0) vertical = Relative(down, 'B');
   if (down < 0) vertical = Relative(-down, 'A');
   if (col == 1 && down >= 0) consider("\r" + Repeat("\n", down));
+  if (col > 1 && down > 0) consider("\r" + Repeat("\n", down) + Relative(col - 1, 'C'));
   if (col == 1) consider(vertical + "\r");
   if (col > 1) consider(vertical + "\r" + Relative(col - 1, 'C'));
   consider(vertical + kCsi + std::to_string(col) + 'G');
@@ -370,6 +372,46 @@ std::string ScrollBytes(const Scroll& scroll, RenderOptions options, TerminalVie
   return out;
 }
 
+// What a row's shift is taken to cost, in cells: the move there and the ICH or DCH.
+constexpr int kShiftCost = 8;
+
+// Characters inserted or deleted in each row where that brings more cells into place than
+// it costs; only on an 80-column terminal, as on a wider one the cells would move past
+// column 80 and stay there. The view moves alike; the cells brought in are stale.
+std::string ShiftRows(const Screen& screen, RenderOptions options, TerminalView& view) {
+  std::string out;
+  if (!view.cells_known || options.cols != kCols) return out;
+  CellLooks wanted, shown;
+  for (int i = 0; i < kRows * kCols; ++i) {
+    wanted[i] = Look(screen.at(i / kCols + 1, i % kCols + 1), options);
+    shown[i] = view.stale[i] ? kUnknownLook : Look(view.cells[i], options);
+  }
+  for (int r = 1; r <= options.rows; ++r) {
+    const RowShift shift = FindRowShift(wanted, shown, r, kShiftCost);
+    if (shift.count == 0) continue;
+    if (view.row != r || view.col != shift.col) out += Move(screen, view, r, shift.col, options);
+    const int k = std::abs(shift.count);
+    out += Relative(k, shift.count > 0 ? '@' : 'P');
+    const int first = Index(r, shift.col), last = Index(r, kCols);
+    if (shift.count > 0) {
+      for (int i = last; i >= first + k; --i) {
+        view.cells[i] = view.cells[i - k];
+        view.stale[i] = view.stale[i - k];
+      }
+      for (int i = first; i < first + k; ++i) view.stale[i] = true;
+    } else {
+      for (int i = first; i <= last - k; ++i) {
+        view.cells[i] = view.cells[i + k];
+        view.stale[i] = view.stale[i + k];
+      }
+      for (int i = last - k + 1; i <= last; ++i) view.stale[i] = true;
+    }
+    view.row = r;  // neither moves the cursor
+    view.col = shift.col;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalView& view) {
@@ -384,11 +426,12 @@ std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalV
   TerminalView drawn = view;
   std::string cells = DrawCells(screen, options, drawn, Order::kDown);
   if (cells.size() > kScrollWorthBytes) {
-    // The terminal's own scroll where it makes the update cheaper, then the cells drawn
-    // in another order where that needs fewer moves and attribute changes.
-    auto try_update = [&](const Scroll& scroll, Order order) {
+    // The terminal's own scroll where it makes the update cheaper, then rows shifted
+    // sideways and the cells drawn in another order where that needs fewer bytes.
+    auto try_update = [&](const Scroll& scroll, Order order, bool shift_rows) {
       TerminalView tried = view;
       std::string bytes = scroll.lines ? ScrollBytes(scroll, options, tried) : "";
+      if (shift_rows) bytes += ShiftRows(screen, options, tried);
       bytes += DrawCells(screen, options, tried, order);
       if (bytes.size() >= cells.size()) return false;
       cells = std::move(bytes);
@@ -397,10 +440,13 @@ std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalV
     };
     Scroll best;
     for (const Scroll& scroll : ScrollsToTry(screen, view, options)) {
-      if (try_update(scroll, Order::kDown)) best = scroll;
+      if (try_update(scroll, Order::kDown, false)) best = scroll;
     }
-    try_update(best, Order::kUp);
-    try_update(best, Order::kByStyle);
+    for (bool shift_rows : {false, true}) {
+      for (Order order : {Order::kDown, Order::kUp, Order::kByStyle}) {
+        try_update(best, order, shift_rows);
+      }
+    }
   }
   view = drawn;
   out += cells;
