@@ -84,6 +84,7 @@ class Screen:
         self.cells = [[(" ", None)] * COLS for _ in range(ROWS)]
         self.row = self.col = 0
         self.wrap = False
+        self.autowrap = True
         self.style = (39, 49, False, False, False)  # fg, bg, bold, blink, reverse
         self.top, self.bottom = 0, ROWS - 1
         self.left, self.right = 0, COLS - 1
@@ -122,7 +123,7 @@ class Screen:
         self.cells[self.row][self.col] = (ch, self.style)
         edge = self.right if self._inside_columns() else COLS - 1
         if self.col == edge:
-            self.wrap = True
+            self.wrap = self.autowrap  # off: the next glyph overwrites the last column
         else:
             self.col += 1
 
@@ -177,6 +178,8 @@ class Screen:
                 if numbers == [69] and self.margins_supported:
                     self.lr_mode = final == "h"
                     self.left, self.right = 0, COLS - 1
+                if numbers == [7]:
+                    self.autowrap = final == "h"
                 return  # other modes (cursor, mouse, alternate screen) draw nothing
             if private and inter == "$" and final == "p":  # mode report request
                 state = (1 if self.lr_mode else 2) if self.margins_supported else 0

@@ -33,12 +33,12 @@ enum class Erase { kDefault, kInForce };
 
 // A terminal of `width` columns and `height` rows (23 or more) that knows only what the
 // renderer may send:
-// CUP, CUU/CUD/CUF/CUB, CHA, ED 2, EL 0, ECH, ICH, DCH, SGR, cursor show/hide/shape, CR,
-// LF, BS, UTF-8 text, and for its own scroll a scroll region, left and right margins (when it has
-// them), line feed at the region's bottom, reverse index at its top and SU/SD; with the
-// pending wrap of a real terminal at its last column. Anything else fails the test, and
-// so does an erase right of column 80 or while a wrap is pending, and an insert or delete
-// on a terminal wider than 80 columns (it would move cells past column 80).
+// CUP, CUU/CUD/CUF/CUB, CHA, ED 2, EL 0, ECH, ICH, DCH, SGR, cursor show/hide/shape,
+// autowrap on/off, CR, LF, BS, UTF-8 text, and for its own scroll a scroll region, left and right
+// margins (when it has them), line feed at the region's bottom, reverse index at its top and SU/SD;
+// with the pending wrap of a real terminal at its last column. Anything else fails the test, and so
+// does an erase right of column 80 or while a wrap is pending, and an insert or delete on a
+// terminal wider than 80 columns (it would move cells past column 80).
 class FakeTerminal {
  public:
   explicit FakeTerminal(int width, bool margins = false, int height = kRows,
@@ -122,7 +122,7 @@ class FakeTerminal {
     glyphs_[(row_ - 1) * width_ + col_ - 1] = cp;
     styles_[(row_ - 1) * width_ + col_ - 1] = style_;
     if (col_ == width_) {
-      wrap_ = true;
+      wrap_ = autowrap_;
     } else {
       ++col_;
     }
@@ -162,6 +162,10 @@ class FakeTerminal {
   void Apply(const std::string& params, const std::string& intermediates, char final) {
     if (params == "?25" && (final == 'h' || final == 'l')) {
       cursor_visible_ = final == 'h';
+      return;
+    }
+    if (params == "?7" && (final == 'h' || final == 'l')) {
+      autowrap_ = final == 'h';
       return;
     }
     std::vector<int> n = Numbers(params);
@@ -307,6 +311,7 @@ class FakeTerminal {
   int row_ = 1;
   int col_ = 1;
   bool wrap_ = false;
+  bool autowrap_ = true;  // off, a glyph in the last column leaves the cursor there
   bool cursor_visible_ = true;
   int shape_ = 0;
   int top_ = 1, bottom_ = height_, left_ = 1, right_ = width_;
@@ -508,7 +513,7 @@ TEST(RendererTest, SendsOnlyWhatChangedTheCheapestWay) {
       {"row start", kColor, {{2, 1, 'x', 7}}, "\x1B[2Hx"},
       {"same row", kColor, {{25, 1, 'z', 7}}, "\rz"},
       {"down and back", kColor, {{3, 10, 'A', 7}, {4, 10, 'B', 7}}, "\x1B[3;10HA\n\bB"},
-      {"after column 80", kColor, {{5, 80, 'x', 7}, {6, 1, 'y', 7}}, "\x1B[5;80Hx\r\ny"},
+      {"after column 80", kColor, {{5, 80, 'x', 7}, {6, 1, 'y', 7}}, "\x1B[20Ax\r\ny"},
       {"after column 80, column 3",
        kColor,
        {{5, 80, 'x', 7}, {5, 3, 'y', 7}},

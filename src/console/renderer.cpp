@@ -14,7 +14,9 @@ namespace varko {
 namespace {
 
 constexpr const char* kCsi = "\x1B[";
-constexpr const char* kClear = "\x1B[m\x1B[2J";
+// Autowrap off as well: a glyph in the last column leaves the cursor there, so where it
+// stands is always known.
+constexpr const char* kClear = "\x1B[m\x1B[2J\x1B[?7l";
 constexpr const char* kHideCursor = "\x1B[?25l";
 constexpr const char* kShowCursor = "\x1B[?25h";
 constexpr const char* kBlockCursor = "\x1B[2 q";      // steady block: insert mode
@@ -45,9 +47,8 @@ void DrawCell(std::string& out, const Screen& screen, int r, int c, RenderOption
   view.cells[Index(r, c)] = cell;
   view.stale[Index(r, c)] = false;
   view.row = r;
-  // After column 80 the cursor waits to wrap on an 80-column terminal and stands in
-  // column 81 on a wider one: which, is not known.
-  view.col = c == kCols ? 0 : c + 1;
+  // Autowrap is off: after the last column the cursor stays there.
+  view.col = std::min(c + 1, options.cols);
 }
 
 // Blanks (r, c) to (r, last), all of one look, by erasing: the cursor moved there, the

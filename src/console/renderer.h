@@ -4,8 +4,10 @@
 // when they change, and the visible cursor last. Pure: the terminal is only described,
 // never touched.
 //
-// The terminal is taken to be in raw output mode at least 80 columns wide and as high as
-// the rows drawn, the screen at its top left. Every code is drawn through the glyph table, so no
+// The terminal is taken to be in raw output mode at least 80 columns wide (as many as
+// RenderOptions::cols) and as high as the rows drawn, the screen at its top left, with
+// autowrap off from the first full draw on (the console puts it back when it gives the
+// terminal back). Every code is drawn through the glyph table, so no
 // byte of the model ever reaches the terminal as a control character.
 #pragma once
 

@@ -42,9 +42,9 @@ constexpr const char* kQuestions = "\x1B[?69$p\x1B[?1036$p\x1B[c";
 constexpr const char* kMarginsOn = "\x1B[?69h";
 constexpr int kMarginsMode = 69;
 // Margins off, mouse off, Alt as it was, cursor shape reset and shown, attributes reset,
-// alternate screen left.
+// autowrap on (the renderer turns it off), alternate screen left.
 constexpr const char* kRestoreBytes =
-    "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[?1036;1039r\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
+    "\x1B[?69l\x1B[?7h\x1B[?1002l\x1B[?1006l\x1B[?1036;1039r\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
 constexpr const char* kBell = "\a";
 constexpr char kCtrlZ[] = "\x1A";
 
