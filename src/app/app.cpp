@@ -7,6 +7,7 @@
 #include "grid/category_grid.h"
 #include "input/number_text.h"
 #include "shared/screen_layout.h"
+#include "tables/table_loader.h"
 #include "tables/table_viewer.h"
 
 namespace varko {
@@ -36,9 +37,11 @@ void ShowFileError(Console& console, const RunError& error) {
   } else {
     console.WriteLine(kInvalidMessage1);
     console.WriteLine(kInvalidMessage2);
-    // A unit file says where it went wrong.
+    // Each file says where it went wrong.
     if (const auto* unit_file = dynamic_cast<const UnitFileError*>(&error))
       console.WriteLine(kPlaceIndent + UnitFileErrorPlace(*unit_file));
+    if (const auto* table_file = dynamic_cast<const TableFileError*>(&error))
+      console.WriteLine(kPlaceIndent + TableFileErrorPlace(*table_file));
   }
 }
 

@@ -33,18 +33,21 @@ struct CheckedFile {
   UnitCatalog catalog;
 };
 
-CheckedFile Check(const std::string& path) {
+// A file the program found by itself is read only where it is trusted, as the screen
+// reads it; an empty file of added units adds nothing.
+CheckedFile Check(const std::string& path, FileTrust trust, bool added_units) {
   CheckedFile file{path, {}, true, {}};
   Kinds().NameRows(file.catalog);
   try {
-    TextReader lines = ReadTextFile(path);
+    TextReader lines = ReadTextFile(path, trust);
+    if (added_units && lines.AtEndOfFile()) return file;
     file.check = CheckUnitFile(lines, file.catalog.FileCategoryRoom());
-    TextReader again = ReadTextFile(path);
+    TextReader again = ReadTextFile(path, trust);
     LoadUnitCatalog(again, file.catalog, [](int) {});
   } catch (const RunError& error) {
     // Read, but refused by the loader: the check has said why.
     if (file.check.problems.empty() && file.check.header_lines.empty())
-      throw UnitFileError(error.code, path, file.catalog.FileCategoryRoom());
+      throw UnitFileError(error, path, file.catalog.FileCategoryRoom());
     file.loads = false;
   }
   return file;
@@ -98,13 +101,13 @@ Printout RunCheck(Console& console, const CommandLine& line) {
   std::vector<CheckedFile> files;
   try {
     if (!line.words.empty()) {
-      files.push_back(Check(line.words[0]));
+      files.push_back(Check(line.words[0], FileTrust::kAnyFile, false));
     } else {
       const DataFiles data_files = FilesOf(console);
-      files.push_back(Check(data_files.DefinitionFile("UNT")));
+      files.push_back(Check(data_files.DefinitionFile("UNT"), FileTrust::kFoundFile, false));
       const std::string added = data_files.UserFile(kAddedUnitsExtension);
       if (!added.empty()) {
-        files.push_back(Check(added));
+        files.push_back(Check(added, FileTrust::kFoundFile, true));
         AddRoomProblems(files[0], files[1]);
       }
     }

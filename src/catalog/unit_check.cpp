@@ -1,7 +1,10 @@
 #include "catalog/unit_check.h"
 
+#include <algorithm>
+#include <map>
 #include <string_view>
 
+#include "catalog/typed_names.h"
 #include "catalog/unit_catalog.h"
 #include "console/run_error.h"
 #include "input/blanks.h"
@@ -77,6 +80,7 @@ class Checker {
             false);
       } else {
         check_.header_lines.push_back(static_cast<int>(header) + 1);
+        CheckName(header);
         CheckUnits(header, next);
       }
       ++category;
@@ -107,8 +111,40 @@ class Checker {
     Add(0, "no category: a header begins with \"*\" in column 1", true);
   }
 
+  // A category named twice (case aside, as far as the grid shows names): a file of added
+  // units keeps the later, the grid shows both, and a command line takes the first.
+  void CheckName(size_t header) {
+    const std::string name = CategoryNameOf(lines_[header]);
+    const std::string key = UpperCase(TrimBlanks(std::string_view(name).substr(
+        0, std::min(name.size(), static_cast<size_t>(kCategoryNameWidth)))));
+    if (key.empty()) return;
+    const auto [first, is_new] = category_lines_.emplace(key, header + 1);
+    if (!is_new) {
+      Add(header,
+          "the category \"" + name + "\" is given twice (first at line " +
+              Number(static_cast<int>(first->second)) + ")",
+          false);
+    }
+  }
+
+  // Two units of a category with one symbol: a command line that names it cannot tell
+  // which is meant. (Long names may be shared, "US gal (gallon)" and "UK gal (gallon)":
+  // the symbols tell them apart.)
+  void CheckSymbol(size_t index, std::string_view name, std::map<std::string, size_t>& symbols) {
+    const std::string symbol = Abbreviation(name);
+    if (symbol.empty()) return;
+    const auto [first, is_new] = symbols.emplace(symbol, index + 1);
+    if (!is_new) {
+      Add(index,
+          "the unit symbol \"" + symbol + "\" is also that of line " +
+              Number(static_cast<int>(first->second)) + ": a command line cannot tell them apart",
+          false);
+    }
+  }
+
   void CheckUnits(size_t header, size_t end) {
     const std::string name = CategoryNameOf(lines_[header]);
+    std::map<std::string, size_t> symbols;
     int units = 0;
     for (size_t i = header + 1; i < end; ++i) {
       const std::string trimmed = TrimLeftBlanks(lines_[i]);
@@ -123,6 +159,8 @@ class Checker {
       }
       ++check_.units;
       CheckUnit(i, trimmed);
+      if (const size_t space = trimmed.find(' '); space != std::string::npos)
+        CheckSymbol(i, std::string_view(trimmed).substr(space), symbols);
     }
   }
 
@@ -164,6 +202,7 @@ class Checker {
 
   int room_;
   std::vector<std::string> lines_;
+  std::map<std::string, size_t> category_lines_;  // upper-cased name: its header's line
   UnitFileCheck check_;
 };
 
