@@ -2,7 +2,8 @@
 
 Session starts a process on a new 80 x 25 pseudo-terminal and reads what it draws.
 Screen applies those bytes to an 80 x 25 grid of cells, knowing the sequences a
-renderer may send (cursor moves, SGR, erase, scroll regions, left/right margins), so a
+renderer may send (cursor moves, SGR, erase, insert and delete characters, scroll
+regions, left/right margins), so a
 benchmark can count the cells a key changed and check what the terminal shows."""
 
 import fcntl
@@ -83,6 +84,7 @@ class Screen:
         self.cells = [[(" ", None)] * COLS for _ in range(ROWS)]
         self.row = self.col = 0
         self.wrap = False
+        self.autowrap = True
         self.style = (39, 49, False, False, False)  # fg, bg, bold, blink, reverse
         self.top, self.bottom = 0, ROWS - 1
         self.left, self.right = 0, COLS - 1
@@ -97,7 +99,9 @@ class Screen:
         return "".join(g for g, _ in self.cells[row - 1][col - 1:col - 1 + width])
 
     def blank(self):
-        return (" ", (39, self.style[1], False, False, False))  # the background in force
+        """What an erase leaves, as xterm erases: the background in force (bce), the rest
+        of the rendition not."""
+        return (" ", (39, self.style[1], False, False, False))
 
     def feed(self, data):
         for m in _SEQUENCE.finditer(data.decode("utf-8", "replace")):
@@ -119,7 +123,7 @@ class Screen:
         self.cells[self.row][self.col] = (ch, self.style)
         edge = self.right if self._inside_columns() else COLS - 1
         if self.col == edge:
-            self.wrap = True
+            self.wrap = self.autowrap  # off: the next glyph overwrites the last column
         else:
             self.col += 1
 
@@ -174,6 +178,8 @@ class Screen:
                 if numbers == [69] and self.margins_supported:
                     self.lr_mode = final == "h"
                     self.left, self.right = 0, COLS - 1
+                if numbers == [7]:
+                    self.autowrap = final == "h"
                 return  # other modes (cursor, mouse, alternate screen) draw nothing
             if private and inter == "$" and final == "p":  # mode report request
                 state = (1 if self.lr_mode else 2) if self.margins_supported else 0
@@ -220,6 +226,12 @@ class Screen:
         elif final == "X":
             for c in range(self.col, min(COLS, self.col + first)):
                 self.cells[self.row][c] = self.blank()
+        elif final in "@P":  # insert or delete characters: the rest of the row moves
+            row, n = self.cells[self.row], min(first, COLS - self.col)
+            if final == "@":
+                row[self.col:] = [self.blank()] * n + row[self.col:COLS - n]
+            else:
+                row[self.col:] = row[self.col + n:] + [self.blank()] * n
         elif final == "r":
             self.top = (numbers[0] or 1) - 1
             self.bottom = (numbers[1] if len(numbers) > 1 and numbers[1] else ROWS) - 1
@@ -254,10 +266,11 @@ class Screen:
 
 
 def changed_cells(before, after):
-    """Cells that look different: a blank shows only its background."""
+    """Cells that look different: a blank (a space or a no-break space) shows only its
+    background."""
     def look(cell):
         glyph, style = cell
-        if glyph == " ":
+        if glyph in (" ", "\u00a0"):
             return (" ", None if style is None else (style[1], style[4]))
         return cell
     return sum(look(a) != look(b) for ra, rb in zip(before, after) for a, b in zip(ra, rb))
