@@ -201,6 +201,28 @@ TEST(ManyUnits, ThePanelScrolls) {
   }
 }
 
+// The place of the last of a category's most units takes the whole of the maker's field;
+// a shorter place gives back the columns it left.
+TEST(ManyUnits, TheLongestPlaceFitsTheTitleLine) {
+  std::string units = "*  Many\n";
+  for (int i = 1; i <= kMaxItems; ++i) units += std::to_string(i) + " u" + std::to_string(i) + "\n";
+  AppFixture app;
+  app.WriteUnits(units + "*\n");
+  app.console.set_command_tail("MANY");
+  app.console.Key("\r");
+  app.console.Key(kUp);
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.console.Text(1, 70, 80), "(1000/1000)");
+  AppFixture back;
+  back.WriteUnits(units + "*\n");
+  back.console.set_command_tail("MANY");
+  back.console.Key("\r");
+  back.console.Key(kUp);
+  back.console.Key(kDown);
+  EXPECT_EQ(back.Run(), -1);
+  EXPECT_EQ(back.console.Text(1, 70, 80), "- (1/1000) ");
+}
+
 // A value typed on a row scrolled to converts every unit, those out of sight too; a click
 // and the wheel select among the rows shown.
 TEST(ManyUnits, ScrolledRowsTakeValuesClicksAndTheWheel) {

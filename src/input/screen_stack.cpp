@@ -1,5 +1,6 @@
 #include "input/screen_stack.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shared/frame.h"
@@ -73,17 +74,19 @@ class ScreenStack {
     marked_ = !mark.empty();
   }
 
-  // The top screen's position over the maker's name while no mark stands there, or the
-  // maker's field again once a position has gone.
+  // The top screen's position over the maker's name while no mark stands there (one too
+  // long for it, "(1000/1000)", over the whole field), or the maker's field again once a
+  // position has gone.
   void ShowPosition() {
     const std::optional<std::string> position = Top().Position();
     if (marked_ || !position) return;
+    if (!position->empty() || positioned_) DrawMakerField(console_, colors_, kMakerFieldCol);
     if (!position->empty()) {
-      SetColor(console_, colors_, ColorRole::kTitle);
-      console_.SetCursor(kTitleRow, kMakerNameCol);
-      console_.WriteText((*position + std::string(kPositionWidth, ' ')).substr(0, kPositionWidth));
-    } else if (positioned_) {
-      DrawMakerField(console_, colors_, kMakerNameCol);
+      const int width = kCols - kMakerFieldCol + 1;
+      const std::string text = position->substr(0, width);
+      const int col = std::min(kMakerNameCol, kCols + 1 - static_cast<int>(text.size()));
+      console_.SetCursor(kTitleRow, col);
+      console_.WriteText(text + std::string(kCols + 1 - col - text.size(), ' '));
     }
     positioned_ = !position->empty();
   }

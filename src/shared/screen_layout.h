@@ -24,7 +24,6 @@ constexpr std::string_view kMakerField = "- KELDRAN  ";
 constexpr int kMakerFieldCol = 70;
 // Columns 72..80 of it, where "<INVERSE>" and a table page's position stand.
 constexpr int kMakerNameCol = 72;
-constexpr int kPositionWidth = 9;
 
 // The home screen's name in its title line.
 constexpr std::string_view kHomeScreenName = "Varkoconverter";

@@ -28,6 +28,7 @@ constexpr KeyBinding<PageKey> kPageKeys[] = {
     {kKeyLeft, PageKey::kLeave},
 };
 
+constexpr int kPositionWidth = 9;
 constexpr double kLeavePause = 0.2;
 constexpr int kWheelLines = 3;  // a notch of the wheel scrolls this many lines
 
