@@ -233,6 +233,17 @@ TEST(Grid, PagesOfCells) {
   EXPECT_EQ(app.console.Text(3, 19, 35), std::string(17, ' '));
 }
 
+// Esc on a grid of pages leaves the title line as it was, without the page.
+TEST(Grid, TheClosingTitleLineHoldsNoPage) {
+  AppFixture app;
+  app.WriteUnits(ManyCategories(49));
+  app.console.Key(kPgDn);
+  app.console.Key(kPgDn);
+  app.console.Key("\x1b");
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(app.console.Text(1, 70, 80), "- KELDRAN  ");
+}
+
 // A click picks the cell of the page shown: on a later page the first cell is no "View
 // Tables".
 TEST(Grid, ClicksPickOnThePageShown) {

@@ -348,6 +348,8 @@ GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const Cat
 void DrawClosingLine(Console& console, const ColorScheme& colors) {
   std::string path = console.ProgramPath();
   if (IsValidUtf8(path)) path = Utf8ToCp437(path);
+  // The title line as the program began, without the page the grid showed.
+  DrawMakerField(console, colors, kMakerFieldCol);
   console.SetTextViewport(kTitleRow + 1, kRows);
   SetColor(console, colors, ColorRole::kGround);
   console.ClearTextViewport();
