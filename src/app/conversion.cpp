@@ -219,9 +219,9 @@ std::vector<Converter::Taken> Converter::Choose(const ConversionWords& words) {
   return {taken};
 }
 
-// Types the value into the given unit's cell as the cell editor would take it, has the
-// kind take it and keeps every row's value as the screen would draw it; raises a Refusal
-// where the cell would not.
+// Types the value into the given unit's cell as the cell editor would take it and has the
+// kind take it; raises a Refusal where the cell would not. The rows' values are asked of
+// the kind afterwards, all of them or the one printed.
 void Converter::TakeValue(const ConversionWords& words, const Taken& taken) {
   const CategoryView view = View(taken.category);
   CategoryKind& kind = KindOf(taken.category);
@@ -256,14 +256,14 @@ void Converter::TakeValue(const ConversionWords& words, const Taken& taken) {
   } catch (const RunError& error) {
     throw CommandLineRefusal(RefusedValue(kind, item, words.value, error.code));
   }
-  values_ = kind.Values(view, state_, console_.Now());
+  taken_at_ = console_.Now();
 }
 
-// A row's value: the cell's text (from its sign on, or without blanks around), or with
-// raw the kind's own value in full.
-std::string Converter::ShownIn(const Taken& taken, int item, bool whole_cell) const {
+// A row's value: its cell's text (from its sign on, or without blanks around), or with raw
+// the kind's own value in full.
+std::string Converter::ShownIn(const Taken& taken, int item, const std::string& cell,
+                               bool whole_cell) const {
   const CategoryKind& kind = KindOf(taken.category);
-  const std::string& cell = values_[item - 1];
   if (raw_) {
     if (const std::optional<double> exact = kind.ExactValue(View(taken.category), state_, item))
       return ShortestText(*exact);
@@ -274,11 +274,13 @@ std::string Converter::ShownIn(const Taken& taken, int item, bool whole_cell) co
 // A value printed alone is all a script gets: a row the screen leaves blank is refused.
 std::string Converter::ValueAlone(const ConversionWords& words, const Taken& taken,
                                   int item) const {
-  if (TrimBlanks(values_[item - 1]).empty()) {
+  const std::string cell =
+      KindOf(taken.category).RowValue(View(taken.category), state_, taken_at_, item);
+  if (TrimBlanks(cell).empty()) {
     throw CommandLineRefusal("no value for " + Quoted(words.value) + " in " +
                              NameOf(taken.category, item) + ": a single cannot hold it");
   }
-  return ShownIn(taken, item, false);
+  return ShownIn(taken, item, cell, false);
 }
 
 // Two units that several categories have (in and cm: Length, Typography) name one value
@@ -310,10 +312,11 @@ std::string Converter::Lines(const ConversionWords& words) {
   const Taken& taken = choices.front();
   TakeValue(words, taken);
   const CategoryKind& kind = KindOf(taken.category);
+  const RowValues cells = kind.Values(View(taken.category), state_, taken_at_);
   std::vector<std::string> values;
   std::vector<std::string> names;
   for (int i = 1; i <= kind.ItemCount(View(taken.category)); ++i) {
-    values.push_back(ShownIn(taken, i, true));
+    values.push_back(ShownIn(taken, i, cells[i - 1], true));
     names.push_back(kind.ItemName(View(taken.category), i));
   }
   std::string text;

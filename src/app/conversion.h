@@ -54,7 +54,7 @@ class Converter {
   const std::vector<UnitNames>& NamesOf(int category);
   std::string NameOf(int category, int item) const;
   int ChooseItem(int category, const std::string& word);
-  std::string ShownIn(const Taken& taken, int item, bool whole_cell) const;
+  std::string ShownIn(const Taken& taken, int item, const std::string& cell, bool whole_cell) const;
   std::string ValueAlone(const ConversionWords& words, const Taken& taken, int item) const;
 
   Console& console_;
@@ -63,7 +63,7 @@ class Converter {
   Settings settings_;
   bool raw_;
   ConversionState state_;
-  RowValues values_;                           // the rows' values for the last value taken
+  ClockTime taken_at_{};                       // when the last value was taken
   int last_category_ = 0;                      // of the last value taken
   std::vector<std::vector<UnitNames>> names_;  // a category's, gathered when first asked
   // What a word names, whole, in each category row (see WholeChoices).

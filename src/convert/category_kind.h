@@ -61,6 +61,12 @@ class CategoryKind {
   // The rows' values for the state, at the clock's time now.
   virtual RowValues Values(const CategoryView& view, const ConversionState& state,
                            ClockTime now) const = 0;
+  // One row's text of Values (item from 1), for a caller that asks for one row: a kind with
+  // many rows gives it without working out the others.
+  virtual std::string RowValue(const CategoryView& view, const ConversionState& state,
+                               ClockTime now, int item) const {
+    return Values(view, state, now)[item - 1];
+  }
   // The value column at the start of every pass: draws the rows' Values and returns them.
   virtual RowValues RedrawValues(Console& console, const CategoryView& view,
                                  ConversionState& state) = 0;

@@ -13,6 +13,8 @@ class FileKind : public CategoryKind {
   void DrawPreview(Console& console, const CategoryView& view) override;
   RowValues Values(const CategoryView& view, const ConversionState& state,
                    ClockTime now) const override;
+  std::string RowValue(const CategoryView& view, const ConversionState& state, ClockTime now,
+                       int item) const override;
   RowValues RedrawValues(Console& console, const CategoryView& view,
                          ConversionState& state) override;
   bool IsStartKey(int16_t code) const override;
