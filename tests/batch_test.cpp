@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "console/text_file.h"
 #include "shipped_data.h"
 #include "test_support.h"
 
@@ -56,6 +57,18 @@ TEST(BatchTest, OneLineForEachLine) {
             "varko: line 10: 'Mg' is no unit of Mass/Weight; mg (milligram) differs in case\n"
             "varko: line 11: '12' needs its unit: a conversion is CATEGORY VALUE [UNIT [UNIT]] "
             "or VALUE UNIT [UNIT]\n");
+}
+
+// A line longer than any taken is refused alone, and the lines after it are answered.
+TEST(BatchTest, LineTooLongIsRefusedAlone) {
+  const std::string longest = "1 ft m" + std::string(kMaxLineLength - 6, ' ');
+  const Batch batch =
+      RunLines({"-"}, "12 ft m\n" + longest + "\r\n" + longest + " \r\n3 mi km\n" + longest + "x");
+  EXPECT_EQ(batch.status, 2);
+  EXPECT_EQ(batch.out, "3.6576\n.3048\n\n4.828032\n\n");
+  EXPECT_EQ(batch.err,
+            "varko: line 3: the line is longer than 1048576 bytes\n"
+            "varko: line 5: the line is longer than 1048576 bytes\n");
 }
 
 TEST(BatchTest, RawAndFormat) {

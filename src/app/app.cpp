@@ -3,7 +3,9 @@
 #include "app/startup.h"
 #include "app/title_screen.h"
 #include "app/unit_files.h"
+#include "console/cp437.h"
 #include "console/run_error.h"
+#include "console/text_file.h"
 #include "grid/category_grid.h"
 #include "input/number_text.h"
 #include "shared/screen_layout.h"
@@ -29,16 +31,22 @@ void LoadUnits(Console& console, AppParts& parts) {
 
 }  // namespace
 
-void ShowFileError(Console& console, const RunError& error) {
+void ShowFileError(Console& console, const RunError& error, const DataFiles& files) {
   if (error.code == kFileNotFound) {
     console.ClearScreen();
     console.WriteLine(kNotFoundMessage);
   } else {
     console.WriteLine(kInvalidMessage1);
     console.WriteLine(kInvalidMessage2);
-    // A unit file says where it went wrong.
-    if (const auto* unit_file = dynamic_cast<const UnitFileError*>(&error))
+    // A unit file says where it went wrong; the table file where a line is too long (a
+    // unit file's error is a UnitFileError, so this one is the table file's).
+    if (const auto* unit_file = dynamic_cast<const UnitFileError*>(&error)) {
       console.WriteLine(kPlaceIndent + UnitFileErrorPlace(*unit_file));
+    } else if (const auto* long_line = dynamic_cast<const LineTooLong*>(&error)) {
+      const std::string path = files.DefinitionFile("TBL");
+      console.WriteLine(kPlaceIndent + (IsValidUtf8(path) ? Utf8ToCp437(path) : path) + ":" +
+                        std::to_string(long_line->line) + ": " + LineTooLongText());
+    }
   }
 }
 
@@ -50,7 +58,7 @@ int RunApp(Console& console, AppParts& parts) {
       DrawTitleScreen(console, parts.settings.colors, parts.screen_switch);
       if (parts.screen_switch.data_load_pending) LoadUnits(console, parts);
     } catch (const RunError& error) {
-      ShowFileError(console, error);
+      ShowFileError(console, error, parts.files);
       return 1;
     }
 
@@ -70,7 +78,7 @@ int RunApp(Console& console, AppParts& parts) {
       RunTableViewer(console, parts.settings.colors, parts.files, parts.screen_switch, parts.tables,
                      parts.viewer, parts.mouse);
     } catch (const RunError& error) {
-      ShowFileError(console, error);
+      ShowFileError(console, error, parts.files);
       return 1;
     }
   }

@@ -5,8 +5,37 @@
 #include "app/conversion.h"
 #include "app/conversion_words.h"
 #include "app/print_support.h"
+#include "console/text_file.h"
 
 namespace varko {
+
+namespace {
+
+enum class LineRead { kEnd, kLine, kTooLong };
+
+// The next line of the input without its line end (LF or CR LF), held only up to
+// kMaxLineLength bytes: the rest of a longer line is read and dropped.
+LineRead ReadBatchLine(std::istream& in, std::string& text) {
+  text.clear();
+  std::streambuf& input = *in.rdbuf();
+  bool any = false;
+  bool too_long = false;
+  for (int ch = input.sbumpc(); ch != std::char_traits<char>::eof(); ch = input.sbumpc()) {
+    any = true;
+    if (ch == '\n') break;
+    // One byte more for a CR LF's CR.
+    if (text.size() <= kMaxLineLength) {
+      text.push_back(static_cast<char>(ch));
+    } else {
+      too_long = true;
+    }
+  }
+  if (!any) return LineRead::kEnd;
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  return too_long || text.size() > kMaxLineLength ? LineRead::kTooLong : LineRead::kLine;
+}
+
+}  // namespace
 
 int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::ostream& out,
              std::ostream& err) {
@@ -21,12 +50,14 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
   int status = 0;
   bool caveat_said = false;
   long number = 0;
-  for (std::string text; std::getline(in, text);) {
+  std::string text;
+  for (LineRead read; (read = ReadBatchLine(in, text)) != LineRead::kEnd;) {
     ++number;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    const std::vector<std::string> words = BatchLineWords(text);
     std::string value;
-    if (!words.empty()) {
+    if (read == LineRead::kTooLong) {
+      err << "varko: line " << number << ": " << LineTooLongText() << '\n';
+      status = kCommandLineStatus;
+    } else if (const std::vector<std::string> words = BatchLineWords(text); !words.empty()) {
       try {
         const ConversionWords conversion = ReadConversionWords(words);
         if (!conversion.error.empty()) throw CommandLineRefusal(conversion.error);

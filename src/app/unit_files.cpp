@@ -5,6 +5,7 @@
 #include "catalog/unit_merge.h"
 #include "console/cp437.h"
 #include "console/quoting.h"
+#include "console/text_file.h"
 
 namespace varko {
 
@@ -38,6 +39,8 @@ std::string UnitFileProblem(int error_code) {
   switch (error_code) {
     case kOutOfStringSpace:
       return "it is larger than 16 MB";
+    case kStringTooLong:
+      return "a line is longer than " + std::to_string(kMaxLineLength) + " bytes";
     case kBadFileMode:
     case kPathAccessError:
       return "it is not a regular file";

@@ -57,7 +57,13 @@ class Checker {
   Checker(int room, const ProblemFound& found) : room_(room), found_(found) {}
 
   UnitFileShape Run(TextReader& file) {
-    while (!file.AtEndOfFile()) Take(file.ReadLine());
+    while (!file.AtEndOfFile()) {
+      try {
+        Take(file.ReadLine());
+      } catch (const LineTooLong&) {
+        TakeLongLine();
+      }
+    }
     if (!started_) {
       NoHeader();
     } else if (header_pending_ && !header_name_.empty()) {
@@ -91,6 +97,19 @@ class Checker {
     } else if (reading_units_ && !IsSkipped(trimmed)) {
       CheckUnitLine(trimmed);
     }
+  }
+
+  // A line too long to be read refuses the file where the loader reads it.
+  void TakeLongLine() {
+    ++number_;
+    if (header_pending_) OpenCategory();
+    Add(number_, LineTooLongText(), LoaderReadsOn());
+  }
+
+  // Whether the loader reads the line being taken: it stops after the last category's
+  // 23rd unit, or at the header after the last category.
+  bool LoaderReadsOn() const {
+    return !started_ || category_ < room_ || (category_ == room_ && units_ < kMaxItems);
   }
 
   void StartHeader(const std::string& line) {

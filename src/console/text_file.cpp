@@ -190,13 +190,28 @@ bool TextReader::AtEndOfFile() {
 }
 
 std::string TextReader::ReadLine() {
-  if (next_ < lines_.size()) return std::move(lines_[next_++]);
+  if (next_ < lines_.size()) {
+    ++line_number_;
+    if (lines_[next_].size() > kMaxLineLength) {
+      ++next_;
+      throw LineTooLong(line_number_);
+    }
+    return std::move(lines_[next_++]);
+  }
   if (AtEndOfFile()) throw RunError(kInputPastEnd);
+  ++line_number_;
   // Only the file's own LF and CR LF end its lines, so each line is cut from the bytes
   // before it is decoded: a character whose code is 10 or 13 (the glyphs of those codes)
   // is text like any other.
   size_t end = bytes_.find('\n', at_);
+  bool too_long = false;
   while (end == std::string::npos) {
+    // A line longer than any taken is not held while its end is looked for: what came of
+    // it goes as the next piece comes (the one byte more is a CR LF's CR).
+    if (bytes_.size() - at_ > kMaxLineLength + 1) {
+      too_long = true;
+      at_ = bytes_.size();
+    }
     const size_t searched = bytes_.size() - at_;
     if (!Fill()) break;
     end = bytes_.find('\n', at_ + searched);
@@ -204,6 +219,11 @@ std::string TextReader::ReadLine() {
   if (end == std::string::npos) end = bytes_.size();
   size_t cut = end;
   if (cut > at_ && bytes_[cut - 1] == '\r' && end < bytes_.size()) --cut;
+  if (too_long || cut - at_ > kMaxLineLength) {
+    at_ = std::min(end + 1, bytes_.size());
+    first_line_ = false;
+    throw LineTooLong(line_number_);
+  }
   std::string line = Decoded(std::string_view(bytes_).substr(at_, cut - at_));
   at_ = std::min(end + 1, bytes_.size());
   return line;
@@ -228,6 +248,7 @@ bool TextReader::StartOverIfMisread() {
   misread_ = decoded_ = false;
   first_line_ = true;
   at_ = 0;
+  line_number_ = 0;
   if (file_.get() >= 0) {
     if (lseek(file_.get(), 0, SEEK_SET) != 0) throw RunError(kDeviceIoError);
     bytes_.clear();
@@ -256,6 +277,10 @@ TextReader ReadTextFile(const std::string& path) {
   // The first piece now, so a file that cannot be read fails as it is opened.
   reader.Fill();
   return reader;
+}
+
+std::string LineTooLongText() {
+  return "the line is longer than " + std::to_string(kMaxLineLength) + " bytes";
 }
 
 std::string TextLinesBytes(const std::vector<std::string>& lines) {

@@ -47,6 +47,8 @@ class TextReader {
   static TextReader OfFileBytes(std::string bytes);
 
   // The next line without its line end; raises 62 (input past end of file) at the end.
+  // A line longer than kMaxLineLength raises LineTooLong, having been read to its end in
+  // the memory of a piece and dropped, so a caller may read on after it.
   std::string ReadLine();
   // True as soon as the last line has been read.
   bool AtEndOfFile();
@@ -65,6 +67,7 @@ class TextReader {
 
   std::vector<std::string> lines_;
   size_t next_ = 0;
+  int line_number_ = 0;  // of the last line read, from 1
   FileDescriptor file_;
   bool file_ended_ = false;
   size_t file_read_ = 0;  // bytes read from the file, up to the size limit
@@ -81,6 +84,15 @@ std::vector<std::string> DecodeTextFile(std::string_view bytes);
 
 // No data file is larger: a bigger one is refused before it is read.
 constexpr size_t kMaxTextFileSize = size_t{16} << 20;
+
+// No line the program reads is longer, in bytes without its line end: a data file with a
+// longer one in the part read is refused, a batch's longer line is refused alone. Each is
+// far more than any line that means something to the program (a table row shows 55
+// columns, a unit's name 27).
+constexpr size_t kMaxLineLength = size_t{1} << 20;
+
+// What a message says of such a line: "the line is longer than 1048576 bytes".
+std::string LineTooLongText();
 
 // Opens a file by path for reading and reads its first piece; the file name part matches
 // without regard to case. Raises 53 when no such file exists, another error when it

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Definition files that cannot be used end the program through the file-error trap: its
 # two lines on the screen the program was drawing (for the unit file a third one, where
-# it went wrong), exit status 1, and nothing else (no trace, no half-read category). The
+# it went wrong, and for the table file one at a line too long), exit status 1, and nothing
+# else (no trace, no half-read category). The
 # unit file is read at start, the table file when the viewer opens; each bad form is tried
 # for both, FIFOs and devices among them, which end it at once as well. The user's own file
 # in the config folder is refused alike when it is no file (a folder, a FIFO, a device),
@@ -46,8 +47,9 @@ make_bad() {
 unit_file_place() {
   local where
   case "$1" in
-    empty | noise | nul-bytes | 10mb-line | 100000-lines)
+    empty | noise | nul-bytes | 100000-lines)
       where=':1: no category: a header begins with "*" in column 1' ;;
+    10mb-line) where=':1: the line is longer than 1048576 bytes' ;;
     unreadable) where=': permission denied' ;;
     too-large) where=': it is larger than 16 MB' ;;
     *) where=': it is not a regular file' ;;
@@ -62,6 +64,22 @@ with_place() {
   folded="$(printf '%s' "$2" | fold -w 80)"
   lines="$(printf '%s\n' "$folded" | wc -l)"
   printf '%s\n%s' "$(printf '%s\n' "$1" | tail -n +$((lines + 1)))" "$folded"
+}
+
+# under_error SCREEN PLACE: the screen as it ends when PLACE is written over the rows after
+# the two error lines, the rest of each row as it was (the viewer's screen stays whole).
+under_error() {
+  printf '%s\n' "$1" | awk -v place="$(printf '%s' "$2" | fold -w 80)" '
+    BEGIN { n = split(place, rows, "\n") }
+    { line[NR] = $0 }
+    /Invalid definition file format/ { at = NR }
+    END {
+      for (i = 1; i <= n; i++) {
+        old = line[at + i]
+        line[at + i] = rows[i] substr(old, length(rows[i]) + 1)
+      }
+      for (i = 1; i <= NR; i++) print line[i]
+    }'
 }
 
 # final_screen: everything the pane holds after the program ended, its history too.
@@ -100,6 +118,9 @@ for kind in UNT TBL; do
       screen="${expected/"$loading_line"/"$(printf '%*s' ${#loading_line} '')"}"
     fi
     [ "$kind" = UNT ] && screen="$(with_place "$screen" "$(unit_file_place "$form" "$bad")")"
+    # A line too long is named in the table file too.
+    [ "$kind" = TBL ] && [ "$form" = 10mb-line ] &&
+      screen="$(under_error "$screen" "            $bad:1: the line is longer than 1048576 bytes")"
     e2e_expect_eq "$(final_screen)" "$screen" "screen after a $form VARKO.$kind $place"
   done
 done
