@@ -58,11 +58,14 @@ int main(int argc, char** argv) {
       // Lines printed as they are made, none held; the streams buffer their own bytes, no
       // call to the C library's a character.
       std::ios::sync_with_stdio(false);
+      // Messages are flushed with the answers, not a write each (see RunBatch).
+      std::cerr.unsetf(std::ios_base::unitbuf);
       varko::HeadlessConsole console;
       const int status = line.action == varko::CommandAction::kBatch
                              ? varko::RunBatch(console, line, std::cin, std::cout, std::cerr)
                              : varko::RunCheck(console, line, std::cout, std::cerr);
       std::cout.flush();
+      std::cerr.flush();
       if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
         std::fprintf(stderr, "varko: cannot write the output: %s\n", std::strerror(errno));
         return 1;

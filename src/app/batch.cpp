@@ -35,6 +35,16 @@ LineRead ReadBatchLine(std::istream& in, std::string& text) {
   return too_long || text.size() > kMaxLineLength ? LineRead::kTooLong : LineRead::kLine;
 }
 
+// Before a read that may wait: what was answered so far goes out, so a program that
+// writes a line and waits for its answer gets it; a batch read from a file or a pipe
+// flushes only as its input buffer runs dry.
+void FlushBeforeWaiting(std::istream& in, std::ostream& out, std::ostream& err) {
+  if (in.rdbuf()->in_avail() <= 0) {
+    out.flush();
+    err.flush();
+  }
+}
+
 }  // namespace
 
 int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::ostream& out,
@@ -51,17 +61,24 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
   bool caveat_said = false;
   long number = 0;
   std::string text;
-  for (LineRead read; (read = ReadBatchLine(in, text)) != LineRead::kEnd;) {
+  for (;;) {
+    FlushBeforeWaiting(in, out, err);
+    const LineRead read = ReadBatchLine(in, text);
+    if (read == LineRead::kEnd) break;
     ++number;
     std::string value;
+    std::string refused;  // why the line gives no value
     if (read == LineRead::kTooLong) {
-      err << "varko: line " << number << ": " << LineTooLongText() << '\n';
-      status = kCommandLineStatus;
+      refused = LineTooLongText();
     } else if (const std::vector<std::string> words = BatchLineWords(text); !words.empty()) {
       try {
         const ConversionWords conversion = ReadConversionWords(words);
         if (!conversion.error.empty()) throw CommandLineRefusal(conversion.error);
-        value = converter.Value(conversion);
+        if (std::optional<std::string> none = converter.NoCategoryHas(conversion)) {
+          refused = std::move(*none);
+        } else {
+          value = converter.Value(conversion);
+        }
         // Said once, as it holds for every line of that category.
         const std::string caveat = converter.Caveat();
         if (!caveat.empty() && !caveat_said) {
@@ -69,9 +86,12 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
           caveat_said = true;
         }
       } catch (const Refusal& refusal) {
-        err << "varko: line " << number << ": " << refusal.message << '\n';
-        status = kCommandLineStatus;
+        refused = refusal.message;
       }
+    }
+    if (!refused.empty()) {
+      err << "varko: line " + std::to_string(number) + ": " + refused + "\n";
+      status = kCommandLineStatus;
     }
     out << value << '\n';
   }

@@ -52,8 +52,13 @@ constexpr char kNameTheCategory[] = " (name the category first: varko CATEGORY V
 constexpr UnitMatch kWhole = UnitMatch::kCaseDiffers;
 
 // The words whose choices a batch keeps, so a batch of words all different cannot fill
-// the memory.
+// the memory: past them the kept ones are let go.
 constexpr size_t kKeptWords = 4096;
+
+// The key of a word's choice in one category.
+std::string InCategory(int category, const std::string& word) {
+  return std::to_string(category) + '\0' + word;
+}
 
 }  // namespace
 
@@ -66,19 +71,7 @@ Converter::Converter(Console& console, const UnitCatalog& units, DisplayFormat f
 
 const std::vector<UnitNames>& Converter::NamesOf(int category) {
   std::vector<UnitNames>& names = names_[category];
-  const CategoryKind& kind = KindOf(category);
-  const int count = kind.ItemCount(View(category));
-  if (names.empty() && count > 0) {
-    for (int i = 1; i <= count; ++i) {
-      UnitNames unit = NamesOfUnit(kind.ItemName(View(category), i));
-      for (std::string& word : kind.ItemWords(i)) unit.symbols.push_back(std::move(word));
-      for (std::string& name : kind.ItemNames(i)) unit.names.push_back(std::move(name));
-      // A zone's place too (Asia/Seoul: seoul begins a word of it).
-      if (std::string detail = kind.ItemDetail(i); !detail.empty())
-        unit.names.push_back(std::move(detail));
-      names.push_back(std::move(unit));
-    }
-  }
+  if (names.empty()) names = CategoryUnitNames(KindOf(category), View(category));
   return names;
 }
 
@@ -86,8 +79,17 @@ std::string Converter::NameOf(int category, int item) const {
   return Printed(KindOf(category).ItemName(View(category), item));
 }
 
+// A batch names the same units again and again: each word's choice in a category is kept
+// (up to kKeptWords).
+UnitChoice Converter::ItemChoice(int category, const std::string& word) {
+  const std::string key = InCategory(category, word);
+  if (const auto kept = item_choices_.find(key); kept != item_choices_.end()) return kept->second;
+  if (item_choices_.size() >= kKeptWords) item_choices_.clear();
+  return item_choices_.emplace(key, ChooseUnit(word, NamesOf(category))).first->second;
+}
+
 int Converter::ChooseItem(int category, const std::string& word) {
-  const UnitChoice choice = ChooseUnit(FromArgument(word), NamesOf(category));
+  const UnitChoice choice = ItemChoice(category, FromArgument(word));
   if (choice.item != 0) return choice.item;
   const std::string category_name = Printed(units_.CategoryName(category));
   std::vector<std::string> names;
@@ -111,28 +113,23 @@ int Converter::ChooseItem(int category, const std::string& word) {
                            Joined(names));
 }
 
-// The category is the one that has the unit, or both units: the closest match wins (a
-// symbol before a name). Where several categories match as closely, one unit names none;
-// two units that name one unit in each are all of them (the caller compares the values).
-std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
-                                                       const std::string& target) {
-  const std::string first = FromArgument(unit);
-  const std::string second = FromArgument(target);
-  struct Found {
-    int category;
-    UnitChoice unit;
-    UnitChoice target;
-  };
-  std::vector<Found> found;
+// The categories where the words (one, or two) name units at the closest match any
+// category has, and that match: kNone where no category has both.
+UnitMatch Converter::FoundIn(const std::string& first, const std::string& second,
+                             std::vector<Found>& found) {
   UnitMatch best = UnitMatch::kNone;
   if (whole_choices_.size() >= kKeptWords) whole_choices_.clear();  // before either is taken
-  const std::vector<UnitChoice>& firsts = WholeChoices(first);
-  const std::vector<UnitChoice>& seconds = WholeChoices(second);
-  for (int row = kViewTablesRow + 1; row <= units_.last_category; ++row) {
-    Found here{row, firsts[row], {}};
+  const std::vector<CategoryChoice>& seconds = WholeChoices(second);
+  // Only a category where each word names something can be the one.
+  for (const CategoryChoice& in_category : WholeChoices(first)) {
+    Found here{in_category.category, in_category.choice, {}};
     UnitMatch match = here.unit.match;
     if (!second.empty()) {
-      here.target = seconds[row];
+      const auto target = std::find_if(
+          seconds.begin(), seconds.end(),
+          [&here](const CategoryChoice& other) { return other.category == here.category; });
+      if (target == seconds.end()) continue;
+      here.target = target->choice;
       match = std::max(match, here.target.match);
     }
     if (match == UnitMatch::kNone || match > best) continue;
@@ -140,44 +137,26 @@ std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
     best = match;
     found.push_back(std::move(here));
   }
-  if (best == UnitMatch::kNone) {
-    if (second.empty()) throw CommandLineRefusal("no category has a unit " + Quoted(unit));
-    // Which word names nothing, or in another case only; else they name units apart.
-    for (const std::string* word : {&unit, &target}) {
-      const UnitMatch alone = BestMatch(FromArgument(*word));
-      if (alone == UnitMatch::kNone || alone == UnitMatch::kCaseDiffers) ChooseByUnits(*word, {});
-    }
-    throw CommandLineRefusal("no category has both " + Quoted(unit) + " and " + Quoted(target));
-  }
-  if (best == UnitMatch::kCaseDiffers) {
-    const bool unit_differs = found.front().unit.match == UnitMatch::kCaseDiffers;
-    std::vector<std::string> names;
-    for (const Found& f : found) {
-      const UnitChoice& choice = unit_differs ? f.unit : f.target;
-      if (choice.match != UnitMatch::kCaseDiffers) continue;
-      for (int item : choice.candidates)
-        names.push_back(NameOf(f.category, item) + " of " +
-                        Printed(units_.CategoryName(f.category)));
-    }
-    throw CommandLineRefusal(Quoted(unit_differs ? unit : target) + " is no unit; " +
-                             Joined(names) + (names.size() == 1 ? " differs" : " differ") +
-                             " in case");
-  }
+  return best;
+}
+
+// The category is the one that has the unit, or both units: the closest match wins (a
+// symbol before a name). Where several categories match as closely, one unit names none;
+// two units that name one unit in each are all of them (the caller compares the values).
+// A refusal's words are made apart, and it is thrown from here, close to the batch that
+// catches it: a batch whose lines are refused one after another unwinds few frames.
+std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
+                                                       const std::string& target) {
+  const std::string first = FromArgument(unit);
+  const std::string second = FromArgument(target);
+  std::vector<Found> found;
+  const UnitMatch best = FoundIn(first, second, found);
+  if (best == UnitMatch::kNone) throw CommandLineRefusal(NoCategory(unit, target));
+  if (best == UnitMatch::kCaseDiffers) throw CommandLineRefusal(CaseDiffers(unit, target, found));
   const bool all_single = std::all_of(found.begin(), found.end(), [&second](const Found& f) {
     return f.unit.item != 0 && (second.empty() || f.target.item != 0);
   });
-  if (found.size() > 1 && (second.empty() || !all_single)) {
-    std::vector<std::string> names;
-    for (const Found& f : found) {
-      const std::string category = Printed(units_.CategoryName(f.category));
-      names.push_back(!second.empty() || f.unit.item == 0
-                          ? category
-                          : NameOf(f.category, f.unit.item) + " of " + category);
-    }
-    throw CommandLineRefusal(
-        Quoted(unit) + (second.empty() ? " is a unit" : " and " + Quoted(target) + " are units") +
-        " of more than one category: " + Joined(names) + kNameTheCategory);
-  }
+  if (found.size() > 1 && (second.empty() || !all_single)) RefuseSeveral(unit, target, found);
   std::vector<Taken> taken;
   for (const Found& f : found) {
     if (found.size() == 1) {
@@ -191,21 +170,81 @@ std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
   return taken;
 }
 
-// A batch names the same units again and again: each word's choices are kept (up to
-// kKeptWords, see ChooseByUnits).
-const std::vector<UnitChoice>& Converter::WholeChoices(const std::string& word) {
+// Why no category has the unit, or both units.
+std::string Converter::NoCategory(const std::string& unit, const std::string& target) {
+  if (target.empty()) return "no category has a unit " + Quoted(unit);
+  // Which word names nothing, or in another case only; else they name units apart.
+  for (const std::string* word : {&unit, &target}) {
+    std::vector<Found> alone;
+    const UnitMatch match = FoundIn(FromArgument(*word), {}, alone);
+    if (match == UnitMatch::kNone) return NoCategory(*word, {});
+    if (match == UnitMatch::kCaseDiffers) return CaseDiffers(*word, {}, alone);
+  }
+  return "no category has both " + Quoted(unit) + " and " + Quoted(target);
+}
+
+// Why a word names no unit though it is one's symbol in another case.
+std::string Converter::CaseDiffers(const std::string& unit, const std::string& target,
+                                   const std::vector<Found>& found) const {
+  const bool unit_differs = found.front().unit.match == UnitMatch::kCaseDiffers;
+  std::vector<std::string> names;
+  for (const Found& f : found) {
+    const UnitChoice& choice = unit_differs ? f.unit : f.target;
+    if (choice.match != UnitMatch::kCaseDiffers) continue;
+    for (int item : choice.candidates)
+      names.push_back(NameOf(f.category, item) + " of " + Printed(units_.CategoryName(f.category)));
+  }
+  return Quoted(unit_differs ? unit : target) + " is no unit; " + Joined(names) +
+         (names.size() == 1 ? " differs" : " differ") + " in case";
+}
+
+void Converter::RefuseSeveral(const std::string& unit, const std::string& target,
+                              const std::vector<Found>& found) const {
+  std::vector<std::string> names;
+  for (const Found& f : found) {
+    const std::string category = Printed(units_.CategoryName(f.category));
+    names.push_back(!target.empty() || f.unit.item == 0
+                        ? category
+                        : NameOf(f.category, f.unit.item) + " of " + category);
+  }
+  throw CommandLineRefusal(
+      Quoted(unit) + (target.empty() ? " is a unit" : " and " + Quoted(target) + " are units") +
+      " of more than one category: " + Joined(names) + kNameTheCategory);
+}
+
+// What the word names whole in each category where it names something, in the order of
+// the rows; only the categories the index gives can hold it. Kept for the lines that name
+// it again (up to kKeptWords, see FoundIn); a word that names nothing is not kept, as it
+// costs no more than a look-up, so a batch of words all different keeps nothing.
+const std::vector<Converter::CategoryChoice>& Converter::WholeChoices(const std::string& word) {
   const auto kept = whole_choices_.find(word);
   if (kept != whole_choices_.end()) return kept->second;
-  std::vector<UnitChoice> choices(kCategoryRows);
-  for (int row = kViewTablesRow + 1; row <= units_.last_category && !word.empty(); ++row)
-    choices[row] = ChooseUnit(word, NamesOf(row), kWhole);
+  std::vector<CategoryChoice> choices;
+  if (!word.empty()) {
+    for (int row : Index().CategoriesWith(word)) {
+      UnitChoice choice = ChooseUnit(word, NamesOf(row), kWhole);
+      if (choice.match != UnitMatch::kNone) choices.push_back({row, std::move(choice)});
+    }
+  }
+  if (choices.empty()) return no_choices_;
   return whole_choices_.emplace(word, std::move(choices)).first->second;
 }
 
-UnitMatch Converter::BestMatch(const std::string& word) {
-  UnitMatch best = UnitMatch::kNone;
-  for (const UnitChoice& choice : WholeChoices(word)) best = std::min(best, choice.match);
-  return best;
+std::optional<std::string> Converter::NoCategoryHas(const ConversionWords& words) {
+  if (!words.category.empty()) return std::nullopt;
+  std::vector<Found> found;
+  if (FoundIn(FromArgument(words.unit), FromArgument(words.target), found) != UnitMatch::kNone)
+    return std::nullopt;
+  return NoCategory(words.unit, words.target);
+}
+
+const WordIndex& Converter::Index() {
+  if (!index_) {
+    index_.emplace();
+    for (int row = kViewTablesRow + 1; row <= units_.last_category; ++row)
+      index_->Add(row, NamesOf(row));
+  }
+  return *index_;
 }
 
 std::vector<Converter::Taken> Converter::Choose(const ConversionWords& words) {
