@@ -145,6 +145,11 @@ def measure(program, folder, env, runs):
                                  agree=one_ok)
     figures["one call instructions"] = (instructions([program] + words, env),
                                         instructions([peer] + peer_words, env))
+    # The floor of a run of ours: the process started, nothing read (--version).
+    floor_ok = lambda a, b: a[3] == 0 and a[1].startswith(b"varko ") and one_ok(b, b)
+    figures["floor"] = paired([program, "--version"], [peer] + peer_words, env, runs,
+                              agree=floor_ok)
+    figures["floor instructions"] = instructions([program, "--version"], env)
     figures["batches"] = {}
     for lines, share in BATCH_SIZES.items():
         ours_input, peer_input = write_batch(folder, lines)
@@ -231,6 +236,11 @@ def report(row, yes, figures, memory):
             "no terminal)", f"{ratio:.2f} x ({ours * 1000:.2f} ms, peer {theirs * 1000:.2f} ms)"
             + mark, "<= 0.25 x", yes(correct and ratio <= 0.25))
         _instructions(row, "One call", figures["one call instructions"], 1)
+        ours, theirs, ratio, correct = figures["floor"]
+        row("Floor: `varko --version` (nothing read) beside the peer's one call",
+            f"{ratio:.2f} x ({ours * 1000:.2f} ms, peer {theirs * 1000:.2f} ms; "
+            f"{figures['floor instructions'] or 0:,} instructions)"
+            + ("" if correct else " (an output was wrong!)"))
         for lines, (ours, theirs, ratio, correct) in figures["batches"].items():
             mark = "" if correct else " (an output was wrong!)"
             goal, met = "", ""
