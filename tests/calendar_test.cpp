@@ -6,6 +6,7 @@
 
 #include "console/script_console.h"
 #include "key_strings.h"
+#include "role_attr.h"
 
 namespace varko {
 namespace {
@@ -16,6 +17,7 @@ using testing::kPgDn;
 using testing::kPgUp;
 using testing::kRight;
 using testing::kUp;
+using testing::RoleAttr;
 
 struct MonthCase {
   int year;
@@ -82,22 +84,22 @@ TEST_F(CalendarPageTest, TodayIsJanuaryToAprilOf1995) {
   EXPECT_EQ(months_.year, 1995);
   EXPECT_EQ(months_.first_month, 1);
   EXPECT_EQ(console_.Text(4, 50, 56), "1 9 9 5");
-  EXPECT_EQ(console_.AttrAt(4, 50), Attr(colors_.highlight_text, 0));
+  EXPECT_EQ(console_.AttrAt(4, 50), RoleAttr(colors_, ColorRole::kSectionTitle));
   EXPECT_EQ(console_.Text(5, 50, 56), std::string(7, '\xDF'));
   EXPECT_EQ(console_.Text(7, 29, 44), "  1 (January)   ");
-  EXPECT_EQ(console_.AttrAt(7, 29), Attr(colors_.unit_text, 0));
+  EXPECT_EQ(console_.AttrAt(7, 29), RoleAttr(colors_, ColorRole::kItemName));
   EXPECT_EQ(console_.Text(7, 55, 70), "  2 (February)  ");
   EXPECT_EQ(console_.Text(17, 29, 44), "  3 (March)     ");
   EXPECT_EQ(console_.Text(17, 55, 70), "  4 (April)     ");
   EXPECT_EQ(console_.Text(9, 29, 49), "  S  M  T  W  T  F  S");
-  EXPECT_EQ(console_.AttrAt(9, 31), Attr(colors_.accent_text, 0));
+  EXPECT_EQ(console_.AttrAt(9, 31), RoleAttr(colors_, ColorRole::kMarkedDay));
   EXPECT_EQ(console_.AttrAt(9, 32), Attr(15, 0));
-  EXPECT_EQ(console_.AttrAt(9, 49), Attr(colors_.normal_text, 0));
+  EXPECT_EQ(console_.AttrAt(9, 49), RoleAttr(colors_, ColorRole::kNormalText));
   // The Sunday column opens with the 1st; row 8 is left alone.
   EXPECT_EQ(console_.Text(10, 29, 49), "  1  2  3  4  5  6  7");
-  EXPECT_EQ(console_.AttrAt(10, 31), Attr(colors_.accent_text, 0));
+  EXPECT_EQ(console_.AttrAt(10, 31), RoleAttr(colors_, ColorRole::kMarkedDay));
   EXPECT_EQ(console_.AttrAt(10, 34), Attr(7, 0));
-  EXPECT_EQ(console_.AttrAt(10, 49), Attr(colors_.normal_text, 0));
+  EXPECT_EQ(console_.AttrAt(10, 49), RoleAttr(colors_, ColorRole::kNormalText));
   EXPECT_EQ(console_.Text(14, 29, 49), " 29 30 31            ");
   EXPECT_EQ(console_.AttrAt(14, 47), 7);  // past the 31st nothing is written
   // February 1995 starts on a Wednesday.
@@ -190,12 +192,12 @@ TEST_F(CalendarPageTest, DateOnTheTitleWhileOpen) {
   months_.first_month = 5;
   EXPECT_THROW(Run(), ScriptEnd);
   EXPECT_EQ(console_.Text(1, 70, 80), " 05-17-1995");
-  EXPECT_EQ(console_.AttrAt(1, 70), 0x80 | Attr(colors_.highlight_text, 7));
+  EXPECT_EQ(console_.AttrAt(1, 70), RoleAttr(colors_, ColorRole::kTitleMark));
 
   console_.Key(kLeft);  // Left closes like Esc
   EXPECT_EQ(Run(), PageExit::kToMenu);
   EXPECT_EQ(console_.Text(1, 70, 80), "- KELDRAN  ");
-  EXPECT_EQ(console_.AttrAt(1, 70), Attr(colors_.highlight_text, colors_.title_background));
+  EXPECT_EQ(console_.AttrAt(1, 70), RoleAttr(colors_, ColorRole::kTitle));
 }
 
 struct MouseCase {

@@ -6,12 +6,14 @@
 
 #include "console/script_console.h"
 #include "key_strings.h"
+#include "role_attr.h"
 
 namespace varko {
 namespace {
 
 using testing::kCtrlPgUp;
 using testing::kUp;
+using testing::RoleAttr;
 
 constexpr char kPlainHeading[] = "                 Scan Code Viewer                 ";
 
@@ -34,7 +36,7 @@ class ScanCodeViewerTest : public ::testing::Test {
 
 TEST_F(ScanCodeViewerTest, LabelsAndHeading) {
   EXPECT_EQ(console_.Text(4, 28, 77), kPlainHeading);
-  EXPECT_EQ(console_.AttrAt(4, 28), 0x70 | colors_.highlight_text);
+  EXPECT_EQ(console_.AttrAt(4, 28), RoleAttr(colors_, ColorRole::kBanner));
   EXPECT_EQ(console_.Text(7, 31, 64), "* ASCII CODE NUMBER              =");
   EXPECT_EQ(console_.Text(12, 31, 64), "  CVI(LCASE$(INKEY$)+CHR$(0))     ");
   EXPECT_EQ(console_.Text(17, 31, 64), "* Keyboard Flags 2: PEEK(&H418)  =");
@@ -58,9 +60,10 @@ TEST_F(ScanCodeViewerTest, RowsOfALetterAnArrowAndCtrlPgUp) {
     EXPECT_EQ(Value(9), std::string(c.scan).substr(0, 15));
     EXPECT_EQ(Value(11), std::string(c.code).substr(0, 15));
     EXPECT_EQ(Value(14), std::string(c.upper).substr(0, 15));
-    EXPECT_EQ(console_.AttrAt(9, 66), colors_.normal_text);
+    EXPECT_EQ(console_.AttrAt(9, 66), RoleAttr(colors_, ColorRole::kNormalText));
     EXPECT_EQ(console_.Text(4, 28, 77), " Scan Code Viewer : Press Any Key Combinations... ");
-    EXPECT_EQ(console_.AttrAt(4, 74), 0xF0 | colors_.highlight_text);  // the dots blink
+    EXPECT_EQ(console_.AttrAt(4, 74),
+              RoleAttr(colors_, ColorRole::kWaitingDots));  // the dots blink
   }
 }
 
@@ -119,7 +122,7 @@ TEST_F(ScanCodeViewerTest, StatusBytesBitByBit) {
   RunScanCodeViewer(console_, colors_);
   EXPECT_EQ(console_.Text(16, 67, 74), "01100011");
   EXPECT_EQ(console_.Text(17, 67, 74), "01000001");
-  EXPECT_EQ(console_.AttrAt(16, 67), colors_.highlight_text);
+  EXPECT_EQ(console_.AttrAt(16, 67), RoleAttr(colors_, ColorRole::kKeyboardFlags));
 }
 
 }  // namespace

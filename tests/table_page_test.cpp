@@ -7,6 +7,7 @@
 #include "console/script_console.h"
 #include "input/keys.h"
 #include "key_strings.h"
+#include "role_attr.h"
 
 namespace varko {
 namespace {
@@ -15,6 +16,7 @@ using testing::kDown;
 using testing::kLeft;
 using testing::kRight;
 using testing::kUp;
+using testing::RoleAttr;
 
 constexpr uint8_t kMarkAttr = 5;
 const std::string kBlankRow(kTableRowWidth, ' ');
@@ -97,7 +99,7 @@ TEST(ScrollTablePageTest, EveryKeyAndCondition) {
     ScriptConsole console;
     TableEntry table = MakeTable(c.rows);
     console.ScrollWindow(3, 26, 25, 80, 0, true);
-    console.SetColor(colors.normal_text, 0);
+    SetColor(console, colors, ColorRole::kNormalText);
     DrawTablePage(console, table, c.top_before);
     console.SetColor(kMarkAttr, 0);
     console.SetCursor(12, 80);
@@ -112,7 +114,8 @@ TEST(ScrollTablePageTest, EveryKeyAndCondition) {
     bool mark_kept = c.move != Move::kRedraw;
     EXPECT_EQ(console.AttrAt(mark_row, 80) == kMarkAttr, mark_kept);
     if (c.move == Move::kLineDown) {
-      EXPECT_EQ(console.AttrAt(25, 26), colors.normal_text);  // the one line written
+      EXPECT_EQ(console.AttrAt(25, 26),
+                RoleAttr(colors, ColorRole::kNormalText));  // the one line written
     }
   }
 }
@@ -135,11 +138,10 @@ class RunTablePageTest : public ::testing::Test {
   void Open(int rows, int top_row) {
     entry_ = MakeTable(rows);
     top_row_ = top_row;
-    console_.SetColor(colors_.normal_text, 0);
+    SetColor(console_, colors_, ColorRole::kNormalText);
     DrawTablePage(console_, entry_, top_row);
   }
   PageExit Run() { return RunTablePage(console_, colors_, mouse_, entry_, top_row_); }
-  uint8_t Attr(int fg, int bg) { return static_cast<uint8_t>(bg * 16 + fg); }
 
   const ColorScheme colors_ = MakeColorScheme(true);
   TableEntry entry_;
@@ -153,16 +155,16 @@ TEST_F(RunTablePageTest, ShowsPositionAndHighlightsTheFirstLine) {
   console_.Key(kDown);  // Down
   EXPECT_THROW(Run(), ScriptEnd);
   EXPECT_EQ(console_.Text(1, 72, 80), "(2/30)   ");
-  EXPECT_EQ(console_.AttrAt(1, 72), Attr(colors_.highlight_text, colors_.title_background));
+  EXPECT_EQ(console_.AttrAt(1, 72), RoleAttr(colors_, ColorRole::kTitle));
   EXPECT_EQ(console_.Text(3, 26, 80), Padded("row 2"));
-  EXPECT_EQ(console_.AttrAt(3, 26), Attr(colors_.highlight_text, colors_.highlight_background));
-  EXPECT_EQ(console_.AttrAt(4, 26), Attr(colors_.normal_text, 0));
+  EXPECT_EQ(console_.AttrAt(3, 26), RoleAttr(colors_, ColorRole::kHighlight));
+  EXPECT_EQ(console_.AttrAt(4, 26), RoleAttr(colors_, ColorRole::kNormalText));
 
   // Up takes the highlight off the line it leaves.
   console_.Key(kUp);
   EXPECT_THROW(Run(), ScriptEnd);
   EXPECT_EQ(console_.Text(1, 72, 80), "(1/30)   ");
-  EXPECT_EQ(console_.AttrAt(4, 26), Attr(colors_.normal_text, 0));
+  EXPECT_EQ(console_.AttrAt(4, 26), RoleAttr(colors_, ColorRole::kNormalText));
 }
 
 TEST_F(RunTablePageTest, EmptyTableShowsOneOfNothing) {

@@ -8,6 +8,7 @@
 
 #include "console/run_error.h"
 #include "key_strings.h"
+#include "role_attr.h"
 #include "viewer_fixture.h"
 
 namespace varko {
@@ -22,6 +23,7 @@ using testing::kPgDn;
 using testing::kPgUp;
 using testing::kRight;
 using testing::kUp;
+using testing::RoleAttr;
 
 const char kTitle[] =
     "<<  View Tables    v2.4a (01/1995) >>   - by Tolvane                 - KELDRAN  ";
@@ -42,9 +44,7 @@ class TableViewerTest : public ViewerTest {
   // A click: one poll with the buttons down, in a pass of its own after the keys queued.
   void Click(int buttons, int col, int row) { console_.Mouse(buttons, col, row); }
   uint8_t Attr(int fg, int bg) { return static_cast<uint8_t>((bg & 7) * 16 + (fg & 15)); }
-  uint8_t Highlight() {
-    return Attr(settings_.colors.highlight_text, settings_.colors.highlight_background);
-  }
+  uint8_t Highlight() { return RoleAttr(settings_.colors, ColorRole::kHighlight); }
 };
 
 TEST_F(TableViewerTest, FirstVisitDrawsFrameUsageAndMenu) {
@@ -52,8 +52,7 @@ TEST_F(TableViewerTest, FirstVisitDrawsFrameUsageAndMenu) {
   RunViewer();
 
   EXPECT_EQ(console_.RowText(1), kTitle);
-  EXPECT_EQ(console_.AttrAt(1, 1),
-            Attr(settings_.colors.highlight_text, settings_.colors.title_background));
+  EXPECT_EQ(console_.AttrAt(1, 1), RoleAttr(settings_.colors, ColorRole::kTitle));
   EXPECT_EQ(console_.RowText(2), std::string(23, '\xC4') + "\xD2" + std::string(56, '\xC4'));
   for (int row = 3; row <= 25; ++row) EXPECT_EQ(console_.ReadCell(row, 24), 0xBA) << row;
   EXPECT_EQ(console_.Text(4, 32, 55), "             << USAGE >>");
@@ -76,8 +75,8 @@ TEST_F(TableViewerTest, FirstVisitDrawsFrameUsageAndMenu) {
     int row = static_cast<int>(i) + 3;
     EXPECT_EQ(console_.Text(row, 1, 23), labels[i]) << row;
     uint8_t expected = row == 3  ? Highlight()
-                       : row < 7 ? Attr(settings_.colors.normal_text, 0)
-                                 : Attr(settings_.colors.file_category_text, 0);
+                       : row < 7 ? RoleAttr(settings_.colors, ColorRole::kNormalText)
+                                 : RoleAttr(settings_.colors, ColorRole::kFileCategory);
     EXPECT_EQ(console_.AttrAt(row, 1), expected) << row;
   }
   EXPECT_EQ(console_.Text(25, 1, 23), Label(""));
@@ -224,7 +223,7 @@ TEST_F(TableViewerTest, ClickOnThePageOpensTheTable) {
   RunViewer();
   EXPECT_EQ(viewer_.top_row, 2);
   EXPECT_EQ(console_.Text(3, 26, 36), "area row 2 ");
-  EXPECT_EQ(console_.AttrAt(3, 26), Attr(settings_.colors.normal_text, 0));
+  EXPECT_EQ(console_.AttrAt(3, 26), RoleAttr(settings_.colors, ColorRole::kNormalText));
   EXPECT_EQ(console_.Text(1, 72, 80), "KELDRAN  ");
   EXPECT_EQ(console_.pending_events(), 0u);
 }
@@ -337,7 +336,7 @@ TEST_F(TableViewerTest, SelectionKeptAcrossVisitsWithoutReadingTheFileAgain) {
   RunViewer();
   EXPECT_EQ(viewer_.selected_entry, 5);
   EXPECT_EQ(console_.AttrAt(7, 1), Highlight());
-  EXPECT_EQ(console_.AttrAt(3, 1), Attr(settings_.colors.normal_text, 0));
+  EXPECT_EQ(console_.AttrAt(3, 1), RoleAttr(settings_.colors, ColorRole::kNormalText));
   EXPECT_EQ(console_.Text(3, 26, 37), "1 m = 100 cm");
   // No usage panel: below the table's rows the page is blank.
   EXPECT_EQ(console_.Text(7, 26, 80), std::string(55, ' '));

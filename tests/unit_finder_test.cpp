@@ -11,6 +11,7 @@
 #include "catalog/unit_search.h"
 #include "convert/unit_index.h"
 #include "key_strings.h"
+#include "role_attr.h"
 #include "test_support.h"
 
 namespace varko {
@@ -28,6 +29,7 @@ using testing::kPgDn;
 using testing::kPgUp;
 using testing::kUp;
 using testing::QueueKeys;
+using testing::RoleAttr;
 
 constexpr char kUnits[] =
     "*  Length\r\n"
@@ -157,10 +159,9 @@ TEST(UnitFinderTest, ListsTheMatchesWithTheirCategories) {
   EXPECT_EQ(c.Text(6, 3, 63), "ft2 (square foot)                           Area             ");
   EXPECT_EQ(c.RowText(7), std::string(80, ' '));
   const ColorScheme colors = MakeColorScheme(true);
-  const auto attr = [](int fg, int bg) { return static_cast<uint8_t>(bg << 4 | fg); };
-  EXPECT_EQ(c.AttrAt(5, 3), attr(colors.highlight_text, colors.highlight_background));
-  EXPECT_EQ(c.AttrAt(6, 3), attr(colors.unit_text, 0));
-  EXPECT_EQ(c.AttrAt(6, 47), attr(colors.file_category_text, 0));
+  EXPECT_EQ(c.AttrAt(5, 3), RoleAttr(colors, ColorRole::kHighlight));
+  EXPECT_EQ(c.AttrAt(6, 3), RoleAttr(colors, ColorRole::kItemName));
+  EXPECT_EQ(c.AttrAt(6, 47), RoleAttr(colors, ColorRole::kFileCategory));
   EXPECT_EQ(c.screen().row(), 3);
   EXPECT_EQ(c.screen().col(), 24);  // after what was typed
 }

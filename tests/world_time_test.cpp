@@ -12,6 +12,7 @@
 #include "console/run_error.h"
 #include "console/script_console.h"
 #include "convert/category_panel.h"
+#include "role_attr.h"
 
 namespace varko {
 namespace {
@@ -21,6 +22,7 @@ constexpr int kWorldTimeRow = 4;
 
 using testing::BuiltinScreen;
 using testing::kDown;
+using testing::RoleAttr;
 
 TEST(ReadTimeInput, HoursBeforeTheColonTwoDigitMinutesAfter) {
   struct Case {
@@ -356,7 +358,7 @@ TEST(WorldTimeKind, RowsWithoutZoneDataAreMarked) {
     WorldTimeKind kind(c.source);
     EXPECT_EQ(kind.ValuesCaveat(console.Now()), c.caveat);
     const std::string note = marked ? " <NO ZONE DATA>  " : std::string(17, ' ');
-    const int title_attr = 16 * settings.colors.title_background + settings.colors.highlight_text;
+    const int title_attr = RoleAttr(settings.colors, ColorRole::kTitle);
     DrawCategoryPanel(console, &kind, view);
     EXPECT_EQ(console.Text(1, 53, 69), note);
     EXPECT_EQ(console.AttrAt(1, 54), title_attr);

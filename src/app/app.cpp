@@ -65,7 +65,7 @@ int RunApp(Console& console, AppParts& parts) {
     switch (RunCategoryGrid(console, parts.units, parts.kinds.table(), parts.files, parts.settings,
                             parts.selection, parts.mouse, parts.conversion)) {
       case GridExit::kQuit:
-        DrawClosingLine(console);
+        DrawClosingLine(console, parts.settings.colors);
         return 0;
       case GridExit::kEndSilently:
         return 1;

@@ -50,7 +50,7 @@ void DrawTitleScreen(Console& console, const ColorScheme& colors, ScreenSwitch& 
   }
   DrawFrame(console, colors, TitleLine(kHomeScreenName), kDividerCol);
 
-  SetFixedColor(console, kLabelColor);
+  SetColor(console, colors, ColorRole::kLabel);
   console.SetCursor(kLoadingNoticeRow, kLoadingNoticeCol);
   console.WriteLine(kLoadingNotice);
   for (const UsageLine& line : kUsage) {

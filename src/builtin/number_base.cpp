@@ -91,7 +91,7 @@ std::string BaseText(float value, int base) {
 std::string_view NumberBaseKind::CategoryName() const { return kName; }
 
 void NumberBaseKind::DrawPreview(Console& console, const CategoryView& view) {
-  console.SetColor(view.settings.colors.unit_text, 0);
+  SetColor(console, view.settings.colors, ColorRole::kItemName);
   for (int b = 1; b <= kItems; ++b) {
     console.SetCursor(ItemRow(b), kNameCol);
     console.WriteText(kItemNames[b - 1]);
@@ -110,7 +110,7 @@ RowValues NumberBaseKind::RedrawValues(Console& console, const CategoryView& vie
   const RowValues values = Values(view, state, console.Now());
   const std::string& selected = values[state.selected_item - 1];
   const ColorScheme& colors = view.settings.colors;
-  console.SetColor(colors.highlight_text, colors.highlight_background);
+  SetColor(console, colors, ColorRole::kHighlight);
   console.SetCursor(ItemRow(state.selected_item), kValueCol);
   console.WriteText(selected.empty() ? std::string(kValueWidth, ' ') : selected);
   return values;
@@ -137,7 +137,7 @@ void NumberBaseKind::AfterInput(Console& console, const CategoryView& view,
   const int base = BaseOfItem(state.selected_item);
   if (!IsTextInBase(state.input_text, base)) throw RunError(kIllegalFunctionCall);
   const float value = ReadInBase(state.input_text, base);
-  console.SetColor(view.settings.colors.normal_text, 0);
+  SetColor(console, view.settings.colors, ColorRole::kNormalText);
   for (int b = 1; b <= kItems; ++b) {
     base_texts_[b] = BaseText(value, BaseOfItem(b));
     console.SetCursor(ItemRow(b), kValueCol);
@@ -147,7 +147,7 @@ void NumberBaseKind::AfterInput(Console& console, const CategoryView& view,
 
 void NumberBaseKind::OnNavigation(Console& console, const CategoryView& view,
                                   const ConversionState&) {
-  console.SetColor(view.settings.colors.normal_text, 0);
+  SetColor(console, view.settings.colors, ColorRole::kNormalText);
   for (int b = 1; b <= kItems; ++b) {
     console.SetCursor(ItemRow(b), kValueCol);
     console.WriteText(std::string(kClearedWidth, ' '));

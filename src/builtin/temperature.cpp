@@ -82,7 +82,7 @@ constexpr double kNineFifths = 1.8;
 
 // Every row shows how its scale is computed from the selected one.
 void DrawFormulas(Console& console, const ColorScheme& colors, int selected) {
-  console.SetColor(colors.normal_text, 0);
+  SetColor(console, colors, ColorRole::kNormalText);
   for (int i = 1; i <= kTemperatureScales; ++i) {
     console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(Formula(i, selected) + kFieldGap);
@@ -129,10 +129,10 @@ std::string_view TemperatureKind::CategoryName() const { return kName; }
 void TemperatureKind::DrawPreview(Console& console, const CategoryView& view) {
   const ColorScheme& colors = view.settings.colors;
   for (int i = 1; i <= kTemperatureScales; ++i) {
-    console.SetColor(colors.normal_text, 0);
+    SetColor(console, colors, ColorRole::kNormalText);
     console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(Formula(i, 1) + kFieldGap);
-    console.SetColor(colors.unit_text, 0);
+    SetColor(console, colors, ColorRole::kItemName);
     console.SetCursor(ItemRow(i), kLabelCol);
     console.WriteText(kScaleRows[i - 1].label);
   }
@@ -154,19 +154,19 @@ RowValues TemperatureKind::RedrawValues(Console& console, const CategoryView& vi
   const ColorScheme& colors = view.settings.colors;
   const RowValues values = Values(view, state, console.Now());
   if (state.value_entered) {
-    console.SetColor(colors.normal_text, 0);
+    SetColor(console, colors, ColorRole::kNormalText);
     for (int i = 1; i <= kTemperatureScales; ++i) {
       console.SetCursor(ItemRow(i), kValueCol);
       console.WriteText(values[i - 1]);
     }
-    console.SetColor(colors.highlight_text, colors.highlight_background);
+    SetColor(console, colors, ColorRole::kHighlight);
     console.SetCursor(ItemRow(s), kValueCol);
     console.WriteText(values[s - 1]);
     return values;
   }
   state.input_text = "0";
   DrawFormulas(console, colors, s);
-  console.SetColor(colors.highlight_text, colors.highlight_background);
+  SetColor(console, colors, ColorRole::kHighlight);
   console.SetCursor(ItemRow(s), kValueCol);
   console.WriteText(Formula(s, s));
   return values;

@@ -74,10 +74,10 @@ void WorldTimeKind::DrawPreview(Console& console, const CategoryView& view) {
   const ColorScheme& colors = view.settings.colors;
   const ZoneTexts texts = ZoneTextsAt(zones_, InstantOf(console.Now()), 1);
   for (int i = 1; i <= kZoneCount; ++i) {
-    console.SetColor(colors.normal_text, 0);
+    SetColor(console, colors, ColorRole::kNormalText);
     console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(texts[i - 1]);
-    console.SetColor(colors.unit_text, 0);
+    SetColor(console, colors, ColorRole::kItemName);
     console.SetCursor(ItemRow(i), kNameCol);
     console.WriteText(std::string(kZones[i - 1].text).substr(0, kNameWidth));
   }
@@ -86,7 +86,7 @@ void WorldTimeKind::DrawPreview(Console& console, const CategoryView& view) {
 
 void WorldTimeKind::DrawDataMark(Console& console, const CategoryView& view, UtcInstant now) const {
   if (ZonesWithoutData(zones_, now).empty()) return;
-  console.SetColor(view.settings.colors.highlight_text, view.settings.colors.title_background);
+  SetColor(console, view.settings.colors, ColorRole::kTitle);
   console.SetCursor(kTitleRow, kNoZoneDataCol);
   console.WriteText(kNoZoneDataMark);
 }
@@ -122,9 +122,9 @@ RowValues WorldTimeKind::RedrawValues(Console& console, const CategoryView& view
   const RowValues values = Values(view, state, now);
   for (int i = 1; i <= kZoneCount; ++i) {
     if (i == s) {
-      console.SetColor(colors.highlight_text, colors.highlight_background);
+      SetColor(console, colors, ColorRole::kHighlight);
     } else {
-      console.SetColor(colors.normal_text, 0);
+      SetColor(console, colors, ColorRole::kNormalText);
     }
     console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(values[i - 1] + " ");
@@ -157,7 +157,7 @@ void WorldTimeKind::BeforeInput(ConversionState& state) {
 }
 
 void WorldTimeKind::AfterInput(Console& console, const CategoryView& view, ConversionState& state) {
-  console.SetColor(view.settings.colors.normal_text, 0);
+  SetColor(console, view.settings.colors, ColorRole::kNormalText);
   console.SetCursor(ItemRow(state.selected_item), kValueCol + kCellWidth);
   console.WriteText("  ");
   time_input_ = TimeInputText(ReadTimeInput(state.input_text));

@@ -10,8 +10,8 @@ namespace varko {
 namespace {
 
 // The item letters "A", "B", ... in column 37.
-void DrawItemLetters(Console& console, int count) {
-  SetFixedColor(console, kItemLetterColor);
+void DrawItemLetters(Console& console, const ColorScheme& colors, int count) {
+  SetColor(console, colors, ColorRole::kItemLetter);
   for (int i = 1; i <= count; ++i) {
     console.SetCursor(ItemRow(i), kPanelCol);
     console.WriteText(std::string(1, static_cast<char>('A' + i - 1)));
@@ -24,14 +24,14 @@ void DrawCategoryPanel(Console& console, CategoryKind* kind, const CategoryView&
   console.ScrollWindow(kFirstPaneRow, kPanelCol, kRows, kCols, 0, true);
   // The last category's note on the title line goes with its preview; the colour stays
   // the caller's.
-  const uint8_t attr = console.screen().attr();
-  console.SetColor(view.settings.colors.highlight_text, view.settings.colors.title_background);
+  const Color caller_color = CurrentColor(console);
+  SetColor(console, view.settings.colors, ColorRole::kTitle);
   console.SetCursor(kTitleRow, kTitleNoteCol);
   console.WriteText(std::string(kTitleNoteWidth, ' '));
-  console.SetColor((attr & 0x0F) | ((attr & 0x80) != 0 ? kBlink : 0), (attr >> 4) & 7);
+  SetColor(console, caller_color);
   if (kind == nullptr) return;
   kind->DrawPreview(console, view);
-  DrawItemLetters(console, kind->ItemCount(view));
+  DrawItemLetters(console, view.settings.colors, kind->ItemCount(view));
 }
 
 }  // namespace varko

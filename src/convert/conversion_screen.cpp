@@ -22,7 +22,6 @@ namespace {
 constexpr char kInverseMarker[] = "<INVERSE>";
 constexpr char kCopiedMarker[] = "<COPIED> ";  // the terminal is known to take it
 constexpr char kSentMarker[] = "<SENT>   ";    // it was sent; the terminal may refuse it
-constexpr int kMarkerBackground = 7;
 
 // The screen's key map.
 constexpr KeyBinding<PanelAction> kPanelKeys[] = {
@@ -136,7 +135,7 @@ PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
   state_.inverse_display = action == PanelAction::kInverse;
   if (state_.inverse_display) state_.input_text = "1";
   if (state_.inverse_display || copied.has_value()) {
-    console_.SetColor(colors.highlight_text + kBlink, kMarkerBackground);
+    SetColor(console_, colors, ColorRole::kTitleMark);
     console_.SetCursor(kTitleRow, kMakerNameCol);
     console_.WriteText(!copied ? kInverseMarker : *copied ? kCopiedMarker : kSentMarker);
   } else {
@@ -209,7 +208,7 @@ void ConversionScreen::RunInputMode(int16_t key) {
 // Returns false when a reopened cell took nothing.
 bool ConversionScreen::Edit(int16_t key, bool reopened) {
   const ColorScheme& colors = settings_.colors;
-  console_.SetColor(colors.highlight_text, colors.highlight_background);
+  SetColor(console_, colors, ColorRole::kHighlight);
   kind_.BeforeInput(state_);
   CellRequest request = kind_.InputRequest(console_, state_, key);
   request.reopened = reopened;

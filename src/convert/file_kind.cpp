@@ -22,8 +22,6 @@ constexpr int kNameWidth = 27;
 constexpr char kValueCharacters[] = ".0123456789E+-*/^,";
 // An empty field after Enter or Space is one of the unit.
 constexpr char kEmptyValue[] = "1";
-// The selected value's background while the values show as reciprocals.
-constexpr int kInverseBackground = 7;
 
 }  // namespace
 
@@ -57,11 +55,11 @@ void FileKind::DrawPreview(Console& console, const CategoryView& view) {
   const ColorScheme& colors = view.settings.colors;
   const int count = ItemCount(view);
   for (int i = 1; i <= count; ++i) {
-    console.SetColor(colors.normal_text, 0);
+    SetColor(console, colors, ColorRole::kNormalText);
     ShowValue(console, ItemRow(i), kValueCol, kUnitCell,
               ConvertedValue(1, category.units[0], category.units[i - 1], false),
               view.settings.format);
-    console.SetColor(colors.unit_text, 0);
+    SetColor(console, colors, ColorRole::kItemName);
     console.SetCursor(ItemRow(i), kNameCol);
     console.WriteText(PanelItemName(category.units[i - 1].name));
   }
@@ -106,14 +104,14 @@ RowValues FileKind::RedrawValues(Console& console, const CategoryView& view,
   const RowValues values = Values(view, state, console.Now());
   if (values.empty()) return values;
   const ColorScheme& colors = view.settings.colors;
-  console.SetColor(colors.normal_text, 0);
+  SetColor(console, colors, ColorRole::kNormalText);
   for (int i = 1; i <= static_cast<int>(values.size()); ++i) {
     console.SetCursor(ItemRow(i), kValueCol);
     console.WriteText(values[i - 1]);
   }
   const int s = state.selected_item;
-  console.SetColor(colors.highlight_text,
-                   state.inverse_display ? kInverseBackground : colors.highlight_background);
+  SetColor(console, colors,
+           state.inverse_display ? ColorRole::kReciprocalHighlight : ColorRole::kHighlight);
   console.SetCursor(ItemRow(s), kValueCol);
   console.WriteText(values[s - 1].substr(0, kSelectedUnitCell.width));
   return values;
@@ -142,7 +140,7 @@ bool FileKind::AcceptsInput(const CategoryView& view, const ConversionState& sta
 void FileKind::AfterInput(Console& console, const CategoryView& view, ConversionState& state) {
   // A long text may have run over the selected item's name.
   if (state.input_text.size() > static_cast<size_t>(kCellWidth)) {
-    console.SetColor(view.settings.colors.unit_text, 0);
+    SetColor(console, view.settings.colors, ColorRole::kItemName);
     console.SetCursor(ItemRow(state.selected_item), kNameCol);
     console.WriteText(PanelItemName(view.catalog.UnitOf(view.category, state.selected_item).name));
   }

@@ -113,11 +113,11 @@ CategoryView CategoryGrid::View() const {
 void CategoryGrid::DrawCell(int category, bool highlighted) {
   const ColorScheme& colors = settings_.colors;
   if (highlighted) {
-    console_.SetColor(colors.highlight_text, colors.highlight_background);
+    SetColor(console_, colors, ColorRole::kHighlight);
   } else if (!catalog_.IsFileCategory(category)) {
-    console_.SetColor(colors.normal_text, 0);
+    SetColor(console_, colors, ColorRole::kNormalText);
   } else {
-    console_.SetColor(colors.file_category_text, 0);
+    SetColor(console_, colors, ColorRole::kFileCategory);
   }
   console_.SetCursor(CellRow(category), CellCol(category));
   console_.WriteText(catalog_.CategoryName(category));
@@ -216,21 +216,21 @@ GridStep CategoryGrid::Handle(const ScreenEvent& event) {
       FindUnit();
       return GridStep::kNext;
     case GridAction::kClickViewTables:
-      SetFixedColor(console_, kLabelColor);
+      SetColor(console_, settings_.colors, ColorRole::kLabel);
       return GridStep::kOpenViewer;
     case GridAction::kOpen:
       // A click on an item of the panel opens the screen on that item.
       opening_ = {0, key.empty() ? ItemAtRow(event.mouse.row) : 0};
-      console_.SetColor(settings_.colors.normal_text, 0);
+      SetColor(console_, settings_.colors, ColorRole::kNormalText);
       return IsBlankName(catalog_.CategoryName(current())) ? GridStep::kNext : GridStep::kOpen;
     case GridAction::kNextFormat:
       settings_.format = NextFormat(settings_.format);
-      console_.SetColor(settings_.colors.normal_text, 0);
+      SetColor(console_, settings_.colors, ColorRole::kNormalText);
       DrawPreview();
       return GridStep::kNext;
     case GridAction::kReport:
       DrawCell(current(), false);
-      console_.SetColor(settings_.colors.normal_text, 0);
+      SetColor(console_, settings_.colors, ColorRole::kNormalText);
       DrawPreview();
       if (catalog_.IsFileCategory(current()))
         WriteUnitReport(console_, files_.ReportFile(), catalog_, current());
@@ -244,7 +244,7 @@ GridStep CategoryGrid::Handle(const ScreenEvent& event) {
       MoveHighlight(action, event.mouse);
       break;
   }
-  console_.SetColor(settings_.colors.normal_text, 0);
+  SetColor(console_, settings_.colors, ColorRole::kNormalText);
   DrawPreview();
   return GridStep::kNext;
 }
@@ -310,11 +310,11 @@ GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const Cat
   return CategoryGrid(console, catalog, kinds, files, settings, selection, mouse, conversion).Run();
 }
 
-void DrawClosingLine(Console& console) {
+void DrawClosingLine(Console& console, const ColorScheme& colors) {
   std::string path = console.ProgramPath();
   if (IsValidUtf8(path)) path = Utf8ToCp437(path);
   console.SetTextViewport(kTitleRow + 1, kRows);
-  SetFixedColor(console, kGroundColor);
+  SetColor(console, colors, ColorRole::kGround);
   console.ClearTextViewport();
   console.SetCursor(kFirstPaneRow, 1);
   console.WriteLine(std::string(kClosingLineStart) + path + std::string(kClosingLineEnd));

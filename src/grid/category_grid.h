@@ -109,6 +109,6 @@ GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const Cat
                          MouseState& mouse, ConversionState& conversion);
 
 // Esc in the grid: only the title line stays, and the closing line.
-void DrawClosingLine(Console& console);
+void DrawClosingLine(Console& console, const ColorScheme& colors);
 
 }  // namespace varko

@@ -86,15 +86,15 @@ void DrawColumn(Console& console, const ColorScheme& colors, const KeyLine* line
     const KeyLine& line = lines[i];
     console.SetCursor(kFirstPaneRow + i, col);
     if (line.key == nullptr) {
-      console.SetColor(colors.highlight_text, 0);
+      SetColor(console, colors, ColorRole::kSectionTitle);
       console.WriteText(std::string(" ") + line.action);
       continue;
     }
     std::string key = std::string("  ") + line.key;
     key.resize(2 + kKeyWidth + 1, ' ');
-    console.SetColor(colors.normal_text, 0);
+    SetColor(console, colors, ColorRole::kNormalText);
     console.WriteText(key);
-    console.SetColor(colors.unit_text, 0);
+    SetColor(console, colors, ColorRole::kItemName);
     std::string action = line.action;
     action.resize(kColumnWidth - key.size(), ' ');
     console.WriteText(action);

@@ -101,10 +101,10 @@ class Finder {
  private:
   void DrawPage() {
     DrawPageFrame(console_, colors_, TitleLine(kScreenName));
-    console_.SetColor(colors_.normal_text, 0);
+    SetColor(console_, colors_, ColorRole::kNormalText);
     console_.SetCursor(kPromptRow, kPromptCol);
     console_.WriteText(kPrompt);
-    console_.SetColor(7, 0);
+    SetColor(console_, colors_, ColorRole::kGround);
     console_.SetCursor(kHeadingRow, kNameCol);
     console_.WriteText(kUnitHeading);
     console_.SetCursor(kHeadingRow, kCategoryCol);
@@ -114,10 +114,10 @@ class Finder {
   }
 
   void DrawField() {
-    console_.SetColor(colors_.highlight_text, colors_.highlight_background);
+    SetColor(console_, colors_, ColorRole::kHighlight);
     console_.SetCursor(kPromptRow, kFieldCol);
     console_.WriteText(Fitted(view_.typed, kFieldWidth));
-    console_.SetColor(colors_.normal_text, 0);
+    SetColor(console_, colors_, ColorRole::kNormalText);
     console_.SetCursor(kPromptRow, kCountCol);
     console_.WriteText(Fitted(CountText(view_.found.size()), kCols - kCountCol + 1));
     const int at = kFieldCol + std::min<int>(view_.typed.size(), kFieldWidth - 1);
@@ -128,25 +128,25 @@ class Finder {
     for (int line = 0; line < kFinderPageRows; ++line) {
       const int index = view_.top + line;
       const int row = kFirstListRow + line;
-      console_.SetColor(7, 0);
+      SetColor(console_, colors_, ColorRole::kGround);
       console_.SetCursor(row, 1);
       console_.WriteText(std::string(kCols - 1, ' '));
       if (index >= static_cast<int>(view_.found.size())) continue;
       const UnitEntry& unit = view_.found[index];
       const bool selected = index == view_.selected;
       if (selected) {
-        console_.SetColor(colors_.highlight_text, colors_.highlight_background);
+        SetColor(console_, colors_, ColorRole::kHighlight);
         console_.SetCursor(row, kNameCol - 1);
         console_.WriteText(std::string(kRowEnd - kNameCol + 1, ' '));
       } else {
-        console_.SetColor(colors_.unit_text, 0);
+        SetColor(console_, colors_, ColorRole::kItemName);
       }
       console_.SetCursor(row, kNameCol);
       console_.WriteText(Fitted(unit.name, kNameWidth));
       if (!selected) {
-        console_.SetColor(catalog_.IsFileCategory(unit.category) ? colors_.file_category_text
-                                                                 : colors_.normal_text,
-                          0);
+        SetColor(console_, colors_,
+                 catalog_.IsFileCategory(unit.category) ? ColorRole::kFileCategory
+                                                        : ColorRole::kNormalText);
       }
       console_.SetCursor(row, kCategoryCol);
       console_.WriteText(catalog_.CategoryName(unit.category));

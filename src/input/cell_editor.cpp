@@ -21,7 +21,6 @@ constexpr char kOperators[] = "*+-/^";
 
 // Shown over the maker's field while an operation is typed.
 constexpr char kCalculateIndicator[] = "<CALCULATE>";
-constexpr int kOperatorBackground = 7;
 
 bool IsAllowed(std::string_view allowed, uint8_t ch) {
   return std::any_of(allowed.begin(), allowed.end(),
@@ -193,11 +192,11 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
   } else if (IsOperator(static_cast<char>(key))) {
     const char op = static_cast<char>(key);
     if (request.operations) {
-      console.SetColor(colors.highlight_text + kBlink, kOperatorBackground);
+      SetColor(console, colors, ColorRole::kTitleMark);
       console.SetCursor(kTitleRow, kMakerFieldCol);
       console.WriteText(kCalculateIndicator);
     }
-    console.SetColor(colors.highlight_text, kOperatorBackground);
+    SetColor(console, colors, ColorRole::kOperation);
     console.SetCursor(row, request.cell_col);
     console.WriteText(std::string(width, ' '));
     console.SetCursor(row, request.typing_col);

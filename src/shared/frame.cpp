@@ -9,12 +9,12 @@ namespace varko {
 
 void DrawFrame(Console& console, const ColorScheme& colors, std::string_view title_line,
                int divider_col) {
-  SetFixedColor(console, kGroundColor);
+  SetColor(console, colors, ColorRole::kGround);
   console.ClearScreen();
-  console.SetColor(colors.highlight_text, colors.title_background);
+  SetColor(console, colors, ColorRole::kTitle);
   console.SetCursor(kTitleRow, 1);
   console.WriteText(title_line);
-  SetFixedColor(console, kGroundColor);
+  SetColor(console, colors, ColorRole::kGround);
   console.SetCursor(kTitleRow + 1, 1);
   console.WriteText(std::string(divider_col - 1, '\xC4') + '\xD2' +
                     std::string(kCols - divider_col, '\xC4'));
@@ -25,18 +25,18 @@ void DrawFrame(Console& console, const ColorScheme& colors, std::string_view tit
 }
 
 void DrawPageFrame(Console& console, const ColorScheme& colors, std::string_view title_line) {
-  console.SetColor(7, 0);
+  SetColor(console, colors, ColorRole::kGround);
   console.ClearScreen();
-  console.SetColor(colors.highlight_text, colors.title_background);
+  SetColor(console, colors, ColorRole::kTitle);
   console.SetCursor(kTitleRow, 1);
   console.WriteText(title_line);
-  console.SetColor(7, 0);
+  SetColor(console, colors, ColorRole::kGround);
   console.SetCursor(kTitleRow + 1, 1);
   console.WriteText(std::string(kCols, '\xC4'));
 }
 
 void DrawMakerField(Console& console, const ColorScheme& colors, int from_col) {
-  console.SetColor(colors.highlight_text, colors.title_background);
+  SetColor(console, colors, ColorRole::kTitle);
   console.SetCursor(kTitleRow, from_col);
   console.WriteText(kMakerField.substr(from_col - kMakerFieldCol));
 }

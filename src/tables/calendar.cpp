@@ -36,7 +36,6 @@ constexpr int kWeekLineWidth = 21;
 constexpr int kDayWidth = 3;
 constexpr int kYearRow = 4;
 constexpr int kYearColumn = 50;
-constexpr int kDateBackground = 7;
 constexpr double kMouseRepeatPause = 0.15;
 constexpr double kLeavePause = 0.2;
 
@@ -125,13 +124,13 @@ int FirstMonthOfGroup(int month) { return (month - 1) / 4 * 4 + 1; }
 
 void DrawMonth(Console& console, const ColorScheme& colors, int top_row, int left_col, int year,
                int month) {
-  console.SetColor(colors.unit_text, 0);
+  SetColor(console, colors, ColorRole::kItemName);
   WriteAt(console, top_row, left_col, kMonths[month - 1].name);
-  console.SetColor(colors.accent_text, 0);
+  SetColor(console, colors, ColorRole::kMarkedDay);
   WriteAt(console, top_row + 2, left_col, kSunday);
-  SetFixedColor(console, kLabelColor);
+  SetColor(console, colors, ColorRole::kLabel);
   console.WriteText(kWeekdays);
-  console.SetColor(colors.normal_text, 0);
+  SetColor(console, colors, ColorRole::kNormalText);
   console.WriteText(kSaturday);
 
   std::string days = DaysText(year, month);
@@ -139,19 +138,19 @@ void DrawMonth(Console& console, const ColorScheme& colors, int top_row, int lef
   for (int z = 0; z < lines; ++z) {
     size_t start = static_cast<size_t>(z) * kWeekLineWidth;
     console.SetCursor(top_row + 3 + z, left_col);
-    console.SetColor(colors.accent_text, 0);
+    SetColor(console, colors, ColorRole::kMarkedDay);
     console.WriteText(Piece(days, start, 3));
-    SetFixedColor(console, kGroundColor);
+    SetColor(console, colors, ColorRole::kGround);
     console.WriteText(Piece(days, start + 3, 15));
-    console.SetColor(colors.normal_text, 0);
+    SetColor(console, colors, ColorRole::kNormalText);
     console.WriteText(Piece(days, start + 18, 3));
   }
 }
 
 void DrawCalendar(Console& console, const ColorScheme& colors, int year, int first_month) {
-  console.SetColor(colors.highlight_text, 0);
+  SetColor(console, colors, ColorRole::kSectionTitle);
   WriteAt(console, kYearRow, kYearColumn, SpacedYear(year));
-  SetFixedColor(console, kLabelColor);
+  SetColor(console, colors, ColorRole::kLabel);
   WriteAt(console, kYearRow + 1, kYearColumn, std::string(7, '\xDF'));
   DrawMonth(console, colors, 7, 29, year, first_month);
   DrawMonth(console, colors, 7, 55, year, first_month + 1);
@@ -170,7 +169,7 @@ PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mo
                      CalendarMonths& months) {
   console.IgnoreHeldButtons();  // the click that opened the page does not page it too
   // Today's date over the maker's field while the calendar is open.
-  console.SetColor(colors.highlight_text + kBlink, kDateBackground);
+  SetColor(console, colors, ColorRole::kTitleMark);
   WriteAt(console, kTitleRow, kMakerFieldCol, " " + console.DateText());
   for (;;) {
     ScreenEvent event;

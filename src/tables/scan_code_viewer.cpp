@@ -28,7 +28,6 @@ constexpr int kCodeRow = 11;
 constexpr int kUpperCodeRow = 14;
 constexpr int kFlags1Row = 16;
 constexpr int kFlags2Row = 17;
-constexpr int kLabelBackground = 7;
 
 struct Label {
   int row;
@@ -72,7 +71,7 @@ class CtrlZAsKey {
 };
 
 void WriteHeading(Console& console, const ColorScheme& colors) {
-  console.SetColor(colors.highlight_text, kLabelBackground);
+  SetColor(console, colors, ColorRole::kBanner);
   WriteAt(console, kHeadingRow, kHeadingColumn, kHeading);
 }
 
@@ -82,7 +81,7 @@ std::string WaitForKeyShowingFlags(Console& console, const ColorScheme& colors) 
   do {
     key = console.ReadKey();
     KeyboardFlags flags = console.ReadKeyboardFlags();
-    console.SetColor(colors.highlight_text, 0);
+    SetColor(console, colors, ColorRole::kKeyboardFlags);
     WriteAt(console, kFlags1Row, kFlagsColumn, Bits(flags.flags1));
     WriteAt(console, kFlags2Row, kFlagsColumn, Bits(flags.flags2));
   } while (key.empty());
@@ -93,21 +92,21 @@ std::string WaitForKeyShowingFlags(Console& console, const ColorScheme& colors) 
 
 void DrawScanCodeLabels(Console& console, const ColorScheme& colors) {
   WriteHeading(console, colors);
-  SetFixedColor(console, kLabelColor);
+  SetColor(console, colors, ColorRole::kLabel);
   for (const Label& label : kLabels) WriteAt(console, label.row, kLabelColumn, label.text);
 }
 
 void RunScanCodeViewer(Console& console, const ColorScheme& colors) {
-  console.SetColor(colors.highlight_text, kLabelBackground);
+  SetColor(console, colors, ColorRole::kBanner);
   WriteAt(console, kHeadingRow, kHeadingColumn, kPrompt);
-  console.SetColor(colors.highlight_text + kBlink, kLabelBackground);
+  SetColor(console, colors, ColorRole::kWaitingDots);
   console.WriteText(kPromptDots);
 
   CtrlZAsKey ctrl_z_as_key(console);
   int first = 0;
   while (first != kKeyEsc) {
     std::string key = WaitForKeyShowingFlags(console, colors);
-    console.SetColor(colors.normal_text, 0);
+    SetColor(console, colors, ColorRole::kNormalText);
     first = static_cast<uint8_t>(key.front());
     int last = static_cast<uint8_t>(key.back());
     WriteAt(console, kAsciiRow, kValueColumn, first != 0 ? Printed(first) + "    " : kNoAscii);

@@ -107,12 +107,12 @@ PageExit RunTablePage(Console& console, const ColorScheme& colors, MouseState& m
                       const TableEntry& entry, int& top_row) {
   console.IgnoreHeldButtons();  // the click that opened the page does not scroll it too
   for (;;) {
-    console.SetColor(colors.highlight_text, colors.title_background);
+    SetColor(console, colors, ColorRole::kTitle);
     console.SetCursor(kTitleRow, kMakerNameCol);
     console.WriteText(PositionText(top_row, RowCount(entry)));
-    console.SetColor(colors.highlight_text, colors.highlight_background);
+    SetColor(console, colors, ColorRole::kHighlight);
     WriteAt(console, kPageTopRow, TableRow(entry, top_row));
-    console.SetColor(colors.normal_text, 0);
+    SetColor(console, colors, ColorRole::kNormalText);
 
     ScreenEvent event;
     PageMouse mouse;
@@ -135,7 +135,7 @@ PageExit RunTablePage(Console& console, const ColorScheme& colors, MouseState& m
 void ScrollTablePage(Console& console, const TableEntry& entry, const ColorScheme& colors,
                      int16_t key, int& top_row) {
   int n = RowCount(entry);
-  console.SetColor(colors.normal_text, 0);
+  SetColor(console, colors, ColorRole::kNormalText);
   bool redraw = false;
   switch (key) {
     case kKeyHome:

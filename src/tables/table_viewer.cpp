@@ -49,8 +49,8 @@ constexpr UsageLine kUsageLines[] = {
 
 constexpr double kSwitchPause = 0.15;
 
-void DrawUsagePanel(Console& console) {
-  SetFixedColor(console, kLabelColor);
+void DrawUsagePanel(Console& console, const ColorScheme& colors) {
+  SetColor(console, colors, ColorRole::kLabel);
   for (const UsageLine& line : kUsageLines) {
     console.SetCursor(line.row, kUsageColumn);
     console.WriteLine(line.text);
@@ -131,7 +131,7 @@ class TableViewer {
     }
     DrawFrame(console_, colors_, TitleLine(kScreenName), kMenuDividerCol);
     if (screen_switch_.data_load_pending || viewer_.selected_entry == kBackEntry) {
-      DrawUsagePanel(console_);
+      DrawUsagePanel(console_, colors_);
     }
     for (int entry = 1; entry < kFirstFileEntry; ++entry) {
       tables_.entries[entry].label = kBuiltInLabels[entry - 1];
@@ -157,10 +157,10 @@ class TableViewer {
 
   void DrawLabel(int entry, bool highlighted) {
     if (highlighted) {
-      console_.SetColor(colors_.highlight_text, colors_.highlight_background);
+      SetColor(console_, colors_, ColorRole::kHighlight);
     } else {
-      console_.SetColor(entry < kFirstFileEntry ? colors_.normal_text : colors_.file_category_text,
-                        0);
+      SetColor(console_, colors_,
+               entry < kFirstFileEntry ? ColorRole::kNormalText : ColorRole::kFileCategory);
     }
     console_.SetCursor(EntryRow(entry), 1);
     console_.WriteText(tables_.entries[entry].label);
@@ -217,7 +217,7 @@ class TableViewer {
   // Clears the page area and draws the page of the selected entry; with `report` (Alt+P)
   // on a file table also writes the report.
   void ShowEntryPage(bool report) {
-    console_.SetColor(colors_.normal_text, 0);
+    SetColor(console_, colors_, ColorRole::kNormalText);
     viewer_.top_row = 1;
     ClearPage(console_);
     const TableEntry& entry = tables_.entries[viewer_.selected_entry];
@@ -263,7 +263,7 @@ class TableViewer {
     console_.IgnoreHeldButtons();
     // The table page writes its position over the maker's field.
     DrawMakerField(console_, colors_, kMakerNameCol);
-    console_.SetColor(colors_.normal_text, 0);
+    SetColor(console_, colors_, ColorRole::kNormalText);
     console_.SetCursor(kPageTopRow, kPageLeftCol);
     console_.WriteText(TableRow(entry, viewer_.top_row));
     return PageExit::kToMenu;
