@@ -1,6 +1,7 @@
 # The two commands of the README: `make run` builds and starts the program on the
 # shipped data files; `make test` builds with sanitizers and runs every test.
-# `make fuzz` builds the fuzz targets with clang and runs each for FUZZ_SECONDS.
+# `make fuzz` builds the fuzz targets with clang and runs each for FUZZ_SECONDS;
+# `make fuzz-merge` then adds what they found to the seeds in fuzz/corpus.
 # `make deb` builds the Debian package (and its source package) from debian/ into DEB_DIR.
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ARGS ?=
@@ -8,7 +9,7 @@ MAKEFLAGS += --no-print-directory
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := $(sort $(basename $(notdir $(wildcard fuzz/*.cpp))))
 
-.PHONY: run build test fuzz deb format-check deps-run deps-test deps-fuzz deps-deb deps-format \
+.PHONY: run build test fuzz fuzz-merge deb format-check deps-run deps-test deps-fuzz deps-deb deps-format \
         clean install install-files uninstall
 
 deps-run:
@@ -71,6 +72,19 @@ fuzz: deps-fuzz
 	  fi; \
 	done; \
 	if [ -n "$$failed" ]; then echo "Failed fuzz targets:$$failed"; exit 1; fi
+
+# Keeps what fuzzing found: of the inputs in the scratch corpora (build-fuzz/corpus),
+# those that reach code or paths the corpus in fuzz/corpus does not are added to it, so
+# the next run, CI's too, starts where this one ended; as few as reach them all, the
+# smaller first (libFuzzer's set cover merge; its plain merge keeps twice as many).
+fuzz-merge:
+	@for t in $(FUZZ_TARGETS); do \
+	  [ -x build-fuzz/fuzz_$$t ] || { echo "no build-fuzz/fuzz_$$t: run make fuzz first"; exit 1; }; \
+	  ./build-fuzz/fuzz_$$t -set_cover_merge=1 -timeout=1 -rss_limit_mb=2048 fuzz/corpus/$$t \
+	    build-fuzz/corpus/$$t >build-fuzz/$$t.merge.log 2>&1 || \
+	    { echo "fuzz-merge $$t FAILED (build-fuzz/$$t.merge.log)"; exit 1; }; \
+	  echo "fuzz/corpus/$$t: $$(ls fuzz/corpus/$$t | wc -l) inputs"; \
+	done
 
 # Every C++ file as the repository's .clang-format writes it; lists those it would change.
 format-check: deps-format

@@ -66,7 +66,7 @@ TEST(BatchTest, RefusesAsTheOneCallDoes) {
   const std::vector<std::vector<std::string>> conversions = {
       {"1", "xyz", "m"},   {"1", "m", "xyz"},     {"1", "xyz", "zqj"}, {"1", "zqj"},
       {"5", "ft", "kg"},   {"1", "ft", "MM"},     {"1", "Mm"},         {"12", "in"},
-      {"100", "C", "F"},   {"1", "gallons", "L"}, {"1", "nautical"},   {"LEN", "1", "xyz"},
+      {"1", "pint", "L"},  {"1", "gallons", "L"}, {"1", "nautical"},   {"LEN", "1", "xyz"},
       {"Time", "1", "MS"}, {"1", "MM", "xyz"},
   };
   AppFixture app;
@@ -105,7 +105,7 @@ TEST(BatchTest, LineTooLongIsRefusedAlone) {
 TEST(BatchTest, RawAndFormat) {
   Batch batch = RunLines({"--raw", "--batch"}, "12 ft mi\nbase 255 dec bin\n");
   EXPECT_EQ(batch.status, 0);
-  EXPECT_EQ(batch.out, "0.002272727272727272\n11111111\n");
+  EXPECT_EQ(batch.out, "0.0022727272727272726\n11111111\n");
   EXPECT_EQ(batch.err, "");
   batch = RunLines({"--format=commas", "-"}, "1 km mm\n");
   EXPECT_EQ(batch.out, "1,000,000\n");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/run_error.h"
+#include "error_code.h"
 
 namespace varko {
 namespace {
@@ -107,6 +108,46 @@ TEST(CalculatorTest, ErrorsLeaveTheTextAsItWas) {
     EXPECT_EQ(code, c.code) << c.text;
     EXPECT_EQ(text, c.text);
   }
+}
+
+// An operation typed after a value acts on that value, whole: its sign binds tighter than
+// the operation's ^, as a typed -2^2 (-4) does not.
+TEST(CalculatorTest, OperationOnTheValue) {
+  struct Case {
+    const char* value;
+    const char* operation;
+    const char* result;  // nullptr: refused with the code
+    int code;
+  };
+  const Case cases[] = {
+      {"-2", "^2", "4", 0},
+      {"-2", "^3", "-8", 0},
+      {"-4", "^0.5", nullptr, kIllegalFunctionCall},
+      {"-2", "^2^0.5", nullptr, kIllegalFunctionCall},
+      {"-2", "^-2", "0.25", 0},
+      {"4", "^0.5", "2", 0},
+      {"2", "*3+1", "7", 0},
+      {"-2", "-3", "-5", 0},
+      {"-2", "*-3", "6", 0},
+      {"-2", "+3*2", "4", 0},
+      {"12.5", "*", "12.5", 0},
+      {"12.5", "", "12.5", 0},
+      {"0", "^-1", nullptr, kDivisionByZero},
+      {"5", "/0", nullptr, kDivisionByZero},
+      {"1E308", "*10", nullptr, kOverflow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.value) + " then " + c.operation);
+    if (c.result != nullptr) {
+      EXPECT_EQ(OperatedOn(c.value, c.operation), c.result);
+    } else {
+      EXPECT_EQ(ErrorCodeOf([&] { OperatedOn(c.value, c.operation); }), c.code);
+    }
+  }
+  // Typed whole, the sign stays looser than ^.
+  std::string typed = "-2^2";
+  EvaluateExpression(typed);
+  EXPECT_EQ(typed, "-4");
 }
 
 // How much of a text the expression takes: the whole of it only when nothing but the

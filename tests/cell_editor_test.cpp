@@ -220,6 +220,8 @@ TEST(EditCellTest, BranchesDefaultsAndAppendRule) {
       {"enter then an operator starts from 0", 7, 3, 13, "12", {"*3", kEnter}, "0"},
       {"operator appends", 7, 3, '*', "12.5", {"2", kEnter}, "25"},
       {"operator alone", 7, 3, '*', "12.5", {kEsc}, "12.5"},
+      {"an operation acts on the value", 7, 3, '^', "-2", {"2", kEnter}, "4"},
+      {"a minus after a value", 7, 3, '-', "-2", {"3", kEnter}, "-5"},
       {"plus alone", 7, 3, '+', "12.5", {kEsc}, "12.5"},
       {"digit replaces", 7, 3, '5', "12.5", {"0", kEnter}, "50"},
       {"digit then esc", 7, 3, '5', "12.5", {"0", kEsc}, "5"},
@@ -342,7 +344,8 @@ TEST(EditCellTest, FailedCalculationKeepsTheValue) {
 
 // A comma that is not a thousands comma makes the text no value: 1,5 is not 15.
 TEST(EditCellTest, StrayCommaIsRefused) {
-  for (const char* typed : {"1,5\r", ",5\r", "1,,000\r", "1234,567\r", "1.000,5\r"}) {
+  for (const char* typed :
+       {"1,5\r", ",5\r", "1,,000\r", "1234,567\r", "1.000,5\r", "0,500\r", "00,500\r"}) {
     SCOPED_TRACE(typed);
     ScriptConsole console;
     console.Type(typed);

@@ -602,8 +602,11 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
         int digits = 0;
         for (size_t k = first; k < mantissa.size(); ++k) digits += mantissa[k] != '.';
         EXPECT_LE(digits, 7) << "[" << cell << "]";
+        // A tie (.06273437|5) may be a few ulps below in the double and go up, as the exact
+        // value does.
         const double half_step = 0.5 * std::pow(10.0, std::floor(std::log10(ratio)) - 6);
-        EXPECT_LE(std::fabs(read - ratio), half_step * (1 + 1e-9))
+        const double ulps = 4 * (std::nextafter(ratio, HUGE_VAL) - ratio);
+        EXPECT_LE(std::fabs(read - ratio), half_step * (1 + 1e-9) + ulps)
             << "1 " << from.name << " in " << to.name << ": [" << cell << "]";
         ++pairs;
       }

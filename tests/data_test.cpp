@@ -65,6 +65,11 @@ TEST(ShippedUnitFileTest, FillsTheCatalogWithNothingDropped) {
     units += catalog.UnitCount(row);
   }
   EXPECT_GE(units, 600);
+  // The file's last line says what it holds.
+  const std::vector<std::string> lines = ShippedLines("VARKO.UNT");
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "; " + std::to_string(categories) + " categories, " +
+                              std::to_string(units) + " units.");
 }
 
 TEST(ShippedUnitFileTest, EveryUnitIsUsable) {

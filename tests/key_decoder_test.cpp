@@ -266,6 +266,9 @@ TEST(KeyDecoderTest, MixedInputLosesAndInventsNothing) {
       {"ab\033[Acd", {"a", "b", E(0x48), "c", "d"}},
       {"1\033[1;5D2", {"1", E(0x73), "2"}},
       {"x\033[200~y", {"x", "y"}},                    // a ~ code of no key
+      {"x\033[25~y", {"x", "y"}},                     // the first code past the ~ keys
+      {"x\033[99999999999~y", {"x", "y"}},            // a code beyond any number
+      {"x\033[4294967298~y", {"x", "y"}},             // 2^32 + 2 is no Ins
       {"x\033[?1;2cy", {"x", "y"}},                   // a terminal's answer
       {"x\033[?69;2$yy", {"x", "<mode 69 2>", "y"}},  // the answer about a mode
       {"\033[?69;0$y\033[?2026;4$y", {"<mode 69 0>", "<mode 2026 4>"}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -82,9 +83,9 @@ TEST(NumberTextTest, ShortFormOfDouble) {
   }
 }
 
-TEST(NumberTextTest, ShortFormCutsAtSixteenDigitsBeforeRounding) {
-  // 225/7 is 32.14285714285714|5902...: cut at 16 digits the 16th is a 4, so the
-  // 15-digit form rounds down; 16 digits rounded first would end in 5 and round up.
+TEST(NumberTextTest, ShortFormRoundsOnceToFifteenDigits) {
+  // 225/7 is 32.14285714285714|5902...: the 16th digit is a 4, so the 15-digit form
+  // rounds down; 16 digits rounded first would end in 5 and round up.
   EXPECT_EQ(FormatShort(225.0 / 7.0), " 32.1428571428571");
   EXPECT_EQ(FormatShort(-225.0 / 7.0), "-32.1428571428571");
 }
@@ -120,9 +121,17 @@ TEST(NumberTextTest, SevenDigitsOfTheDouble) {
       {-1 / 3.0, "-.3333333", "-3.333333E-01  "},
       {0.1, " .1", " 1.000000E-01  "},
       {99999995, " 1E+08", " 1.000000E+08  "},
-      {3.4028235e38, " 3.402823E+38", " 3.402823E+38  "},
+      {std::numeric_limits<float>::max(), " 3.402823E+38", " 3.402823E+38  "},
       {1.2e-38, " 1.2E-38", " 1.200000E-38  "},
       {0, " 0", " 0.000000E+00  "},
+      // Ties go as the exact value goes, though the double lies just below the half:
+      // 1 imp qt in cL (113.65224999999999...), 9999999.5 mm in m, 1 gr in ct.
+      {100 / 0.8798769931963512, " 113.6523", " 1.136523E+02  "},
+      {9999999.5 / 1000, " 10000", " 1.000000E+04  "},
+      {5000 / 15432.35835294143, " .3239946", " 3.239946E-01  "},
+      {-100 / 0.8798769931963512, "-113.6523", "-1.136523E+02  "},
+      // Just below a tie by more than a double's digits stays below.
+      {113.652249999, " 113.6522", " 1.136522E+02  "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FormatSingleDigits(c.value), c.short_form) << c.value;
@@ -131,7 +140,7 @@ TEST(NumberTextTest, SevenDigitsOfTheDouble) {
 }
 
 // Thousands commas as the comma format shows them are taken out; any other comma makes
-// the text no value (1,5 was read as 15).
+// the text no value (1,5 was read as 15), and so does one after a first group of 0.
 TEST(NumberTextTest, ThousandsCommas) {
   struct Case {
     const char* text;
@@ -160,6 +169,14 @@ TEST(NumberTextTest, ThousandsCommas) {
       {"1E-1,000", nullptr},
       {",", nullptr},
       {"1, 000", nullptr},
+      // No group begins with 0: 0,500 is no thousands.
+      {"0,500", nullptr},
+      {"0,001", nullptr},
+      {"00,500", nullptr},
+      {"-0,500", nullptr},
+      {"0,001.5", nullptr},
+      {"2*0,500", nullptr},
+      {"10,500", "10500"},
   };
   for (const Case& c : cases) {
     const std::optional<std::string> plain = WithoutThousandsCommas(c.text);

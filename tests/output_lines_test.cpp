@@ -32,6 +32,15 @@ TEST(OutputLinesTest, RawLinesAreValueTabName) {
       (Lines{"3.6576000000000004\tm (metre)", "\tx", "+00:15\t\xC2\xB5m (micrometre)"}));
 }
 
+// The digits of a number's text from its first non-zero digit to its last.
+size_t SignificantDigits(const std::string& text) {
+  std::string digits;
+  for (char ch : text.substr(0, text.find('e')))
+    if (ch >= '0' && ch <= '9') digits += ch;
+  const size_t first = digits.find_first_not_of('0');
+  return first == std::string::npos ? 0 : digits.find_last_not_of('0') - first + 1;
+}
+
 TEST(OutputLinesTest, ShortestTextReadsBackExactly) {
   struct Case {
     double value;
@@ -42,7 +51,10 @@ TEST(OutputLinesTest, ShortestTextReadsBackExactly) {
       {1.0 / 3, "0.3333333333333333"},
       {0.1, "0.1"},
       {100000, "100000"},
-      {1e20, "100000000000000000000"},  // plain digits from 1e-7 to below 1e21
+      // Plain digits from 1e-7 to below 1e16: no more digits than a double holds.
+      {9999999999999998, "9999999999999998"},
+      {1e16, "1e+16"},
+      {11352876567096960000.0, "1.135287656709696e+19"},
       {1e21, "1e+21"},
       {1e-7, "0.0000001"},
       {1.5e-8, "1.5e-08"},
@@ -63,6 +75,7 @@ TEST(OutputLinesTest, ShortestTextReadsBackExactly) {
     const double value = std::pow(10.0, exponent(random)) * (i % 2 ? -1 : 1);
     const std::string text = ShortestText(value);
     ASSERT_EQ(std::strtod(text.c_str(), nullptr), value) << text;
+    ASSERT_LE(SignificantDigits(text), 17u) << text;
   }
 }
 

@@ -14,9 +14,11 @@
 #include "app/unit_choice.h"
 #include "case_name.h"
 #include "console/cp437.h"
+#include "convert/file_kind.h"
 #include "input/blanks.h"
 #include "input/number_text.h"
 #include "key_strings.h"
+#include "shipped_app.h"
 #include "shipped_data.h"
 #include "test_support.h"
 
@@ -36,24 +38,8 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// The clock of the screen and of the command line alike.
-constexpr char kClock[] = "2026-07-01 03:00:00";
-
-// The program in a folder of its own with the shipped unit file beside it.
-struct ShippedApp : AppFixture {
-  ShippedApp() {
-    std::ifstream shipped(ShippedPath("VARKO.UNT"), std::ios::binary);
-    dir.Write("VARKO.UNT", std::string(std::istreambuf_iterator<char>(shipped), {}));
-  }
-
-  // The command line run as main runs it, on a console of its own.
-  Printout Print(const std::vector<std::string>& args) {
-    ScriptConsole printing;
-    printing.set_program_path(dir.File("varko"));
-    printing.set_clock(kClock);
-    return RunPrinting(printing, ParseCommandLine(args));
-  }
-};
+constexpr const char* kClock = testing::kShippedClock;
+using testing::ShippedApp;
 
 // A conversion printed, and the same value typed into the same unit's cell on the
 // screen: every line's value is the text of that unit's row, blanks aside.
@@ -147,14 +133,14 @@ TEST(PrintingTest, RawValuesReadBackExactly) {
   const std::vector<std::string> shown_lines = Lines(shown.output);
   const Category& length = Shipped().catalog.categories[CategoryRow("Length")];
   ASSERT_EQ(raw_lines.size(), length.units.size());
-  const double foot = FactorOf("Length", "ft");
+  const Unit& foot = ShippedUnit("Length", "ft");
   for (size_t i = 0; i < raw_lines.size(); ++i) {
     SCOPED_TRACE(raw_lines[i]);
     const size_t tab = raw_lines[i].find('\t');
     ASSERT_NE(tab, std::string::npos);
     EXPECT_EQ(raw_lines[i].substr(tab + 1), Cp437ToUtf8(WithoutOuterBlanks(length.units[i].name)));
     const double value = std::strtod(raw_lines[i].substr(0, tab).c_str(), nullptr);
-    EXPECT_EQ(value, 12 * length.units[i].factor / foot);
+    EXPECT_EQ(value, ConvertedValue(12, foot, length.units[i], false));
     const std::string short_form = WithoutOuterBlanks(FormatSingleDigits(value));
     if (short_form.size() < 9) {
       EXPECT_EQ(WithoutOuterBlanks(shown_lines[i].substr(2, 14)), short_form);
@@ -237,8 +223,10 @@ TEST(PrintingTest, Refusals) {
   const Case cases[] = {
       {{"nosuch", "1"}, "no category matches 'nosuch' (varko --list shows them)"},
       {{"--list", "nosuch"}, "no category matches 'nosuch' (varko --list shows them)"},
-      {{"VOL", "1", "gallon"},
-       "'gallon' is more than one unit of Volume/Capacity: US gal (gallon), imp gal (gallon)"},
+      {{"VOL", "1", "gallon"}, "'gallon' is US gal or imp gal; name one"},
+      {{"VOL", "1", "cubic"},  // a part of names: no values
+       "'cubic' is more than one unit of Volume/Capacity: m3 (cubic metre), in3 (cubic inch), ft3 "
+       "(cubic foot), yd3 (cubic yard)"},
       {{"temp", "1", "x"}, "no unit of Temperature is 'x': K, C, R, F"},
       {{"base", "1", "z"}, "no unit of Number Base is 'z': bin, oct, dec, hex"},
       {{"Time", "1", "MS"},
@@ -249,8 +237,9 @@ TEST(PrintingTest, Refusals) {
       {{"Current", "1", "MA"}, "'MA' is no unit of Current; mA (milliampere) differs in case"},
       {{"Pressure", "1", "mpa"},
        "'mpa' is no unit of Pressure/Stress; MPa (megapascal, N/mm²) differs in case"},
-      {{"Data Size", "1", "Mb"}, "'Mb' is no unit of Data Size; MB (megabyte) differs in case"},
-      {{"LEN", "1", "NM"}, "'NM' is no unit of Length; nm (nanometre) differs in case"},
+      {{"Data Size", "1", "mB"},
+       "'mB' is no unit of Data Size; MB (megabyte), Mbit (megabit) differ in case"},
+      {{"LEN", "1", "KM"}, "'KM' is no unit of Length; km (kilometre) differs in case"},
       {{"Radio", "1", "mbq"},
        "'mbq' is no unit of Radioactivity; MBq (megabecquerel) differs in case"},
       {{"temp", "1", "Re"}, "no unit of Temperature is 'Re': K, C, R, F"},
@@ -264,17 +253,10 @@ TEST(PrintingTest, Refusals) {
       {{"12", "in"},
        "'in' is a unit of more than one category: in (inch) of Length, in (inch) of Typography "
        "(name the category first: varko CATEGORY VALUE UNIT)"},
-      {{"100", "C", "F"},
-       "'C' and 'F' are units of more than one category: Temperature, Charge (name the "
-       "category first: varko CATEGORY VALUE UNIT)"},
-      {{"1", "gallons", "L"},
-       "'gallons' is more than one unit of Volume/Capacity: US gal (gallon), imp gal (gallon)"},
+      {{"1", "gallons", "L"}, "'gallons' is US gal (3.785412 L) or imp gal (4.54609 L); name one"},
       {{"1", "xyz", "m"}, "no category has a unit 'xyz'"},
       {{"1", "m", "xyz"}, "no category has a unit 'xyz'"},
       {{"1", "ft", "MM"}, "'MM' is no unit; mm (millimetre) of Length differs in case"},
-      {{"-40", "°F", "°C"},
-       "'°F' and '°C' are units of more than one category: Temperature, Temp. Difference (name "
-       "the category first: varko CATEGORY VALUE UNIT)"},  // and there they differ
       {{"5", "ft", "kg"}, "no category has both 'ft' and 'kg'"},
       {{"1", "nautical"}, "no category has a unit 'nautical'"},  // no part of a name
       {{"12", "ft", "m", "km"},
@@ -390,7 +372,7 @@ TEST(PrintingTest, ValueInAUnit) {
   const Case cases[] = {
       {{"12", "ft", "m"}, "3.6576\n"},
       {{"LEN", "12", "ft", "m"}, "3.6576\n"},
-      {{"--raw", "12", "ft", "mi"}, "0.002272727272727272\n"},
+      {{"--raw", "12", "ft", "mi"}, "0.0022727272727272726\n"},
       {{"--format", "commas", "1", "km", "mm"}, "1,000,000\n"},
       {{"12", "feet", "inches"}, "144\n"},
       {{"12", "\"", "'"}, "1\n"},
@@ -402,6 +384,9 @@ TEST(PrintingTest, ValueInAUnit) {
       {{"12", "in", "cm"}, "30.48\n"},   // Length and Typography agree
       {{"1", "rad", "mrad"}, "1000\n"},  // Angle and Absorbed Dose agree
       {{"100", "C", "K"}, "373.15\n"},   // only Temperature has both
+      // A scale's words are the temperature's, though a difference or a charge has them too.
+      {{"100", "C", "F"}, "212\n"},
+      {{"-40", "°F", "°C"}, "-40\n"},
       {{"energy", "1", "BTU", "J"}, "1055.056\n"},
       {{"world", "12:00", "seoul", "japan"}, "12:00\n"},  // a zone by its place, by its name
   };

@@ -38,6 +38,19 @@ TEST(QuotingTest, ControlCodesShowAsEscapes) {
       {"x\x9B"
        "2J",
        "$'x\\2332J'", "$'x\\2332J'"},
+      // Format characters that turn text around or hide it: U+202E, U+200B, U+2066, BOM.
+      {"m\xE2\x80\xAE"
+       "tf",
+       "$'m\\342\\200\\256tf'", "$'m\\342\\200\\256tf'"},
+      {"a\xE2\x80\x8B"
+       "b",
+       "$'a\\342\\200\\213b'", "$'a\\342\\200\\213b'"},
+      {"\xE2\x81\xA6"
+       "x",
+       "$'\\342\\201\\246x'", "$'\\342\\201\\246x'"},
+      {"\xEF\xBB\xBF"
+       "ft",
+       "$'\\357\\273\\277ft'", "$'\\357\\273\\277ft'"},
       // Bytes that are not UTF-8 show as escapes too, so what shows is what was given.
       {"caf\xE9", "$'caf\\351'", "$'caf\\351'"},
       // In the escaped form a quote or a backslash is escaped itself.

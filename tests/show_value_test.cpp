@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -134,7 +135,7 @@ TEST_F(ShowValueTest, ValueBeyondTheSingleRangeIsABlankCell) {
     }
   }
   // The largest single is still drawn.
-  Draw({kUnitCell, 15}, 3.4028235e38, 0);
+  Draw({kUnitCell, 15}, std::numeric_limits<float>::max(), 0);
   ExpectDrawn(" 3.402823E+38  ", 15, "largest single");
 }
 

@@ -41,8 +41,12 @@ TEST(TypedNamesTest, NamesAndSymbols) {
   const Case cases[] = {
       {"foot", {"feet"}, {"'"}},
       {"inch", {"inches"}, {"\""}},
-      {"hour", {"hours"}, {"hr"}},
-      {"second", {"seconds"}, {"sec"}},
+      {"hour", {"hours"}, {"hr", "hrs"}},
+      {"second", {"seconds"}, {"sec", "secs"}},
+      {"liquid pint", {"liquid pints", "pint", "pints"}, {"pt"}},
+      {"kilowatt-hour",
+       {"kilowatt-hours", "kilowatt hour", "kilowatt hours", "kilowatthour", "kilowatthours"},
+       {}},
       {"pound", {"pounds"}, {"lbs"}},
       {"kilometre", {"kilometres", "kilometer", "kilometers"}, {}},
       {"liter", {"liters", "litre", "litres"}, {}},  // a file in the US spelling
@@ -58,6 +62,36 @@ TEST(TypedNamesTest, NamesAndSymbols) {
     EXPECT_EQ(typed.names, c.names);
     EXPECT_EQ(typed.symbols, c.symbols);
   }
+}
+
+// A unit's symbol typed without its glyphs, beside what its long name gives (code page 437:
+// \xE6 micro, \xFD the square, \xEA omega).
+TEST(TypedNamesTest, SymbolsWithoutGlyphs) {
+  using Words = std::vector<std::string>;
+  struct Case {
+    std::string name;
+    Words symbols;
+  };
+  const Case cases[] = {
+      {"\xE6m (micrometre)", {"um"}},
+      {"m\xFD (square metre)", {"sq m", "m2", "m^2"}},
+      {"m/s\xFD (metre per second\xFD)", {"m/s2", "m/s^2"}},
+      {"m3 (cubic metre)", {"m^3"}},
+      {"k\xEA (kilohm)", {"kohm"}},
+      {"N\xFAm (newton metre)", {"Nm", "N*m"}},
+      {"US tbsp (tablespoon)", {"tbsp"}},
+      {"ft (foot)", {"'"}},
+      {"Mbit/s (megabit/s)", {"Mbps"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TypedNames typed = TypedNamesOfUnit(c.name);
+    Words symbols = typed.symbols;
+    symbols.insert(symbols.end(), typed.plain_symbols.begin(), typed.plain_symbols.end());
+    EXPECT_EQ(symbols, c.symbols);
+  }
+  EXPECT_EQ(TypedNamesOfUnit("\xE6m (micrometre)").names,
+            (Words{"micrometres", "micrometer", "micrometers", "micron", "microns"}));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "convert/unit_index.h"
 #include "key_strings.h"
 #include "role_attr.h"
+#include "shipped_data.h"
 #include "test_support.h"
 
 namespace varko {
@@ -84,6 +85,30 @@ TEST(UnitSearchTest, EveryUnitWithTheNamesTypedForIt) {
   EXPECT_EQ(Names(FindUnits(units, "furlongs")), (std::vector<std::string>{"fur (furlong)"}));
   // The built-in converters' items are found by their names.
   EXPECT_EQ(Names(FindUnits(units, "hexa")), (std::vector<std::string>{"hexadecimal (16)"}));
+  // Every word a unit answers to finds it: a symbol typed for it, one without its glyphs,
+  // a city of a zone.
+  EXPECT_EQ(Names(FindUnits(units, "'")), (std::vector<std::string>{"ft (foot)"}));
+  EXPECT_EQ(Names(FindUnits(units, "sqft")), (std::vector<std::string>{"ft2 (square foot)"}));
+  EXPECT_EQ(Names(FindUnits(units, "tokyo")), (std::vector<std::string>{"Korea, Japan"}));
+  EXPECT_EQ(Names(FindUnits(units, "new york")),
+            (std::vector<std::string>{"(E.S.T.) Washington, N.Y."}));
+}
+
+// A word that fits units apart finds each of them, and an accented name is found in
+// capitals: the finder shows what the command line asks the user to choose between.
+TEST(UnitSearchTest, ShippedUnitsByTheWordsPeopleType) {
+  const Kinds kinds;
+  const std::vector<UnitEntry> units = EveryUnit(Shipped().catalog, kinds.table());
+  const struct {
+    const char* word;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"pint", {"US pt (liquid pint)", "imp pt (pint)"}},
+      {"\x8FNGSTR\x99M", {"\x8F (\x86ngstr\x94m)"}},  // ÅNGSTRÖM, code page 437
+      {"tbsp", {"US tbsp (tablespoon)"}},
+      {"Mbps", {"Mbit/s (megabit/s)"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Names(FindUnits(units, c.word)), c.names) << c.word;
 }
 
 TEST(UnitFinderTest, KeysTypeAndMoveTheHighlight) {

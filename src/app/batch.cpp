@@ -74,10 +74,12 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
       try {
         const ConversionWords conversion = ReadConversionWords(words);
         if (!conversion.error.empty()) throw CommandLineRefusal(conversion.error);
+        // By their place the words name no category: a word no category has is said
+        // without converting (Value would refuse it alike).
         if (std::optional<std::string> none = converter.NoCategoryHas(conversion)) {
           refused = std::move(*none);
         } else {
-          value = converter.Value(conversion);
+          value = converter.Value(words);
         }
         // Said once, as it holds for every line of that category.
         const std::string caveat = converter.Caveat();

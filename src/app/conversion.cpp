@@ -1,6 +1,9 @@
 #include "app/conversion.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <optional>
 
 #include "app/output_lines.h"
@@ -60,6 +63,12 @@ std::string InCategory(int category, const std::string& word) {
   return std::to_string(category) + '\0' + word;
 }
 
+// Within a few ulps: what two factors written apart for the same unit make of a value.
+bool NearlyEqual(double a, double b) {
+  constexpr double kUlps = 8 * std::numeric_limits<double>::epsilon();
+  return std::fabs(a - b) <= kUlps * std::max(std::fabs(a), std::fabs(b));
+}
+
 }  // namespace
 
 Converter::Converter(Console& console, const UnitCatalog& units, DisplayFormat format, bool raw)
@@ -88,9 +97,11 @@ UnitChoice Converter::ItemChoice(int category, const std::string& word) {
   return item_choices_.emplace(key, ChooseUnit(word, NamesOf(category))).first->second;
 }
 
-int Converter::ChooseItem(int category, const std::string& word) {
+std::vector<int> Converter::ItemsOf(int category, const std::string& word) {
   const UnitChoice choice = ItemChoice(category, FromArgument(word));
-  if (choice.item != 0) return choice.item;
+  if (choice.item != 0) return {choice.item};
+  // A word that is a whole name of each (pint: US pt and imp pt) asks which is meant.
+  if (choice.match < UnitMatch::kCaseDiffers) return choice.candidates;
   const std::string category_name = Printed(units_.CategoryName(category));
   std::vector<std::string> names;
   for (int item : choice.candidates) names.push_back(NameOf(category, item));
@@ -113,8 +124,40 @@ int Converter::ChooseItem(int category, const std::string& word) {
                            Joined(names));
 }
 
+// The units the words name in the category: the first unit where none is named, no
+// target where none is. A word that is a whole name of two or more units is refused with
+// what each would make of the value (or the value in each), so the user names one.
+Converter::Taken Converter::TakeUnits(int category, const ConversionWords& words) {
+  const std::string& unit = words.unit;
+  const std::string& target = words.target;
+  const std::vector<int> givens = unit.empty() ? std::vector<int>{1} : ItemsOf(category, unit);
+  const std::vector<int> targets = target.empty() ? std::vector<int>{0} : ItemsOf(category, target);
+  if (givens.size() == 1 && targets.size() == 1) return {category, givens[0], targets[0]};
+  const bool given_open = givens.size() > 1;
+  const std::vector<int>& open = given_open ? givens : targets;
+  std::vector<std::string> named;
+  for (int item : open) {
+    std::string name = Printed(Abbreviation(KindOf(category).ItemName(View(category), item)));
+    if (given_open != (targets.size() > 1)) {
+      const Taken taken{category, given_open ? item : givens[0], given_open ? targets[0] : item};
+      if (taken.target != 0) {
+        TakeValue(words, taken);
+        const std::string value = ValueAlone(words, taken, taken.target);
+        name += " (" + value +
+                (given_open ? " " + Printed(Abbreviation(NameOf(category, taken.target))) : "") +
+                ")";
+      }
+    }
+    named.push_back(std::move(name));
+  }
+  throw CommandLineRefusal(Quoted(given_open ? unit : target) + " is " + Alternatives(named) +
+                           "; name one");
+}
+
 // The categories where the words (one, or two) name units at the closest match any
-// category has, and that match: kNone where no category has both.
+// category has, and that match: kNone where no category has both. Where a built-in kind's
+// words are units of other categories too (°C the temperature and the difference, C the
+// coulomb), the kind that says its words come first is taken.
 UnitMatch Converter::FoundIn(const std::string& first, const std::string& second,
                              std::vector<Found>& found) {
   UnitMatch best = UnitMatch::kNone;
@@ -137,6 +180,11 @@ UnitMatch Converter::FoundIn(const std::string& first, const std::string& second
     best = match;
     found.push_back(std::move(here));
   }
+  const auto named_first = [this](const Found& f) {
+    return KindOf(f.category).NamesItsWordsFirst();
+  };
+  if (found.size() > 1 && std::count_if(found.begin(), found.end(), named_first) == 1)
+    found.erase(std::remove_if(found.begin(), found.end(), std::not_fn(named_first)), found.end());
   return best;
 }
 
@@ -145,8 +193,9 @@ UnitMatch Converter::FoundIn(const std::string& first, const std::string& second
 // two units that name one unit in each are all of them (the caller compares the values).
 // A refusal's words are made apart, and it is thrown from here, close to the batch that
 // catches it: a batch whose lines are refused one after another unwinds few frames.
-std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
-                                                       const std::string& target) {
+std::vector<Converter::Taken> Converter::ChooseByUnits(const ConversionWords& words) {
+  const std::string& unit = words.unit;
+  const std::string& target = words.target;
   const std::string first = FromArgument(unit);
   const std::string second = FromArgument(target);
   std::vector<Found> found;
@@ -161,8 +210,7 @@ std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
   for (const Found& f : found) {
     if (found.size() == 1) {
       // The message of a word that names more than one unit of the category.
-      taken.push_back({f.category, ChooseItem(f.category, unit),
-                       second.empty() ? 0 : ChooseItem(f.category, target)});
+      taken.push_back(TakeUnits(f.category, words));
     } else {
       taken.push_back({f.category, f.unit.item, f.target.item});
     }
@@ -172,7 +220,8 @@ std::vector<Converter::Taken> Converter::ChooseByUnits(const std::string& unit,
 
 // Why no category has the unit, or both units.
 std::string Converter::NoCategory(const std::string& unit, const std::string& target) {
-  if (target.empty()) return "no category has a unit " + Quoted(unit);
+  if (target.empty())
+    return "no category has a unit " + Quoted(unit) + NearestUnits(FromArgument(unit));
   // Which word names nothing, or in another case only; else they name units apart.
   for (const std::string* word : {&unit, &target}) {
     std::vector<Found> alone;
@@ -212,6 +261,32 @@ void Converter::RefuseSeveral(const std::string& unit, const std::string& target
       " of more than one category: " + Joined(names) + kNameTheCategory);
 }
 
+// "; did you mean ft (foot)?" for fot: the units (up to three) with a name fewest edits
+// from the word, within a slip of the keys; empty when none is. Only the units the index
+// finds near the word are measured.
+std::string Converter::NearestUnits(const std::string& word) {
+  constexpr size_t kNamed = 3;
+  const int limit = SlipLimit(word);
+  int fewest = limit;
+  std::vector<std::string> nearest;
+  for (const auto& [row, item] : Index().UnitsNear(word, limit)) {
+    const UnitNames& unit = NamesOf(row)[item - 1];
+    int distance = limit + 1;
+    // A name longer or shorter by more than the limit is more edits away.
+    for (const std::vector<std::string>* names : {&unit.symbols, &unit.names})
+      for (const std::string& name : *names)
+        if (name.size() + limit >= word.size() && name.size() <= word.size() + limit)
+          distance = std::min(distance, EditDistance(word, name));
+    if (distance > fewest) continue;
+    if (distance < fewest) nearest.clear();
+    fewest = distance;
+    const std::string name = NameOf(row, item);
+    if (nearest.size() < kNamed && std::find(nearest.begin(), nearest.end(), name) == nearest.end())
+      nearest.push_back(name);
+  }
+  return nearest.empty() ? std::string() : "; did you mean " + Alternatives(nearest) + "?";
+}
+
 // What the word names whole in each category where it names something, in the order of
 // the rows; only the categories the index gives can hold it. Kept for the lines that name
 // it again (up to kKeptWords, see FoundIn); a word that names nothing is not kept, as it
@@ -248,14 +323,11 @@ const WordIndex& Converter::Index() {
 }
 
 std::vector<Converter::Taken> Converter::Choose(const ConversionWords& words) {
-  if (words.category.empty()) return ChooseByUnits(words.unit, words.target);
-  Taken taken{};
-  taken.category = FindCategory(units_, kinds_.table(), words.category, &words.value);
-  if (KindOf(taken.category).ItemCount(View(taken.category)) == 0)
-    throw CommandLineRefusal(Printed(units_.CategoryName(taken.category)) + " has no units");
-  taken.given = words.unit.empty() ? 1 : ChooseItem(taken.category, words.unit);
-  taken.target = words.target.empty() ? 0 : ChooseItem(taken.category, words.target);
-  return {taken};
+  if (words.category.empty()) return ChooseByUnits(words);
+  const int category = FindCategory(units_, kinds_.table(), words.category, &words.value);
+  if (KindOf(category).ItemCount(View(category)) == 0)
+    throw CommandLineRefusal(Printed(units_.CategoryName(category)) + " has no units");
+  return {TakeUnits(category, words)};
 }
 
 // Types the value into the given unit's cell as the cell editor would take it and has the
@@ -327,11 +399,17 @@ std::string Converter::ValueAlone(const ConversionWords& words, const Taken& tak
 std::string Converter::TargetValue(const ConversionWords& words,
                                    const std::vector<Taken>& choices) {
   std::string value;
+  std::optional<double> number;
   std::vector<std::string> categories;
   for (const Taken& taken : choices) {
     TakeValue(words, taken);
     const std::string here = ValueAlone(words, taken, taken.target);
-    if (!categories.empty() && here != value) {
+    const std::optional<double> exact =
+        KindOf(taken.category).ExactValue(View(taken.category), state_, taken.target);
+    // The same unit in two categories has factors written apart, which may differ in the
+    // last bit: values are compared as numbers where the kinds reckon in numbers.
+    const bool same = exact && number ? NearlyEqual(*exact, *number) : here == value;
+    if (!categories.empty() && !same) {
       categories.clear();
       for (const Taken& other : choices)
         categories.push_back(Printed(units_.CategoryName(other.category)));
@@ -340,9 +418,37 @@ std::string Converter::TargetValue(const ConversionWords& words,
                                kNameTheCategory);
     }
     value = here;
+    number = exact;
     categories.push_back(Printed(units_.CategoryName(taken.category)));
   }
   return value;
+}
+
+// By their place the words may name a category that is no category meant: FF of
+// varko FF hex dec begins no value, and names Temp. Difference. Three such words that
+// convert as VALUE UNIT UNIT are taken so where by their place they do not.
+std::string Converter::Converted(const std::vector<std::string>& words, bool alone) {
+  const ConversionWords by_place = ReadConversionWords(words);
+  if (!by_place.error.empty()) throw CommandLineRefusal(by_place.error);
+  try {
+    return alone ? Value(by_place) : Lines(by_place);
+  } catch (const Refusal&) {
+    if (words.size() != 3 || by_place.category.empty()) throw;
+    const ConversionWords value_first{{}, words[0], words[1], words[2], {}};
+    try {
+      return alone ? Value(value_first) : Lines(value_first);
+    } catch (const Refusal&) {
+    }
+    throw;  // the refusal of the words by their place
+  }
+}
+
+std::string Converter::Lines(const std::vector<std::string>& words) {
+  return Converted(words, false);
+}
+
+std::string Converter::Value(const std::vector<std::string>& words) {
+  return Converted(words, true);
 }
 
 std::string Converter::Lines(const ConversionWords& words) {

@@ -26,11 +26,13 @@ class Converter {
   Converter(Console& console, const UnitCatalog& units, DisplayFormat format, bool raw);
 
   // Every unit's line, the unit given marked, or with a unit to convert to its value
-  // alone; each line ended. Throws a Refusal for what cannot be converted.
-  std::string Lines(const ConversionWords& words);
+  // alone; each line ended. Throws a Refusal for what cannot be converted. The words are
+  // read by their place (ReadConversionWords), or where that names a category that
+  // converts nothing, three of them as VALUE UNIT UNIT (varko FF hex dec).
+  std::string Lines(const std::vector<std::string>& words);
 
   // The value alone, in the unit to convert to, else in the category's first unit.
-  std::string Value(const ConversionWords& words);
+  std::string Value(const std::vector<std::string>& words);
 
   // Why no category has the unit, or both units, when the words name no category and no
   // category has them (the refusal Value would throw); none otherwise. A batch asks it
@@ -62,24 +64,29 @@ class Converter {
 
   // The category and units the words name: one, or where two units are in several
   // categories alike, each of them.
+  std::string Converted(const std::vector<std::string>& words, bool alone);
+  std::string Lines(const ConversionWords& words);
+  std::string Value(const ConversionWords& words);
   std::vector<Taken> Choose(const ConversionWords& words);
-  std::vector<Taken> ChooseByUnits(const std::string& unit, const std::string& target);
+  std::vector<Taken> ChooseByUnits(const ConversionWords& words);
   UnitMatch FoundIn(const std::string& first, const std::string& second, std::vector<Found>& found);
   std::string NoCategory(const std::string& unit, const std::string& target);
   std::string CaseDiffers(const std::string& unit, const std::string& target,
                           const std::vector<Found>& found) const;
   [[noreturn]] void RefuseSeveral(const std::string& unit, const std::string& target,
                                   const std::vector<Found>& found) const;
+  Taken TakeUnits(int category, const ConversionWords& words);
+  std::vector<int> ItemsOf(int category, const std::string& word);
+  UnitChoice ItemChoice(int category, const std::string& word);
   const std::vector<CategoryChoice>& WholeChoices(const std::string& word);
   const WordIndex& Index();
-  UnitChoice ItemChoice(int category, const std::string& word);
+  std::string NearestUnits(const std::string& word);
   void TakeValue(const ConversionWords& words, const Taken& taken);
   std::string TargetValue(const ConversionWords& words, const std::vector<Taken>& choices);
   CategoryView View(int category) const { return {units_, category, settings_}; }
   CategoryKind& KindOf(int category) const { return *kinds_.table().Of(category); }
   const std::vector<UnitNames>& NamesOf(int category);
   std::string NameOf(int category, int item) const;
-  int ChooseItem(int category, const std::string& word);
   std::string ShownIn(const Taken& taken, int item, const std::string& cell, bool whole_cell) const;
   std::string ValueAlone(const ConversionWords& words, const Taken& taken, int item) const;
 

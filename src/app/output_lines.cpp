@@ -32,9 +32,10 @@ std::vector<std::string> RawLines(const std::vector<std::string>& values,
 
 std::string ShortestText(double value) {
   if (!std::isfinite(value)) return {};
-  // The shortest of all would write 100000 as 1e+05.
+  // The shortest of all would write 100000 as 1e+05; from 1e16 on, plain digits would
+  // show more than the 17 a double holds (11352876567096961024).
   const double magnitude = std::fabs(value);
-  const bool plain = magnitude == 0 || (magnitude >= 1e-7 && magnitude < 1e21);
+  const bool plain = magnitude == 0 || (magnitude >= 1e-7 && magnitude < 1e16);
   char text[32];
   const std::to_chars_result end =
       std::to_chars(text, text + sizeof text, value,

@@ -20,8 +20,9 @@ std::vector<std::string> ConversionLines(const std::vector<std::string>& values,
 std::vector<std::string> RawLines(const std::vector<std::string>& values,
                                   const std::vector<std::string>& names);
 
-// The shortest text that reads back as the same double: plain digits from 1e-7 to below
-// 1e21 ("0.30000000000000004", "100000"), with an exponent beyond ("1e+21", "1.5e-08");
+// The shortest text that reads back as the same double, at most 17 significant digits:
+// plain digits from 1e-7 to below 1e16 ("0.30000000000000004", "100000"), with an
+// exponent beyond ("1e+16", "1.5e-08");
 // empty for what is no number (NaN, infinities).
 std::string ShortestText(double value);
 

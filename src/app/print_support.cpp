@@ -14,7 +14,15 @@
 namespace varko {
 
 std::string FromArgument(std::string_view argument) {
-  return IsValidUtf8(argument) ? Utf8ToCp437(argument) : std::string(argument);
+  if (!IsValidUtf8(argument)) return std::string(argument);
+  // Code page 437 has no capital delta: a difference typed with one (\u0394\u00B0C, or the
+  // increment sign) is written out as the word.
+  std::string text(argument);
+  for (std::string_view delta : {"\u0394", "\u2206"}) {
+    for (size_t at = text.find(delta); at != std::string::npos; at = text.find(delta, at))
+      text.replace(at, delta.size(), "delta ");
+  }
+  return Utf8ToCp437(text);
 }
 
 std::string Quoted(std::string_view argument) { return QuotedText(argument); }
@@ -25,6 +33,13 @@ std::string Joined(const std::vector<std::string>& texts) {
   std::string joined;
   for (const std::string& text : texts) joined += (joined.empty() ? "" : ", ") + text;
   return joined;
+}
+
+std::string Alternatives(const std::vector<std::string>& texts) {
+  std::string list;
+  for (size_t i = 0; i < texts.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == texts.size() ? " or " : ", ") + texts[i];
+  return list;
 }
 
 UnitCatalog LoadUnits(Console& console) {

@@ -35,6 +35,8 @@ std::string Quoted(std::string_view argument);
 std::string Printed(std::string_view name);
 
 std::string Joined(const std::vector<std::string>& texts);
+// "a", "a or b", "a, b or c".
+std::string Alternatives(const std::vector<std::string>& texts);
 
 // The catalog as the title sequence loads it: the built-in rows' names, then the unit
 // file, the user's own first, with the units the user adds. Throws a Refusal with the

@@ -29,7 +29,7 @@ std::string Conversion(Console& console, const CommandLine& line, std::string& c
   if (!words.error.empty()) throw CommandLineRefusal(words.error);
   const UnitCatalog units = LoadUnits(console);
   Converter converter(console, units, line.format, line.raw);
-  const std::string lines = converter.Lines(words);
+  const std::string lines = converter.Lines(line.words);
   caveat = converter.Caveat();
   return lines;
 }

@@ -12,7 +12,7 @@ namespace {
 
 bool SameInAnyCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return UpperCase(x) == UpperCase(y);
+           return FoldedCase(x) == FoldedCase(y);
          });
 }
 
@@ -40,7 +40,8 @@ bool AnyOf(const std::vector<std::string>& texts, std::string_view word,
 
 UnitMatch MatchOf(std::string_view word, const UnitNames& unit, UnitMatch loosest) {
   const auto same = [](std::string_view a, std::string_view b) { return a == b; };
-  if (AnyOf(unit.symbols, word, same)) return UnitMatch::kSymbol;
+  if (AnyOf(unit.symbols, word, same) || AnyOf(unit.plain_symbols, word, same))
+    return UnitMatch::kSymbol;
   if (AnyOf(unit.names, word, same)) return UnitMatch::kName;
   if (AnyOf(unit.names, word, SameInAnyCase)) return UnitMatch::kNameInAnyCase;
   if (AnyOf(unit.symbols, word, SameInAnyCase)) return UnitMatch::kCaseDiffers;
@@ -51,19 +52,14 @@ UnitMatch MatchOf(std::string_view word, const UnitNames& unit, UnitMatch looses
 
 }  // namespace
 
-std::string Abbreviation(std::string_view name) {
-  const std::string trimmed = TrimBlanks(name);
-  return TrimRightBlanks(std::string_view(trimmed).substr(0, trimmed.find(" (")));
-}
-
 UnitNames NamesOfUnit(std::string_view name) {
   UnitNames unit{TrimBlanks(name), {Abbreviation(name)}, {}};
   const std::string long_name = LongName(name);
-  if (long_name.empty()) return unit;
-  TypedNames typed = TypedNamesOf(long_name);
-  unit.names.push_back(long_name);
+  TypedNames typed = TypedNamesOfUnit(name);
+  if (!long_name.empty()) unit.names.push_back(long_name);
   unit.names.insert(unit.names.end(), typed.names.begin(), typed.names.end());
   unit.symbols.insert(unit.symbols.end(), typed.symbols.begin(), typed.symbols.end());
+  unit.plain_symbols = std::move(typed.plain_symbols);
   return unit;
 }
 
@@ -92,6 +88,31 @@ UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units
     choice.candidates.clear();
   }
   return choice;
+}
+
+int EditDistance(std::string_view word, std::string_view name) {
+  const size_t n = word.size(), m = name.size();
+  // Three rows of the table: the one before the last, the last and this one.
+  std::vector<int> before(m + 1), last(m + 1), row(m + 1);
+  for (size_t j = 0; j <= m; ++j) last[j] = static_cast<int>(j);
+  for (size_t i = 1; i <= n; ++i) {
+    row[0] = static_cast<int>(i);
+    for (size_t j = 1; j <= m; ++j) {
+      const bool same = FoldedCase(word[i - 1]) == FoldedCase(name[j - 1]);
+      row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (same ? 0 : 1)});
+      if (i > 1 && j > 1 && FoldedCase(word[i - 1]) == FoldedCase(name[j - 2]) &&
+          FoldedCase(word[i - 2]) == FoldedCase(name[j - 1]))
+        row[j] = std::min(row[j], before[j - 2] + 1);
+    }
+    std::swap(before, last);
+    std::swap(last, row);
+  }
+  return last[m];
+}
+
+int SlipLimit(std::string_view word) {
+  if (word.size() <= 2) return 0;
+  return word.size() <= 5 ? 1 : 2;
 }
 
 }  // namespace varko

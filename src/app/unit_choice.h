@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "catalog/typed_names.h"  // LongName
+#include "catalog/typed_names.h"  // Abbreviation, LongName
 
 namespace varko {
 
@@ -13,6 +13,7 @@ struct UnitNames {
   std::string name;                  // as the panel shows it (code page 437, no blanks around)
   std::vector<std::string> symbols;  // taken in their own case: its abbreviation first
   std::vector<std::string> names;    // taken in any case: its long name first, where it has one
+  std::vector<std::string> plain_symbols = {};  // taken in their own case alone: um for µm
 };
 
 // How a word names units, the closest first: one of their symbols, one of their names,
@@ -28,10 +29,6 @@ struct UnitChoice {
                                 // the units whose symbol it differs from
 };
 
-// The name up to " (", without blanks around: "ft" of "ft (foot)", "sh tn" of
-// "sh tn (US short ton)", the whole name when it has no " (".
-std::string Abbreviation(std::string_view name);
-
 // The names of a unit of the unit file: its abbreviation and its long name, with the
 // names people type for that long name (its plural, its other spelling, common symbols).
 UnitNames NamesOfUnit(std::string_view name);
@@ -42,5 +39,13 @@ UnitNames NamesOfUnit(std::string_view name);
 // A part of a name is looked for only where loosest is kPartOfName.
 UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units,
                       UnitMatch loosest = UnitMatch::kPartOfName);
+
+// How many edits (a character added, dropped or changed, or two side by side swapped) make
+// the word the name, case aside.
+int EditDistance(std::string_view word, std::string_view name);
+
+// The edits a word may be from a name for a slip of the keys: none for a word of one or
+// two characters (every symbol is a slip from it), one up to five, two beyond.
+int SlipLimit(std::string_view word);
 
 }  // namespace varko

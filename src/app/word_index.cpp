@@ -1,5 +1,7 @@
 #include "app/word_index.h"
 
+#include <algorithm>
+
 #include "catalog/unit_catalog.h"
 #include "input/characters.h"
 
@@ -9,14 +11,21 @@ namespace {
 
 static_assert(kCategoryRows <= 64, "a slot holds each category row as a bit");
 
-// FNV-1a over the text in capitals, never 0 (the empty slot's mark).
-uint64_t HashOfCapitals(std::string_view text) {
+// FNV-1a over the text in folded case, never 0 (the empty slot's mark).
+uint64_t HashOfFolded(std::string_view text) {
   uint64_t hash = 14695981039346656037ULL;
   for (char ch : text) {
-    hash ^= static_cast<unsigned char>(UpperCase(ch));
+    hash ^= static_cast<unsigned char>(FoldedCase(ch));
     hash *= 1099511628211ULL;
   }
   return hash == 0 ? 1 : hash;
+}
+
+uint64_t CharactersOf(std::string_view text) {
+  uint64_t characters = 0;
+  for (char ch : text)
+    characters |= uint64_t{1} << (static_cast<unsigned char>(FoldedCase(ch)) % 64);
+  return characters;
 }
 
 }  // namespace
@@ -35,11 +44,20 @@ std::vector<UnitNames> CategoryUnitNames(const CategoryKind& kind, const Categor
 }
 
 void WordIndex::Add(int category, const std::vector<UnitNames>& units) {
-  for (const UnitNames& unit : units) {
+  for (size_t i = 0; i < units.size(); ++i) {
+    const UnitNames& unit = units[i];
+    // The plain symbols name a unit only as written (no edits make one).
     for (const std::vector<std::string>* texts : {&unit.symbols, &unit.names}) {
       for (const std::string& text : *texts) {
+        by_length_[std::min(text.size(), kLongest)].push_back(
+            {category, static_cast<int>(i) + 1, text.size(), CharactersOf(text)});
+      }
+    }
+    for (const std::vector<std::string>* texts :
+         {&unit.symbols, &unit.names, &unit.plain_symbols}) {
+      for (const std::string& text : *texts) {
         if (2 * (used_ + 1) > slots_.size()) Grow();
-        const uint64_t hash = HashOfCapitals(text);
+        const uint64_t hash = HashOfFolded(text);
         Slot& slot = slots_[SlotOf(hash)];
         if (slot.hash == 0) {
           slot.hash = hash;
@@ -53,9 +71,28 @@ void WordIndex::Add(int category, const std::vector<UnitNames>& units) {
 
 std::vector<int> WordIndex::CategoriesWith(std::string_view word) const {
   std::vector<int> categories;
-  for (uint64_t bits = slots_[SlotOf(HashOfCapitals(word))].categories; bits != 0; bits &= bits - 1)
+  for (uint64_t bits = slots_[SlotOf(HashOfFolded(word))].categories; bits != 0; bits &= bits - 1)
     categories.push_back(__builtin_ctzll(bits));
   return categories;
+}
+
+std::vector<std::pair<int, int>> WordIndex::UnitsNear(std::string_view word, int edits) const {
+  const size_t limit = static_cast<size_t>(edits);
+  const uint64_t characters = CharactersOf(word);
+  std::vector<std::pair<int, int>> units;
+  const size_t shortest = std::min(word.size() > limit ? word.size() - limit : 0, kLongest);
+  for (size_t length = shortest; length <= std::min(word.size() + limit, kLongest); ++length) {
+    for (const Text& text : by_length_[length]) {
+      const size_t apart =
+          text.length > word.size() ? text.length - word.size() : word.size() - text.length;
+      if (apart <= limit &&
+          static_cast<size_t>(__builtin_popcountll(text.characters ^ characters)) <= 2 * limit)
+        units.emplace_back(text.category, text.item);
+    }
+  }
+  std::sort(units.begin(), units.end());
+  units.erase(std::unique(units.begin(), units.end()), units.end());
+  return units;
 }
 
 // The text's slot, or the empty one where it would go (open addressing, probed in turn).

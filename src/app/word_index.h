@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/unit_choice.h"
@@ -25,21 +26,38 @@ class WordIndex {
   void Add(int category, const std::vector<UnitNames>& units);
 
   // The categories, in the order of their rows, that may have a unit with the word among
-  // its symbols or names in any case: every category where ChooseUnit can find a whole
-  // match (kCaseDiffers or closer) is among them. Texts are told apart by a hash of their
-  // capitals, so now and then a category more comes, where ChooseUnit then finds nothing.
+  // its symbols or names in any case (FoldedCase): every category where ChooseUnit can
+  // find a whole match (kCaseDiffers or closer) is among them. Texts are told apart by a
+  // hash of their folded case, so now and then a category more comes, where ChooseUnit
+  // then finds nothing.
   std::vector<int> CategoriesWith(std::string_view word) const;
+
+  // The units (category, item), in the order of their rows and items, with a symbol or a
+  // name that may be within `edits` edits of the word (EditDistance): every unit with one
+  // that is, is among them. A text's length and the characters it has (each edit adds or
+  // takes away at most two of them) tell most of the others apart.
+  std::vector<std::pair<int, int>> UnitsNear(std::string_view word, int edits) const;
 
  private:
   struct Slot {
     uint64_t hash = 0;        // 0: empty
     uint64_t categories = 0;  // bit c for category row c
   };
+  // A symbol or a name for UnitsNear.
+  struct Text {
+    int category;
+    int item;
+    size_t length;
+    uint64_t characters;  // bit c % 64 of each character c in FoldedCase
+  };
+  static constexpr size_t kLongest = 64;  // texts this long and longer share one list
+
   size_t SlotOf(uint64_t hash) const;
   void Grow();
 
   std::vector<Slot> slots_ = std::vector<Slot>(1024);  // a power of two, at most half used
   size_t used_ = 0;
+  std::vector<std::vector<Text>> by_length_ = std::vector<std::vector<Text>>(kLongest + 1);
 };
 
 }  // namespace varko

@@ -1,8 +1,11 @@
 #include "builtin/world_time.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "console/run_error.h"
+#include "input/blanks.h"
 #include "input/characters.h"
 #include "input/keys.h"
 #include "shared/screen_layout.h"
@@ -195,9 +198,20 @@ std::string WorldTimeKind::ItemName(const CategoryView&, int item) const {
 // A zone is named by its row's number: its name holds no word to go by.
 std::vector<std::string> WorldTimeKind::ItemWords(int item) const { return {std::to_string(item)}; }
 
-// Its places, for a word that begins one of them (japan).
+// Its text, for a word that begins one of its places, and each place and city whole, for
+// the command line without a category (12:00 japan, 9:00 tokyo, 8:00 new york).
 std::vector<std::string> WorldTimeKind::ItemNames(int item) const {
-  return {kZones[item - 1].text};
+  const Zone& zone = kZones[item - 1];
+  std::vector<std::string> names = {zone.text};
+  for (std::string_view list : {std::string_view(zone.text), std::string_view(zone.cities)}) {
+    if (list.front() == '(') list.remove_prefix(list.find(") ") + 2);  // "(G.M.T.) Spain"
+    while (!list.empty()) {
+      const size_t comma = std::min(list.find(','), list.size());
+      names.push_back(TrimBlanks(list.substr(0, comma)));
+      list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+  }
+  return names;
 }
 
 std::string WorldTimeKind::ItemDetail(int item) const { return kZones[item - 1].place; }

@@ -23,6 +23,9 @@ struct Zone {
   const char* text;
   const char* place;
   std::chrono::minutes standard_offset;
+  // Cities that keep the place's time all year (its rules of summer time too), by which
+  // the row is named besides its text: Tokyo keeps Seoul's time, London no row's.
+  const char* cities;
 };
 
 // Row 1 first.

@@ -11,7 +11,9 @@ namespace {
 enum class Typed {
   kSpelling,  // the other spelling, wherever it stands in a name (kilometer, milliliters)
   kPlural,    // a head word's plural that adds no "s" or "es"
-  kSymbol,    // what people type for the unit of exactly that long name
+  kSymbol,    // what people type for the unit of exactly that long name, in its own case
+  kName,      // a name people type for the unit of exactly that long name, in any case
+  kHyphen,    // a hyphen of a name typed so (kilowatt hour, lightyear)
 };
 
 struct TypedName {
@@ -20,17 +22,118 @@ struct TypedName {
   Typed how;
 };
 
+// Where a name is typed for units of two long names (pint: liquid pint and pint), it
+// names both, and the command line asks which: it never takes one of them silently.
+// Code page 437: "\370" (0xF8) is the degree sign, "\xE6" micro.
 constexpr TypedName kTypedNames[] = {
     {"metre", "meter", Typed::kSpelling},
     {"litre", "liter", Typed::kSpelling},
     {"\x86ngstr\x94m", "angstrom", Typed::kSpelling},  // ångström, hard to type
+    {"-", " ", Typed::kHyphen},
+    {"-", "", Typed::kHyphen},
     {"foot", "feet", Typed::kPlural},
     {"millennium", "millennia", Typed::kPlural},
     {"inch", "\"", Typed::kSymbol},
     {"foot", "'", Typed::kSymbol},
     {"hour", "hr", Typed::kSymbol},
+    {"hour", "hrs", Typed::kSymbol},
     {"second", "sec", Typed::kSymbol},
+    {"second", "secs", Typed::kSymbol},
+    {"minute", "mins", Typed::kSymbol},
+    {"common year", "year", Typed::kName},  // or the Julian year: both are years
+    {"Julian year", "year", Typed::kName},
     {"pound", "lbs", Typed::kSymbol},
+    {"troy ounce", "ozt", Typed::kSymbol},
+    {"metric carat", "carat", Typed::kName},
+    {"newton metre", "Nm", Typed::kSymbol},
+    {"candela per m\xFD", "nit", Typed::kName},
+    {"litre", "l", Typed::kSymbol},  // the SI has both symbols of the litre
+    {"millilitre", "ml", Typed::kSymbol},
+    {"millilitre", "cc", Typed::kSymbol},
+    {"millilitre", "cm3", Typed::kSymbol},
+    {"centilitre", "cl", Typed::kSymbol},
+    {"decilitre", "dl", Typed::kSymbol},
+    {"oil barrel", "barrel", Typed::kName},
+    {"US gallon per minute", "gal/min", Typed::kSymbol},
+    {"imp gallon/min", "gal/min", Typed::kSymbol},
+    {"micrometre", "micron", Typed::kName},
+    {"tablespoon", "tbsp", Typed::kSymbol},
+    {"teaspoon", "tsp", Typed::kSymbol},
+    {"fluid ounce", "fl oz", Typed::kSymbol},  // US and imperial alike
+    {"gallon", "gal", Typed::kSymbol},
+    {"liquid quart", "quart", Typed::kName},
+    {"liquid quart", "qt", Typed::kSymbol},
+    {"quart", "qt", Typed::kSymbol},
+    {"liquid pint", "pint", Typed::kName},
+    {"liquid pint", "pt", Typed::kSymbol},
+    {"pint", "pt", Typed::kSymbol},
+    {"dry bushel", "bushel", Typed::kName},
+    {"dry bushel", "bu", Typed::kSymbol},
+    {"bushel", "bu", Typed::kSymbol},
+    {"US short ton", "short ton", Typed::kName},
+    {"US short ton", "ton", Typed::kName},
+    {"UK long ton", "long ton", Typed::kName},
+    {"UK long ton", "ton", Typed::kName},
+    {"tonne", "metric ton", Typed::kName},
+    {"tonne", "ton", Typed::kName},
+    {"square foot", "sq ft", Typed::kSymbol},
+    {"square foot", "sqft", Typed::kSymbol},
+    {"square inch", "sq in", Typed::kSymbol},
+    {"square mile", "sq mi", Typed::kSymbol},
+    {"square metre", "sq m", Typed::kSymbol},
+    {"cubic foot", "cu ft", Typed::kSymbol},
+    {"cubic inch", "cu in", Typed::kSymbol},
+    {"kilometre per hour", "kph", Typed::kSymbol},
+    {"kilometre per hour", "kmh", Typed::kSymbol},
+    {"kilometre per hour", "km/hr", Typed::kSymbol},
+    {"knot", "kt", Typed::kSymbol},
+    {"degree", "deg", Typed::kSymbol},
+    {"degree", "degs", Typed::kSymbol},
+    {"kilobit/s", "kbps", Typed::kSymbol},
+    {"megabit/s", "Mbps", Typed::kSymbol},
+    {"gigabit/s", "Gbps", Typed::kSymbol},
+    {"kilobit", "kb", Typed::kSymbol},  // the bits' own: Kb is no kilobyte
+    {"kilobit", "Kb", Typed::kSymbol},
+    {"megabit", "Mb", Typed::kSymbol},
+    {"gigabit", "Gb", Typed::kSymbol},
+    {"BTU per hour", "BTU/hr", Typed::kSymbol},
+    {"kilocalorie", "Cal", Typed::kSymbol},  // the food calorie: cal is a thousandth of it
+    {"millibar", "mb", Typed::kSymbol},
+    {"nautical mile", "NM", Typed::kSymbol},
+    // The temperature scales: the words of a temperature; a difference has its own.
+    {"Celsius", "degC", Typed::kSymbol},
+    {"Celsius", "degrees Celsius", Typed::kName},
+    {"Celsius", "degree Celsius", Typed::kName},
+    {"Celsius", "centigrade", Typed::kName},
+    {"Fahrenheit", "degF", Typed::kSymbol},
+    {"Fahrenheit", "degrees Fahrenheit", Typed::kName},
+    {"Fahrenheit", "degree Fahrenheit", Typed::kName},
+    {"Kelvin", "degK", Typed::kSymbol},
+    {"Kelvin", "kelvins", Typed::kName},
+    {"Rankine", "degR", Typed::kSymbol},
+    {"Rankine", "degrees Rankine", Typed::kName},
+    {"Rankine", "degree Rankine", Typed::kName},
+    {"degree Celsius", "delta \370C", Typed::kSymbol},
+    {"degree Celsius", "delta C", Typed::kSymbol},
+    {"degree Fahrenheit", "delta \370F", Typed::kSymbol},
+    {"degree Fahrenheit", "delta F", Typed::kSymbol},
+    {"degree Rankine", "delta \370R", Typed::kSymbol},
+    {"kelvin", "delta K", Typed::kSymbol},
+};
+
+// How a symbol is typed without its glyphs: micro as u, a power as a digit or after ^,
+// omega as ohm, the product's dot as *.
+struct Glyph {
+  std::string_view written;
+  std::string_view typed;
+};
+constexpr Glyph kSymbolGlyphs[] = {
+    {"\xE6", "u"},    // um, uF, us
+    {"\xFD", "2"},    // m2, ft2, m/s2
+    {"\xFD", "^2"},   // m^2, m/s^2
+    {"3", "^3"},      // m^3 (the file writes m3)
+    {"\xEA", "ohm"},  // kohm
+    {"\xFA", "*"},    // N*m, lbf*ft
 };
 
 // The letters of the names: a..z, A..Z and the accented letters of code page 437 (é, ö, å).
@@ -73,6 +176,11 @@ void AddName(std::vector<std::string>& names, std::string name, std::string_view
 
 }  // namespace
 
+std::string Abbreviation(std::string_view name) {
+  const std::string trimmed = TrimBlanks(name);
+  return TrimRightBlanks(std::string_view(trimmed).substr(0, trimmed.find(" (")));
+}
+
 std::string LongName(std::string_view name) {
   const std::string trimmed = TrimBlanks(name);
   const size_t open = trimmed.find(" (");
@@ -105,6 +213,13 @@ TypedNames TypedNamesOf(std::string_view long_name) {
   for (const TypedName& entry : kTypedNames) {
     if (entry.how == Typed::kSymbol && entry.written == long_name)
       typed.symbols.emplace_back(entry.typed);
+    if (entry.how == Typed::kName && entry.written == long_name)
+      spellings.emplace_back(entry.typed);
+    if (entry.how == Typed::kHyphen && long_name.find(entry.written) != std::string_view::npos) {
+      std::string other(long_name);
+      ReplaceAll(other, entry.written, entry.typed);
+      spellings.push_back(std::move(other));
+    }
     if (entry.how != Typed::kSpelling) continue;
     // Either way round: a unit file may spell it the US way.
     for (const auto& [from, to] :
@@ -118,6 +233,19 @@ TypedNames TypedNamesOf(std::string_view long_name) {
   for (const std::string& spelling : spellings) {
     AddName(typed.names, spelling, long_name);
     AddName(typed.names, PluralOf(spelling), long_name);
+  }
+  return typed;
+}
+
+TypedNames TypedNamesOfUnit(std::string_view name) {
+  TypedNames typed = TypedNamesOf(LongName(name));
+  const std::string symbol = Abbreviation(name);
+  for (const Glyph& glyph : kSymbolGlyphs) {
+    if (symbol.find(glyph.written) == std::string::npos) continue;
+    std::string other = symbol;
+    ReplaceAll(other, glyph.written, glyph.typed);
+    if (std::find(typed.symbols.begin(), typed.symbols.end(), other) == typed.symbols.end())
+      typed.plain_symbols.push_back(std::move(other));
   }
   return typed;
 }

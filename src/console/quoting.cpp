@@ -8,7 +8,14 @@ namespace varko {
 
 namespace {
 
-bool IsControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+// The control codes, and the format characters that reorder or hide text on a terminal as
+// they do (U+202E turns what follows around, U+200B shows nothing): the marks and
+// embeddings of direction, the zero-width characters, the invisible operators, the BOM.
+bool IsControl(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x061C || cp == 0x00AD ||
+         (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x202A && cp <= 0x202E) ||
+         (cp >= 0x2060 && cp <= 0x206F) || cp == 0xFEFF;
+}
 
 // Bytes as the shell writes them in $'...': octal, three digits, as ls does.
 void AppendOctal(std::string& out, std::string_view bytes) {

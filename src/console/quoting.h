@@ -9,8 +9,9 @@
 namespace varko {
 
 // The text as it is, when every character of it is printable UTF-8; else the shell's
-// $'...' form, which shows each control code (C0, DEL, C1 as U+0080..U+009F) and each
-// byte that is not UTF-8 as an escape ($'\e[2J', $'\233') and reads back to the text.
+// $'...' form, which shows each control code (C0, DEL, C1 as U+0080..U+009F), each format
+// character that reorders or hides text (U+202E, U+200B, ...) and each byte that is not
+// UTF-8 as an escape ($'\e[2J', $'\233', $'\342\200\256') and reads back to the text.
 std::string VisibleText(std::string_view text);
 
 // The same in single quotes: 'text', or the $'...' form.

@@ -123,6 +123,10 @@ class CategoryKind {
   // Whether a word on the command line names this category before any category's name is
   // matched, given the value typed with it (world time answers to "time" with a time of
   // day).
+  // Whether a command-line word that names one of its items and a unit of another category
+  // as closely names its item (the temperature's °C and C, not the difference's or the
+  // coulomb): a difference has words of its own (delta °C).
+  virtual bool NamesItsWordsFirst() const { return false; }
   virtual bool AnswersTo(std::string_view /*word*/, std::string_view /*value*/) const {
     return false;
   }

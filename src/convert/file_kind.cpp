@@ -1,6 +1,8 @@
 #include "convert/file_kind.h"
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "console/run_error.h"
@@ -23,6 +25,46 @@ constexpr char kValueCharacters[] = ".0123456789E+-*/^,";
 // An empty field after Enter or Space is one of the unit.
 constexpr char kEmptyValue[] = "1";
 
+// Factors are decimals, each only the double nearest to it (1 fortnight is 1/1209600 of a
+// second, held as 8.267195767195768E-7), so their quotient misses a whole ratio by an ulp
+// or two: 1 GB came out 999.9999999999999 MB, 11 st 153.99999999999997 lb. A quotient
+// within a few ulps of a fraction of small whole numbers is taken as that fraction.
+constexpr long double kRatioTolerance = 0x1p-51L;  // 4 ulps of a double
+constexpr uint64_t kLargestDenominator = 1u << 20;
+constexpr long double kLargestNumerator = 0x1p63L;
+
+struct Fraction {
+  long double numerator;
+  long double denominator;
+};
+
+// The first convergent of the ratio's continued fraction within the tolerance, if one
+// comes before the denominator grows too large.
+std::optional<Fraction> SimpleFraction(long double ratio) {
+  long double p0 = 1, q0 = 0, p1 = std::floor(ratio), q1 = 1;
+  long double rest = ratio - p1;
+  while (p1 < kLargestNumerator && q1 <= kLargestDenominator) {
+    if (std::fabs(p1 / q1 - ratio) <= ratio * kRatioTolerance) return Fraction{p1, q1};
+    if (rest == 0) return std::nullopt;
+    const long double next = 1 / rest;
+    const long double a = std::floor(next);
+    rest = next - a;
+    const long double p2 = a * p1 + p0, q2 = a * q1 + q0;
+    p0 = p1, q0 = q1, p1 = p2, q1 = q2;
+  }
+  return std::nullopt;
+}
+
+// t × to / from, where the ratio is a simple fraction t × its numerator / its denominator,
+// in the wider type, so that a whole result comes out whole.
+double Scaled(double t, double to, double from) {
+  const long double ratio = static_cast<long double>(to) / from;
+  const std::optional<Fraction> fraction = SimpleFraction(std::fabs(ratio));
+  if (!fraction || !std::isfinite(t)) return t * to / from;
+  const long double sign = ratio < 0 ? -1 : 1;
+  return static_cast<double>(sign * t * fraction->numerator / fraction->denominator);
+}
+
 }  // namespace
 
 double ConvertedValue(double t, const Unit& from, const Unit& to, bool inverse) {
@@ -30,11 +72,11 @@ double ConvertedValue(double t, const Unit& from, const Unit& to, bool inverse) 
   // showing a number that means nothing.
   if (from.factor == 0 || to.factor == 0) return std::nan("");
   if (!from.reciprocal && !to.reciprocal) {
-    return inverse ? from.factor / (t * to.factor) : t * to.factor / from.factor;
+    return inverse ? from.factor / (t * to.factor) : Scaled(t, to.factor, from.factor);
   }
   // The inverse view is one of `to` in `from`, the value shown 1 (Alt+I makes t 1).
   if (inverse) return ConvertedValue(1 / t, to, from, false);
-  if (from.reciprocal && to.reciprocal) return t * to.factor / from.factor;
+  if (from.reciprocal && to.reciprocal) return Scaled(t, to.factor, from.factor);
   // One reciprocal side: the product of the two factors over t, where the reference
   // amount is factor / t or t / factor.
   return from.factor * to.factor / t;

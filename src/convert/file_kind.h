@@ -28,7 +28,9 @@ class FileKind : public CategoryKind {
                                    int item) const override;
 };
 
-// t of the unit `from` in the unit `to`, in double: t × f(to) / f(from) for two plain units,
+// t of the unit `from` in the unit `to`, in double: t × f(to) / f(from) for two plain units
+// (the ratio taken as a fraction of small whole numbers where it lies within a few ulps of
+// one, so that 1 GB is 1000 MB and 11 st 154 lb),
 // through the reference amount where either is reciprocal; with inverse, how many of
 // `from` make t of `to` (1 / (t × f(to) / f(from)) for plain units). Rounded to 7 digits
 // once, where it is drawn. NaN when either factor is 0; not finite where the reference

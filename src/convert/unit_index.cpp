@@ -16,8 +16,13 @@ std::vector<UnitEntry> EveryUnit(const UnitCatalog& catalog, const CategoryKinds
     const CategoryView view{catalog, row, settings};
     for (int item = 1; item <= kind->ItemCount(view); ++item) {
       UnitEntry unit{row, item, kind->ItemName(view, item)};
-      const std::string long_name = catalog.IsFileCategory(row) ? LongName(unit.name) : "";
-      if (!long_name.empty()) unit.typed = TypedNamesOf(long_name).names;
+      // Every word it answers to: the names and symbols typed for it, and a built-in
+      // item's own names (a base's, a zone's places and cities).
+      TypedNames typed = TypedNamesOfUnit(unit.name);
+      unit.typed = std::move(typed.names);
+      unit.typed.insert(unit.typed.end(), typed.symbols.begin(), typed.symbols.end());
+      unit.typed.insert(unit.typed.end(), typed.plain_symbols.begin(), typed.plain_symbols.end());
+      for (std::string& word : kind->ItemNames(item)) unit.typed.push_back(std::move(word));
       units.push_back(std::move(unit));
     }
   }

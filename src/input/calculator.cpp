@@ -41,8 +41,11 @@ double RaisedTo(double base, double exponent) {
 // operands_[i] and operands_[i + 1].
 class Expression {
  public:
-  Expression(std::vector<double> operands, std::string operators)
-      : operands_(std::move(operands)), operators_(std::move(operators)) {}
+  // A whole first operand is a value the operators act on, its sign its own: (-2)^2.
+  Expression(std::vector<double> operands, std::string operators, bool whole_first = false)
+      : operands_(std::move(operands)),
+        operators_(std::move(operators)),
+        whole_first_(whole_first) {}
 
   double Value() {
     double value = Product();
@@ -74,15 +77,23 @@ class Expression {
   // "^" binds right to left, and tighter than a number's sign: 2^3^2 is 2^9, -2^2 is -4
   // and 2^-2^2 is 2^-4.
   double Factor() {
+    const bool whole = whole_first_ && next_ == 0;
     const double base = operands_[next_];
     if (!At("^")) return base;
     ++next_;
-    const double power = RaisedTo(std::fabs(base), Factor());
+    const double exponent = Factor();
+    if (whole && base < 0) {
+      // A negative value has no real root: (-4)^0.5 is refused, (-2)^3 is -8.
+      if (exponent != std::trunc(exponent)) throw RunError(kIllegalFunctionCall);
+      return CheckedNonZero(std::pow(base, exponent));
+    }
+    const double power = RaisedTo(std::fabs(base), exponent);
     return std::signbit(base) ? -power : power;
   }
 
   std::vector<double> operands_;
   std::string operators_;
+  bool whole_first_;
   size_t next_ = 0;  // the operand being read; the operator after it has the same index
 };
 
@@ -128,6 +139,17 @@ void EvaluateExpression(std::string& value_text) {
   // The result in full, so that what is converted (and --raw prints) is the double itself.
   Expression expression(std::move(operands), std::move(scanned.operators));
   value_text = ExactText(expression.Value());
+}
+
+std::string OperatedOn(std::string_view value_text, std::string_view operation) {
+  const std::string text = "0" + std::string(operation);
+  Scanned scanned = ScanExpression(text);
+  if (scanned.operators.empty()) return std::string(value_text);
+  std::vector<double> operands = {ReadNumber(value_text)};
+  for (size_t i = 1; i < scanned.spans.size(); ++i)
+    operands.push_back(DecimalValue(scanned.spans[i]));
+  Expression expression(std::move(operands), std::move(scanned.operators), /*whole_first=*/true);
+  return ExactText(expression.Value());
 }
 
 }  // namespace varko

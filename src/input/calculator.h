@@ -18,6 +18,13 @@ namespace varko {
 // quotient or power of non-zero numbers; the text is then left as it is.
 void EvaluateExpression(std::string& value_text);
 
+// An operation typed after a value ("^2", "*3+1"): the value, whole, with its sign, is
+// the first operand: -2 then ^2 is 4 (a typed -2^2 stays -4), -4 then ^0.5 raises 5 as
+// any root of a negative number does. The result as EvaluateExpression gives it; the value
+// text itself where the operation holds no operator with a number after it. Raises as
+// EvaluateExpression does.
+std::string OperatedOn(std::string_view value_text, std::string_view operation);
+
 // How many characters from the start of the text that expression takes: 0 when the text
 // begins with no number; short of the whole text when anything follows it, a trailing
 // operator too.

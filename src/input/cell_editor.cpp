@@ -215,7 +215,7 @@ bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& re
   if (!without_commas) throw RunError(kIllegalFunctionCall);
   const std::string& typed = *without_commas;
   const bool append = request.operations && (typed.empty() || IsOperator(typed[0]));
-  std::string text = append ? base + typed : typed;
+  std::string text = append ? OperatedOn(base, typed) : typed;
   // Evaluated on a copy: after an error the value stays what it was, so the reopened
   // input does not append to an expression that fails again.
   EvaluateExpression(text);

@@ -1,6 +1,6 @@
 // The characters as the program's texts take them, whatever the locale: only "0".."9" are
 // digits, and only "a".."z" change case, in every byte (so upper-casing a key string may
-// change the scan code of an extended key too).
+// change the scan code of an extended key too); names compare in FoldedCase.
 #pragma once
 
 #include <string>
@@ -29,6 +29,38 @@ inline std::string UpperCase(std::string_view text) {
   std::string upper(text);
   for (char& ch : upper) ch = UpperCase(ch);
   return upper;
+}
+
+// A character in the case names are compared in: a..z and the small letters of code page
+// 437 that have a capital there (ç ü é ä å æ ö ñ), upper-cased; all else as it is.
+// Only names are compared so (ÅNGSTRÖM is ångström): a key string keeps its bytes.
+inline char FoldedCase(char ch) {
+  switch (static_cast<unsigned char>(ch)) {
+    case 0x87:
+      return '\x80';
+    case 0x81:
+      return '\x9A';
+    case 0x82:
+      return '\x90';
+    case 0x84:
+      return '\x8E';
+    case 0x86:
+      return '\x8F';
+    case 0x91:
+      return '\x92';
+    case 0x94:
+      return '\x99';
+    case 0xA4:
+      return '\xA5';
+    default:
+      return UpperCase(ch);
+  }
+}
+
+inline std::string FoldedCase(std::string_view text) {
+  std::string folded(text);
+  for (char& ch : folded) ch = FoldedCase(ch);
+  return folded;
 }
 
 }  // namespace varko

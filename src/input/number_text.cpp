@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kSinglePrecision = 7;
 constexpr int kDoublePrecision = 15;
-constexpr int kGeneratedDigits = 16;
-// Digits printed on the first try: enough to see whether the cut at 16 digits could have
-// been disturbed by the printer's rounding of a tail of nines.
-constexpr int kFirstTryDigits = 41;
-// Every double has an exact decimal expansion of at most 767 significant digits.
-constexpr int kExactDigits = 770;
 constexpr size_t kReadLimit = 128;
 // A single's range ends where the round-to-nearest conversion would give an infinity.
 constexpr double kSingleLimit = 0x1.ffffffp127;
@@ -47,18 +41,15 @@ Digits Printed(double magnitude, int significant) {
   return result;
 }
 
-// The first 16 significant digits of a positive finite magnitude, cut, not rounded.
-Digits FirstDigits(double magnitude) {
-  Digits printed = Printed(magnitude, kFirstTryDigits);
-  if (printed.digits.find_first_not_of('0', kGeneratedDigits) == std::string::npos) {
-    printed = Printed(magnitude, kExactDigits);
-  }
-  printed.digits.resize(kGeneratedDigits);
-  return printed;
-}
+// The significant digits of a positive finite magnitude as the double stands for them:
+// rounded to 15 digits, all a double holds. A value whose exact result ends in a 5 (a tie)
+// often lies just below it as a double (113.65224999999999 for 113.65225); its 15 digits
+// are the tie again, so rounding them half up goes the way the exact value goes.
+Digits FirstDigits(double magnitude) { return Printed(magnitude, kDoublePrecision); }
 
 // Rounds the digits to `count` digits, half up, with the carry.
 void RoundDigits(Digits& d, int count) {
+  if (count >= static_cast<int>(d.digits.size())) return;
   bool up = d.digits[count] >= '5';
   d.digits.resize(count);
   if (!up) return;
@@ -186,7 +177,8 @@ std::optional<std::string> WithoutThousandsCommas(std::string_view text) {
     const char before = group > 0 ? text[group - 1] : '\0';
     if (before == ',') continue;
     const size_t digits = i - group;
-    if (digits < 1 || digits > 3) return std::nullopt;
+    // A first group of 0 or one that begins with 0 (0,500, 00,500) is no thousands.
+    if (digits < 1 || digits > 3 || text[group] == '0') return std::nullopt;
     const bool exponent_sign =
         (before == '+' || before == '-') && group >= 2 &&
         std::string_view("EeDd").find(text[group - 2]) != std::string_view::npos;

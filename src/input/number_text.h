@@ -32,7 +32,8 @@ std::string ExactText(double value);
 
 // A value text with its thousands commas taken out. A comma is one only between groups of
 // three digits of a number's whole part (1,000 and -12,345.6, as the comma format shows
-// them); none when any other comma stands in it (1,5  ,5  1,,000  1.000,5).
+// them); none when any other comma stands in it (1,5  ,5  1,,000  1.000,5) or when the
+// first group is 0 or begins with 0 (0,500  00,500).
 std::optional<std::string> WithoutThousandsCommas(std::string_view text);
 
 // The number at the start of a text (with "&H" / "&O" prefixes, blanks inside ignored);

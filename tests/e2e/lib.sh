@@ -159,6 +159,12 @@ e2e_capture() { e2e_tmux capture-pane -p; }
 # e2e_capture_colors: the pane's rows with the escape sequences of their colours.
 e2e_capture_colors() { e2e_tmux capture-pane -p -e; }
 
+# e2e_visible_cells: the pane as the eye sees it (visible_cells.awk), read with the blanks
+# that end each row. Without them tmux leaves those blanks out, coloured ones too, unless
+# a change of colour comes among them (of a foreground, which a blank does not show): the
+# end of a highlight bar would then show or not by how the terminal was told its blanks.
+e2e_visible_cells() { e2e_tmux capture-pane -p -e -N | awk -f "$E2E_HERE/visible_cells.awk"; }
+
 # e2e_row N: row N (1-based) of the pane as plain text.
 e2e_row() { e2e_capture | sed -n "${1}p"; }
 

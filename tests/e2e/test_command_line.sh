@@ -141,7 +141,7 @@ cmp -s "$E2E_DIR/out" "$E2E_DIR/VARKO.OUT" || e2e_fail "--report LEN is not what
 e2e_expect_eq "$(printed --raw LEN 12 ft | sed -n '1p;9p;11p'; printed --raw LEN 1 km | sed -n 3p)" \
   "3.6576	m (metre)
 12	ft (foot)
-0.002272727272727272	mi (mile)
+0.0022727272727272726	mi (mile)
 100000	cm (centimetre)" "varko --raw"
 
 # --- --list.
@@ -189,14 +189,15 @@ rm -r "$E2E_DIR/config"
 # --- Errors: status 2, one line on standard error, nothing on standard output.
 refused 2 "varko: no category matches 'nosuch' (varko --list shows them)" nosuch 1
 refused 2 "varko: no category matches 'nosuch' (varko --list shows them)" --list nosuch
-refused 2 "varko: 'gallon' is more than one unit of Volume/Capacity: US gal (gallon), imp gal (gallon)" \
-  VOL 1 gallon
+refused 2 "varko: 'pint' is US pt (473.1765 mL) or imp pt (568.2613 mL); name one" 1 pint mL
 refused 2 "varko: no unit of Temperature is 'x': K, C, R, F" temp 1 x
 refused 2 "varko: '12x' is not a value" LEN 12x
 refused 2 "varko: '12*' is not a value" LEN '12*'
 refused 2 "varko: '1/0' divides by zero" LEN 1/0
 refused 2 "varko: '1E39' is outside the range of a single, about 1.2E-38 to 3.4E38" LEN 1E39
 refused 2 "varko: '1,5' is not a value" LEN 1,5
+refused 2 "varko: '0,500' is not a value" LEN 0,500 m m
+refused 2 "varko: no category has a unit 'fot'; did you mean ft (foot)?" 1 fot m
 refused 2 "varko: '-274' is below absolute zero" temp -274 C
 refused 2 "varko: 'FG' is not a base 16 number from 0 to 1FFFFF" base FG hex
 refused 2 "varko: '2097152' is not a base 10 number from 0 to 2097151" base 2097152 dec
@@ -218,12 +219,17 @@ refused 2 "varko: no value for '1E30' in nm (nanometre): a single cannot hold it
 # --- The value alone in a unit to convert to; without a category the units name it.
 e2e_expect_eq "$(printed 12 ft m)" "3.6576" "varko 12 ft m"
 e2e_expect_eq "$(printed LEN 12 ft m)" "3.6576" "varko LEN 12 ft m"
-e2e_expect_eq "$(printed --raw 12 ft mi)" "0.002272727272727272" "varko --raw 12 ft mi"
+e2e_expect_eq "$(printed --raw 12 ft mi)" "0.0022727272727272726" "varko --raw 12 ft mi"
 e2e_expect_eq "$(printed 12 feet inches; printed 1 '"' cm; printed 2 hr min; printed 1 liter mL)" \
   "144
 2.54
 120
 1000" "the names people type"
+e2e_expect_eq "$(printed 1 tbsp mL; printed 180 °C °F; printed FF hex dec; printed --raw 1 GB MB)" \
+  "14.78676
+356
+255
+1000" "spellings, temperatures, a value before two units, exact ratios"
 e2e_expect_eq "$(printed 12 ft)" "$(printed LEN 12 ft)" "varko 12 ft: every unit of Length"
 
 # --- A batch: one line out for each line in, a failed one empty and its message on

@@ -4,6 +4,9 @@
 # where a unit goes, each from what the program itself lists.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
+# The shell of a UTF-8 terminal: printf %q there keeps a name's ° as it is (in the C
+# locale it would quote its bytes, $'\302\260C').
+export LC_ALL=C.UTF-8
 cp "$E2E_HERE/../../data/VARKO.UNT" "$E2E_HERE/../../data/VARKO.TBL" "$E2E_DIR/"
 export XDG_CONFIG_HOME="$E2E_DIR/config"
 source "$E2E_HERE/../../completions/varko"

@@ -43,4 +43,17 @@ e2e_expect_eq "$(sed -n 2p "$E2E_DIR/VARKO.OUT" | tr -d '\r')" \
   "<< Length >>                     m (metre)      cm (centimetre mm (millimetre km (kilometre) " \
   "report header"
 e2e_expect_eq "$(wc -l < "$E2E_DIR/VARKO.OUT")" 8 "report lines"
+
+# The README's first conversion, on the shipped data: L and Enter open Length, I selects
+# the foot, 12 and Enter give 3.6576 metres.
+cp "$E2E_HERE/../../data/VARKO.UNT" "$E2E_HERE/../../data/VARKO.TBL" "$E2E_DIR/"
+e2e_start
+e2e_wait_for "Heat Flux"
+e2e_type L
+e2e_keys Enter
+e2e_type I
+e2e_type 12
+e2e_keys Enter
+e2e_wait_for "I  12            ft (foot)"
+e2e_expect_eq "$(from_col 3 37)" "A  3.6576        m (metre)" "12 ft in metres"
 echo "conversion: ok"

@@ -8,7 +8,15 @@
 # Purged, it leaves nothing behind.
 # $1, the program under test, gives the version the package must carry.
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+# The package is made and checked with Debian's own tools; a system without them makes none.
+if ! command -v dpkg-buildpackage >/dev/null; then
+  echo "deb: skipped, no dpkg-buildpackage here (not a Debian system)" >&2
+  exit 77
+fi
 e2e_setup "$1"
+# dpkg -i looks for ldconfig and start-stop-daemon on PATH, which for an ordinary user
+# has no sbin folders.
+export PATH="$PATH:/usr/local/sbin:/usr/sbin:/sbin"
 source_dir="$(cd "$E2E_HERE/../.." && pwd)"
 out="$E2E_DIR/out"
 mkdir -p "$out"

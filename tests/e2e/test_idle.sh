@@ -6,22 +6,27 @@ source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 cp "$E2E_HERE/../../data/VARKO.UNT" "$E2E_HERE/../../data/VARKO.TBL" "$E2E_DIR/"
 
-# switches: how often the program has given up the processor so far (each wake-up ends
-# in one).
-switches() {
-  awk '/^voluntary_ctxt_switches|^nonvoluntary_ctxt_switches/ { n += $2 } END { print n }' \
-    "/proc/$(e2e_pid)/status"
-}
+# wakeups: how often the program has gone to sleep so far (each wake-up ends in one, a
+# voluntary context switch). Being put off the processor for another process, as on a
+# busy machine a wake-up may be, is no wake-up of its own.
+wakeups() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$(e2e_pid)/status"; }
+# busy_ticks: the processor time the program has used so far, in clock ticks; one that
+# spins needs no sleep to wake, but it burns the span.
+busy_ticks() { awk '{ print $14 + $15 }' "/proc/$(e2e_pid)/stat"; }
 
 # expect_wakeups WHAT MOST: once the program waits for input, over 3 s it woke at most
-# MOST times.
+# MOST times and used at most a tenth of the span.
 expect_wakeups() {
-  local before after
+  local before after busy
   e2e_wait_until "$1: waiting for input" e2e_in_poll
-  before=$(switches)
+  before=$(wakeups)
+  busy=$(busy_ticks)
   sleep 3 # the span measured, not a wait for the screen
-  after=$(switches)
+  after=$(wakeups)
+  busy=$(($(busy_ticks) - busy))
   [ $((after - before)) -le "$2" ] || e2e_fail "$1: $((after - before)) wake-ups in 3 s idle"
+  [ "$busy" -le $(($(getconf CLK_TCK) * 3 / 10)) ] ||
+    e2e_fail "$1: busy for $busy clock ticks of 3 s idle"
   echo "$1: $((after - before)) wake-ups in 3 s"
 }
 

@@ -44,7 +44,7 @@ e2e_type $'\e[?69;2$y'
 e2e_bytes 1b 5b 3f 36 39 3b
 sleep 0.15
 e2e_type '2$y'
-sleep 0.3
+e2e_wait_settled
 running || e2e_fail "an answer ended the program"
 e2e_expect_eq "$(e2e_capture_colors)" "$before" "the screen after the answers"
 e2e_keys Down
@@ -54,7 +54,7 @@ e2e_wait_until "keys still read" highlighted 8 Mass
 # would end the program), none moves the highlight.
 e2e_keys M-. M-, M-Enter M-BSpace M-= C-M-a M-Tab
 e2e_bytes 1b 3b  # Alt+;
-sleep 0.3
+e2e_wait_settled
 running || e2e_fail "an Alt key read as Esc"
 highlighted 8 Mass || e2e_fail "an Alt key moved the highlight"
 # In the scan code viewer each is one key, shown with its code.

@@ -65,7 +65,7 @@ unit_done() {
 # Zeta is category 15 (after the four built in), on row 17.
 zeta_highlighted() { [[ "$(e2e_capture_colors | sed -n 17p)" == *41mZeta* ]]; }
 look() {
-  e2e_capture_colors | awk -f "$E2E_HERE/visible_cells.awk"
+  e2e_visible_cells
   e2e_pane '#{?cursor_flag,cursor at #{cursor_x}#,#{cursor_y},no cursor}'
 }
 

@@ -16,7 +16,7 @@ notice="Terminal is 80 x 22; Varkoconverter needs 80 x 23 or more. Esc quits."
 # The whole look of the pane: rows with their colours, and the cursor where it shows
 # (its row counted from 1).
 look() {
-  e2e_capture_colors | awk -f "$E2E_HERE/visible_cells.awk"
+  e2e_visible_cells
   e2e_pane '#{?cursor_flag,cursor at #{cursor_x}#,#{e|+:#{cursor_y},1},no cursor}'
 }
 shows_notice() { [ "$(e2e_capture)" = "$notice" ]; }

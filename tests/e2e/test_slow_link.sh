@@ -14,7 +14,7 @@ highlight=$'\e[93m\e[41m'
 running() { [ ! -e "$E2E_DIR/rc" ]; }
 highlighted() { e2e_row_has_colors "$1" "$highlight$2"; }
 # look: every cell's character and colours, however the terminal was told them.
-look() { e2e_capture_colors | awk -f "$E2E_HERE/visible_cells.awk"; }
+look() { e2e_visible_cells; }
 
 E2E_PREFIX="$slow" e2e_start LEN
 e2e_wait_for "mm (millimetre)"
