@@ -276,7 +276,7 @@ std::string Converter::NearestUnits(const std::string& word) {
     for (const std::vector<std::string>* names : {&unit.symbols, &unit.names})
       for (const std::string& name : *names)
         if (name.size() + limit >= word.size() && name.size() <= word.size() + limit)
-          distance = std::min(distance, EditDistance(word, name));
+          distance = std::min(distance, EditDistanceWithin(word, name, fewest));
     if (distance > fewest) continue;
     if (distance < fewest) nearest.clear();
     fewest = distance;

@@ -50,7 +50,7 @@ void WordIndex::Add(int category, const std::vector<UnitNames>& units) {
     for (const std::vector<std::string>* texts : {&unit.symbols, &unit.names}) {
       for (const std::string& text : *texts) {
         by_length_[std::min(text.size(), kLongest)].push_back(
-            {category, static_cast<int>(i) + 1, text.size(), CharactersOf(text)});
+            {category, static_cast<int>(i) + 1, CharactersOf(text)});
       }
     }
     for (const std::vector<std::string>* texts :
@@ -76,19 +76,27 @@ std::vector<int> WordIndex::CategoriesWith(std::string_view word) const {
   return categories;
 }
 
+// The texts of one length list whose characters differ from the word's in at most `most`
+// (counted by the processor's own instruction where it has one: a mistyped word is held
+// to every text near it in length).
+__attribute__((target_clones("popcnt", "default"))) void AddTextsNear(
+    const std::vector<WordIndex::Text>& texts, uint64_t characters, int most,
+    std::vector<std::pair<int, int>>& units) {
+  for (const WordIndex::Text& text : texts) {
+    if (__builtin_popcountll(text.characters ^ characters) <= most)
+      units.emplace_back(text.category, text.item);
+  }
+}
+
 std::vector<std::pair<int, int>> WordIndex::UnitsNear(std::string_view word, int edits) const {
   const size_t limit = static_cast<size_t>(edits);
-  const uint64_t characters = CharactersOf(word);
   std::vector<std::pair<int, int>> units;
-  const size_t shortest = std::min(word.size() > limit ? word.size() - limit : 0, kLongest);
-  for (size_t length = shortest; length <= std::min(word.size() + limit, kLongest); ++length) {
-    for (const Text& text : by_length_[length]) {
-      const size_t apart =
-          text.length > word.size() ? text.length - word.size() : word.size() - text.length;
-      if (apart <= limit &&
-          static_cast<size_t>(__builtin_popcountll(text.characters ^ characters)) <= 2 * limit)
-        units.emplace_back(text.category, text.item);
-    }
+  const size_t shortest = word.size() > limit ? word.size() - limit : 0;
+  const size_t longest = word.size() + limit;
+  for (size_t length = std::min(shortest, kLongest); length <= std::min(longest, kLongest);
+       ++length) {
+    // Each edit adds or takes away at most two of the characters a text has.
+    AddTextsNear(by_length_[length], CharactersOf(word), 2 * edits, units);
   }
   std::sort(units.begin(), units.end());
   units.erase(std::unique(units.begin(), units.end()), units.end());

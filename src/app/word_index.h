@@ -34,21 +34,21 @@ class WordIndex {
 
   // The units (category, item), in the order of their rows and items, with a symbol or a
   // name that may be within `edits` edits of the word (EditDistance): every unit with one
-  // that is, is among them. A text's length and the characters it has (each edit adds or
-  // takes away at most two of them) tell most of the others apart.
+  // that is, is among them. A text's length (the longest share a list) and the characters
+  // it has (each edit adds or takes away at most two of them) tell most others apart.
   std::vector<std::pair<int, int>> UnitsNear(std::string_view word, int edits) const;
+
+  // A symbol or a name for UnitsNear, in the list of its length.
+  struct Text {
+    int category;
+    int item;
+    uint64_t characters;  // bit c % 64 of each character c in FoldedCase
+  };
 
  private:
   struct Slot {
     uint64_t hash = 0;        // 0: empty
     uint64_t categories = 0;  // bit c for category row c
-  };
-  // A symbol or a name for UnitsNear.
-  struct Text {
-    int category;
-    int item;
-    size_t length;
-    uint64_t characters;  // bit c % 64 of each character c in FoldedCase
   };
   static constexpr size_t kLongest = 64;  // texts this long and longer share one list
 
