@@ -69,7 +69,7 @@ TEST(WordIndexTest, MissesNoUnitNearAWord) {
   int sampled = 0;
   for (int row = kViewTablesRow + 1; row <= Shipped().last; ++row) {
     names[row] = CategoryUnitNames(*kinds.table().Of(row), {catalog, row, settings});
-    index.Add(row, names[row]);
+    index.AddNear(row, names[row]);
     for (const UnitNames& unit : names[row]) {
       for (const std::string& text : unit.names) {
         // Slips of some of the names, spread over every category: each word is measured

@@ -269,7 +269,7 @@ std::string Converter::NearestUnits(const std::string& word) {
   const int limit = SlipLimit(word);
   int fewest = limit;
   std::vector<std::string> nearest;
-  for (const auto& [row, item] : Index().UnitsNear(word, limit)) {
+  for (const auto& [row, item] : NearIndex().UnitsNear(word, limit)) {
     const UnitNames& unit = NamesOf(row)[item - 1];
     int distance = limit + 1;
     // A name longer or shorter by more than the limit is more edits away.
@@ -318,6 +318,16 @@ const WordIndex& Converter::Index() {
     index_.emplace();
     for (int row = kViewTablesRow + 1; row <= units_.last_category; ++row)
       index_->Add(row, NamesOf(row));
+  }
+  return *index_;
+}
+
+const WordIndex& Converter::NearIndex() {
+  Index();
+  if (!near_indexed_) {
+    for (int row = kViewTablesRow + 1; row <= units_.last_category; ++row)
+      index_->AddNear(row, NamesOf(row));
+    near_indexed_ = true;
   }
   return *index_;
 }

@@ -80,6 +80,7 @@ class Converter {
   UnitChoice ItemChoice(int category, const std::string& word);
   const std::vector<CategoryChoice>& WholeChoices(const std::string& word);
   const WordIndex& Index();
+  const WordIndex& NearIndex();  // the index with the texts for UnitsNear too
   std::string NearestUnits(const std::string& word);
   void TakeValue(const ConversionWords& words, const Taken& taken);
   std::string TargetValue(const ConversionWords& words, const std::vector<Taken>& choices);
@@ -100,6 +101,7 @@ class Converter {
   int last_category_ = 0;                      // of the last value taken
   std::vector<std::vector<UnitNames>> names_;  // a category's, gathered when first asked
   std::optional<WordIndex> index_;             // made when first asked
+  bool near_indexed_ = false;                  // its texts for UnitsNear added
   // What a word names, whole, in the categories where it names something (see
   // WholeChoices), and in one category in full (ItemChoice): each kept for the lines that
   // name it again, up to a bound.

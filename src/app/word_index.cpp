@@ -43,16 +43,20 @@ std::vector<UnitNames> CategoryUnitNames(const CategoryKind& kind, const Categor
   return names;
 }
 
-void WordIndex::Add(int category, const std::vector<UnitNames>& units) {
+void WordIndex::AddNear(int category, const std::vector<UnitNames>& units) {
   for (size_t i = 0; i < units.size(); ++i) {
-    const UnitNames& unit = units[i];
     // The plain symbols name a unit only as written (no edits make one).
-    for (const std::vector<std::string>* texts : {&unit.symbols, &unit.names}) {
+    for (const std::vector<std::string>* texts : {&units[i].symbols, &units[i].names}) {
       for (const std::string& text : *texts) {
         by_length_[std::min(text.size(), kLongest)].push_back(
             {category, static_cast<int>(i) + 1, CharactersOf(text)});
       }
     }
+  }
+}
+
+void WordIndex::Add(int category, const std::vector<UnitNames>& units) {
+  for (const UnitNames& unit : units) {
     for (const std::vector<std::string>* texts :
          {&unit.symbols, &unit.names, &unit.plain_symbols}) {
       for (const std::string& text : *texts) {

@@ -22,8 +22,10 @@ std::vector<UnitNames> CategoryUnitNames(const CategoryKind& kind, const Categor
 
 class WordIndex {
  public:
-  // Adds a category's units, their names as ChooseUnit takes them.
+  // Adds a category's units, their names as ChooseUnit takes them, for CategoriesWith.
   void Add(int category, const std::vector<UnitNames>& units);
+  // The same for UnitsNear, which only a word that names nothing needs.
+  void AddNear(int category, const std::vector<UnitNames>& units);
 
   // The categories, in the order of their rows, that may have a unit with the word among
   // its symbols or names in any case (FoldedCase): every category where ChooseUnit can
@@ -55,7 +57,8 @@ class WordIndex {
   size_t SlotOf(uint64_t hash) const;
   void Grow();
 
-  std::vector<Slot> slots_ = std::vector<Slot>(1024);  // a power of two, at most half used
+  // A power of two, at most half used: the shipped units' texts fill a quarter of this.
+  std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << 14);
   size_t used_ = 0;
   std::vector<std::vector<Text>> by_length_ = std::vector<std::vector<Text>>(kLongest + 1);
 };
