@@ -38,14 +38,14 @@ TEST(DataFilesTest, UserFilesMatchWithoutRegardToCase) {
     std::remove(path.c_str());
   }
   // Whatever stands there in the user's name is the user's file, to be refused when read
-  // as one beside the program is: a folder, a FIFO. A dangling link is no file.
+  // as one beside the program is: a folder, a FIFO, a symbolic link to nothing.
   std::filesystem::create_directories(config + "/varko/varko.tbl");
   EXPECT_EQ(files.DefinitionFile("TBL"), own + "TBL");
   ASSERT_EQ(mkfifo((config + "/varko/VARKO.UNT").c_str(), 0644), 0);
   EXPECT_EQ(files.DefinitionFile("UNT"), own + "UNT");
   std::filesystem::remove(config + "/varko/VARKO.UNT");
-  std::filesystem::create_symlink(config + "/none", config + "/varko/VARKO.UNT");
-  EXPECT_EQ(files.DefinitionFile("UNT"), "/opt/varko/VARKO.UNT");
+  std::filesystem::create_symlink(config + "/none", config + "/varko/varko.unt");
+  EXPECT_EQ(files.DefinitionFile("UNT"), own + "UNT");
 
   if (old) {
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);

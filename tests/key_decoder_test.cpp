@@ -475,7 +475,8 @@ TEST(KeyDecoderTest, SplitAndTimedOutSequences) {
        {"\x1B", "\x1B"}},
       {"cut sequence dropped", 100, false, {Bytes("\x1B[1;5"), Wait(100), Bytes("\r")}, {"\r"}},
       {"cut Alt and character dropped", 100, false, {Bytes("\x1B\xC3"), Wait(100)}, {}},
-      // While answers are due a lone ESC waits for a slow link's next byte.
+      // While answers may come a lone ESC waits for the rest of one until their time is
+      // over.
       {"answer split after its Esc",
        25,
        true,
@@ -487,7 +488,23 @@ TEST(KeyDecoderTest, SplitAndTimedOutSequences) {
        {Bytes("\x1B"), Wait(40), Bytes("["), Wait(40), Bytes("?"), Wait(40), Bytes("6"), Wait(40),
         Bytes("9;2$"), Wait(40), Bytes("y")},
        {"<mode>"}},
-      {"Esc while answers are due", 25, true, {Bytes("\x1B"), Wait(50)}, {"\x1B"}},
+      {"Esc while answers are due, not yet at 50 ms", 25, true, {Bytes("\x1B"), Wait(50)}, {}},
+      {"answer bytes 100 ms apart",
+       25,
+       true,
+       {Bytes("\x1B"), Wait(100), Bytes("["), Wait(100), Bytes("?"), Wait(100), Bytes("69;2$y")},
+       {"<mode>"}},
+      {"answer's ESC alone, its rest 150 ms later",
+       25,
+       true,
+       {Bytes("\x1B"), Wait(150), Bytes("[?64;1c"), Bytes("q")},
+       {"q"}},
+      {"Esc held while answers may come", 25, true, {Wait(100), Bytes("\x1B"), Wait(390)}, {}},
+      {"Esc held until the answers' time is over",
+       25,
+       true,
+       {Wait(100), Bytes("\x1B"), Wait(390), Wait(10)},
+       {"\x1B"}},
       {"Esc once answers are no more due",
        25,
        true,
@@ -548,9 +565,9 @@ TEST(KeyDecoderTest, NextTimeout) {
   decoder.ExpectAnswers();
   EXPECT_EQ(decoder.NextTimeoutMs(), std::nullopt) << "answers due alone need no wake-up";
   Steps(decoder, {Bytes("\x1B")});
-  EXPECT_EQ(decoder.NextTimeoutMs(), 100);
+  EXPECT_EQ(decoder.NextTimeoutMs(), kAnswerWaitMs) << "a lone ESC while answers are due";
   Steps(decoder, {Wait(30)});
-  EXPECT_EQ(decoder.NextTimeoutMs(), 70);
+  EXPECT_EQ(decoder.NextTimeoutMs(), kAnswerWaitMs - 30);
   Steps(decoder, {Bytes("[?69;")});
   EXPECT_EQ(decoder.NextTimeoutMs(), kReportWaitMs);
   Steps(decoder, {Bytes("2$y")});
@@ -558,10 +575,12 @@ TEST(KeyDecoderTest, NextTimeout) {
 
   KeyDecoder quick(0, true);
   quick.ExpectAnswers();
-  Steps(quick, {Bytes("\x1B")});
-  EXPECT_EQ(quick.NextTimeoutMs(), kAnswerGapMs) << "a lone ESC while answers are due";
   Steps(quick, {Wait(kAnswerWaitMs - 10), Bytes("\x1B")});
-  EXPECT_EQ(quick.NextTimeoutMs(), 10) << "then only up to the time answers may take";
+  EXPECT_EQ(quick.NextTimeoutMs(), 10) << "only up to the time answers may take";
+  KeyDecoder typed(0, true);
+  typed.ExpectAnswers();
+  Steps(typed, {Bytes("q"), Bytes("\x1B")});
+  EXPECT_EQ(typed.NextTimeoutMs(), 0) << "a key came first: no answer is coming";
   Steps(quick, {Wait(kAnswerWaitMs), Bytes("\x1B[1")});
   EXPECT_EQ(quick.NextTimeoutMs(), kSequenceWaitMs);
 }

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -89,6 +90,16 @@ class TextFileDirTest : public ::testing::Test {
       return e.code;
     }
     return 0;
+  }
+  // The refusal of reading the file, in words; empty when it reads.
+  static std::string ReadRefusal(const std::string& path, FileTrust trust) {
+    try {
+      ReadTextFile(path, trust);
+    } catch (const RunError& e) {
+      const std::string reason = FileErrorReason(e);
+      return reason.empty() ? "code " + std::to_string(e.code) : reason;
+    }
+    return {};
   }
   static int AppendError(const std::string& path) {
     try {
@@ -235,6 +246,87 @@ TEST_F(TextFileDirTest, ReadFailures) {
   for (const Case& c : cases) EXPECT_EQ(ReadError(c.path), c.code) << c.path;
 }
 
+// A file refused as a whole says why in words: what stands under its name, or what keeps
+// it from being read.
+TEST_F(TextFileDirTest, RefusalsSayWhy) {
+  ASSERT_EQ(mkdir((dir_ + "/sub").c_str(), 0755), 0);
+  ASSERT_EQ(mkfifo((dir_ + "/fifo").c_str(), 0644), 0);
+  ASSERT_EQ(symlink((dir_ + "/none").c_str(), (dir_ + "/dangling").c_str()), 0);
+  ASSERT_EQ(symlink("/dev/zero", (dir_ + "/zero").c_str()), 0);
+  Write("too_large", "*  A\n");
+  ASSERT_EQ(truncate((dir_ + "/too_large").c_str(), kMaxTextFileSize + 1), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {dir_ + "/dangling", "it is a symbolic link to nothing"},
+      {dir_ + "/DANGLING", "it is a symbolic link to nothing"},
+      {dir_ + "/sub", "it is a folder, not a regular file"},
+      {dir_ + "/fifo", "it is a FIFO, not a regular file"},
+      {dir_ + "/zero", "it is a device, not a regular file"},
+      {"/dev/tty", "it is a device, not a regular file"},
+      {dir_ + "/too_large", "it is larger than 16 MB"},
+      {dir_ + "/missing", "code 53"},
+  };
+  for (const auto& [path, reason] : cases) {
+    EXPECT_EQ(InChild([&] { return ReadRefusal(path, FileTrust::kAnyFile) == reason ? 0 : 1; }), 0)
+        << path << ": " << ReadRefusal(path, FileTrust::kAnyFile);
+  }
+}
+
+// What stands under a data file's name is looked at before it is opened: a FIFO is never
+// opened, so no one waiting on it is woken or held up (nor a device).
+TEST_F(TextFileDirTest, NoFifoIsOpened) {
+  ASSERT_EQ(mkfifo((dir_ + "/VARKO.UNT").c_str(), 0644), 0);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, (dir_ + "/VARKO.UNT").c_str(), IN_OPEN), 0);
+  EXPECT_EQ(ReadError(dir_ + "/VARKO.UNT"), kBadFileMode);
+  EXPECT_EQ(ReadError(dir_ + "/varko.unt"), kBadFileMode);
+  char events[4096];
+  EXPECT_LT(read(watch, events, sizeof events), 0) << "the FIFO was opened";
+  close(watch);
+}
+
+// A file the program finds by itself is read only where no other user could have put it
+// or changed it; a file the user names is read wherever it is.
+TEST_F(TextFileDirTest, FoundFilesOnlyWhereOthersCannotWrite) {
+  struct Case {
+    const char* folder;
+    mode_t folder_mode;
+    mode_t file_mode;
+    uid_t owner;  // 0: the user's own
+    std::string refusal;
+  };
+  const std::string open_dir = dir_ + "/open/";
+  const std::string group_dir = dir_ + "/group/";
+  const Case cases[] = {
+      {"private", 0755, 0644, 0, ""},
+      {"sticky", 01777, 0644, 0, ""},  // others cannot replace the user's file there
+      {"open", 0777, 0644, 0,
+       "others may write in its folder " + open_dir + " (chmod go-w " + open_dir + ")"},
+      {"group", 0775, 0644, 0,
+       "others may write in its folder " + group_dir + " (chmod go-w " + group_dir + ")"},
+      {"writable", 0755, 0666, 0,
+       "others may write to it (chmod go-w " + dir_ + "/writable/VARKO.UNT)"},
+      {"theirs", 0755, 0644, 65534, "it belongs to another user (uid 65534)"},
+      {"theirs_sticky", 01777, 0644, 65534, "it belongs to another user (uid 65534)"},
+  };
+  std::string not_run;
+  for (const Case& c : cases) {
+    const std::string folder = dir_ + "/" + c.folder;
+    const std::string path = folder + "/VARKO.UNT";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    Write(std::string(c.folder) + "/VARKO.UNT", "*  A\n");
+    ASSERT_EQ(chmod(path.c_str(), c.file_mode), 0);
+    ASSERT_EQ(chmod(folder.c_str(), c.folder_mode), 0);
+    if (c.owner != 0 && chown(path.c_str(), c.owner, c.owner) != 0) {
+      not_run += std::string(" ") + c.folder;
+      continue;
+    }
+    EXPECT_EQ(ReadRefusal(path, FileTrust::kFoundFile), c.refusal) << c.folder;
+    EXPECT_EQ(ReadRefusal(path, FileTrust::kAnyFile), "") << c.folder;
+  }
+  if (!not_run.empty()) GTEST_SKIP() << "only root can give a file to another user:" << not_run;
+}
+
 TEST_F(TextFileDirTest, AppendsUtf8LinesWithCrLf) {
   AppendTextLines(dir_ + "/VARKO.OUT", {"Length", "1 \xE6m = 1E-06 m", ""});
   EXPECT_EQ(Contents("VARKO.OUT"), "Length\r\n1 µm = 1E-06 m\r\n\r\n");
@@ -307,6 +399,44 @@ TEST_F(TextFileDirTest, FollowsOnlyTheUsersOwnLinks) {
   EXPECT_FALSE(std::ifstream(dir_ + "/new").good());
   EXPECT_EQ(AppendError(dir_ + "/own"), 0);
   EXPECT_EQ(Contents("mine"), "x\r\n");
+}
+
+// In a sticky folder others may write to (/tmp), VARKO.OUT may be a hard link another
+// user planted to a file of the user's own, or a file of theirs: each is refused, and the
+// linked file keeps what it had. In a folder of the user's own a hard link is the user's.
+TEST_F(TextFileDirTest, RefusesPlantedHardLinksInSharedFolders) {
+  struct Case {
+    const char* folder;
+    mode_t mode;
+    bool linked;
+    uid_t owner;  // 0: the user's own
+    int code;
+  };
+  const Case cases[] = {
+      {"shared", 01777, false, 0, 0},
+      {"shared_linked", 01777, true, 0, kPermissionDenied},
+      {"shared_theirs", 01777, false, 65534, kPermissionDenied},
+      {"private_linked", 0755, true, 0, 0},
+  };
+  std::string not_run;
+  for (const Case& c : cases) {
+    const std::string folder = dir_ + "/" + c.folder;
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    Write(std::string(c.folder) + "/VARKO.OUT", "kept\r\n");
+    if (c.linked) {
+      ASSERT_EQ(link((folder + "/VARKO.OUT").c_str(), (folder + "/victim").c_str()), 0);
+    }
+    if (c.owner != 0 && chown((folder + "/VARKO.OUT").c_str(), c.owner, c.owner) != 0) {
+      not_run += std::string(" ") + c.folder;
+      continue;
+    }
+    ASSERT_EQ(chmod(folder.c_str(), c.mode), 0);
+    EXPECT_EQ(AppendError(folder + "/VARKO.OUT"), c.code) << c.folder;
+    EXPECT_EQ(Contents(std::string(c.folder) + "/VARKO.OUT"),
+              c.code == 0 ? "kept\r\nx\r\n" : "kept\r\n")
+        << c.folder;
+  }
+  if (!not_run.empty()) GTEST_SKIP() << "only root can give a file to another user:" << not_run;
 }
 
 // A file-size limit makes the kernel take only part of the report: the file must go

@@ -112,6 +112,21 @@ TEST(UnitCheckTest, EachKindOfProblemAtItsLine) {
        2,
        "the line is longer than 1048576 bytes",
        true},
+      {"one symbol for two units",
+       {"*  A", "1 a (one)", "2 b", "3 a (three)", "*"},
+       4,
+       "the unit symbol \"a\" is also that of line 2: a command line cannot tell them apart",
+       false},
+      {"a category given twice, case aside",
+       {"*  Length", "1 m", "*  Mass", "1 kg", "*  length", "1 ft", "*"},
+       5,
+       "the category \"length\" is given twice (first at line 1)",
+       false},
+      {"names alike in the 17 characters the grid shows",
+       {"*  Cooking measures US", "1 cup", "*  COOKING MEASURES UK", "1 cup", "*"},
+       3,
+       "the category \"COOKING MEASURES UK\" is given twice (first at line 1)",
+       false},
   };
   for (const Case& test : cases) {
     const UnitFileCheck check = Check(test.lines);
@@ -125,24 +140,15 @@ TEST(UnitCheckTest, EachKindOfProblemAtItsLine) {
 }
 
 TEST(UnitCheckTest, GoodFormsAreNoProblems) {
-  const Lines lines = {"Free text, 1.5x and all",
-                       "*  Length",
-                       "; note",
-                       "",
-                       "1 m (metre)",
-                       "  3.28 ft (foot)",
-                       "1.602176634E-19 eV",
-                       "&H10 hex",
-                       "-2 minus",
-                       "/235.2 mpg (reciprocal)",
-                       "*  Mass/Weight",
-                       "1 kg",
-                       "2.2D0 lb",
-                       "*"};
+  const Lines lines = {"Free text, 1.5x and all", "*  Length", "; note", "", "1 m (metre)",
+                       "  3.28 ft (foot)", "1.602176634E-19 eV", "&H10 hex", "-2 minus",
+                       "/235.2 mpg (reciprocal)", "*  Mass/Weight", "1 kg", "2.2D0 lb",
+                       // Symbols differ only in case, long names shared: each is named.
+                       "1000 Mg (megagram)", "0.001 mg (megagram)", "*"};
   const UnitFileCheck check = Check(lines);
   EXPECT_TRUE(check.problems.empty());
   EXPECT_EQ(check.header_lines, (std::vector<int>{2, 11}));
-  EXPECT_EQ(check.units, 8);
+  EXPECT_EQ(check.units, 10);
   EXPECT_FALSE(LoaderRefuses(lines));
 }
 

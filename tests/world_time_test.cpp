@@ -13,6 +13,7 @@
 #include "console/script_console.h"
 #include "convert/category_panel.h"
 #include "role_attr.h"
+#include "temp_dir.h"
 
 namespace varko {
 namespace {
@@ -336,16 +337,25 @@ class AllBut10And18 : public ZoneSource {
 TEST(WorldTimeKind, RowsWithoutZoneDataAreMarked) {
   AllBut10And18 partial;
   TimeZoneDatabase database;
+  const testing::TempDir empty;
+  TimeZoneDatabase none(empty.path());
   struct Case {
     const char* name;
     ZoneSource* source;
-    const char* caveat;
+    std::string caveat;
+    std::string rows;  // the rows named below them
   } cases[] = {
-      {"no database", nullptr, "no usable time zone data: every zone shows its standard offset"},
+      {"no database", nullptr, "no usable time zone data: every zone shows its standard offset",
+       "every row"},
+      {"an empty database folder", &none,
+       "no usable time zone data in " + empty.path() +
+           " (the tzdata package has it): every zone shows its standard offset",
+       "every row"},
       {"two rows without data", &partial,
        "no usable time zone data for zone 10 (Europe/Zurich), zone 18 (Pacific/Honolulu): shown "
-       "at the standard offset"},
-      {"the system's database", &database, ""},
+       "at the standard offset",
+       "J R"},
+      {"the system's database", &database, "", ""},
   };
   const UnitCatalog catalog;
   const Settings settings;
@@ -354,7 +364,10 @@ TEST(WorldTimeKind, RowsWithoutZoneDataAreMarked) {
     SCOPED_TRACE(c.name);
     ScriptConsole console;
     console.set_clock("2026-07-01 12:06:00");
-    const bool marked = *c.caveat != '\0';
+    const bool marked = !c.caveat.empty();
+    const auto fitted = [](const std::string& text) {
+      return text + std::string(40 - text.size(), ' ');
+    };
     WorldTimeKind kind(c.source);
     EXPECT_EQ(kind.ValuesCaveat(console.Now()), c.caveat);
     const std::string note = marked ? " <NO ZONE DATA>  " : std::string(17, ' ');
@@ -362,15 +375,19 @@ TEST(WorldTimeKind, RowsWithoutZoneDataAreMarked) {
     DrawCategoryPanel(console, &kind, view);
     EXPECT_EQ(console.Text(1, 53, 69), note);
     EXPECT_EQ(console.AttrAt(1, 54), title_attr);
+    EXPECT_EQ(console.Text(23, 40, 79), fitted(marked ? "Standard offset, no zone data:" : ""));
+    EXPECT_EQ(console.Text(24, 40, 79), fitted(c.rows));
     // Another category's preview takes it away; the screen's passes draw it again.
     DrawCategoryPanel(console, nullptr, view);
     EXPECT_EQ(console.Text(1, 53, 69), std::string(17, ' '));
     EXPECT_EQ(console.AttrAt(1, 54), title_attr);
+    EXPECT_EQ(console.Text(24, 40, 79), fitted(""));
     ConversionState state;
     state.selected_item = 3;
     kind.Enter(console, 3);
     kind.RedrawValues(console, view, state);
     EXPECT_EQ(console.Text(1, 53, 69), note);
+    EXPECT_EQ(console.Text(24, 40, 79), fitted(c.rows));
   }
 }
 

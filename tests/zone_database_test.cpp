@@ -1,6 +1,8 @@
 #include "builtin/zone_database.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -74,14 +76,32 @@ TEST(TimeZoneDatabase, DamagedFilesAreUnknown) {
   EXPECT_EQ(database.OffsetAt("Test/Zone", kJuly), hours(2));
 }
 
+// What stands in a place's file's stead is looked at before it is opened: a FIFO (as a
+// device) is never opened, so no one waiting on it is woken or held up.
+TEST(TimeZoneDatabase, NoFifoIsOpened) {
+  TempDir folder;
+  ASSERT_EQ(mkfifo(folder.File("Zone").c_str(), 0644), 0);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, folder.File("Zone").c_str(), IN_OPEN), 0);
+  TimeZoneDatabase database(folder.path());
+  EXPECT_FALSE(database.OffsetAt("Zone", kJuly));
+  char events[4096];
+  EXPECT_LT(read(watch, events, sizeof events), 0) << "the FIFO was opened";
+  close(watch);
+}
+
 // A place whose file turns bad is unknown from then on, even once the file is whole again.
 TEST(TimeZoneDatabase, APlaceFoundUnusableStaysUnknown) {
   const std::string zurich = SystemZoneFile("Europe/Zurich");
   TempDir folder;
   folder.Write("Zone", zurich);
+  folder.Write("Other", zurich);
   TimeZoneDatabase database(folder.path());
   EXPECT_EQ(database.OffsetAt("Zone", kDecember), hours(1));
   folder.Write("Zone", "TZif" + std::string(100, 'x'));
+  // Another place between, as a screen reads them, so the C library reads the file again.
+  EXPECT_EQ(database.OffsetAt("Other", kJuly), hours(2));
   EXPECT_FALSE(database.OffsetAt("Zone", kJuly));
   folder.Write("Zone", zurich);
   EXPECT_FALSE(database.OffsetAt("Zone", kJuly + hours(1)));
@@ -89,7 +109,7 @@ TEST(TimeZoneDatabase, APlaceFoundUnusableStaysUnknown) {
 }
 
 // The program's own TZ, set or not, is as it was after each look-up, and the C library's
-// local time follows it again.
+// local time follows it again once it reads TZ anew (as the date does).
 TEST(TimeZoneDatabase, TheProgramsOwnTzIsPutBack) {
   const char* own = std::getenv("TZ");
   const std::string saved = own != nullptr ? own : "";
@@ -111,6 +131,7 @@ TEST(TimeZoneDatabase, TheProgramsOwnTzIsPutBack) {
       EXPECT_STREQ(now, tz);
       const std::time_t t = kDecember.time_since_epoch().count();
       std::tm local{};
+      tzset();
       localtime_r(&t, &local);
       EXPECT_EQ(local.tm_gmtoff, 5 * 3600 + 30 * 60);
     } else {

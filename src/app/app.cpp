@@ -3,12 +3,11 @@
 #include "app/startup.h"
 #include "app/title_screen.h"
 #include "app/unit_files.h"
-#include "console/cp437.h"
 #include "console/run_error.h"
-#include "console/text_file.h"
 #include "grid/category_grid.h"
 #include "input/number_text.h"
 #include "shared/screen_layout.h"
+#include "tables/table_loader.h"
 #include "tables/table_viewer.h"
 
 namespace varko {
@@ -31,22 +30,18 @@ void LoadUnits(Console& console, AppParts& parts) {
 
 }  // namespace
 
-void ShowFileError(Console& console, const RunError& error, const DataFiles& files) {
+void ShowFileError(Console& console, const RunError& error) {
   if (error.code == kFileNotFound) {
     console.ClearScreen();
     console.WriteLine(kNotFoundMessage);
   } else {
     console.WriteLine(kInvalidMessage1);
     console.WriteLine(kInvalidMessage2);
-    // A unit file says where it went wrong; the table file where a line is too long (a
-    // unit file's error is a UnitFileError, so this one is the table file's).
-    if (const auto* unit_file = dynamic_cast<const UnitFileError*>(&error)) {
+    // Each file says where it went wrong.
+    if (const auto* unit_file = dynamic_cast<const UnitFileError*>(&error))
       console.WriteLine(kPlaceIndent + UnitFileErrorPlace(*unit_file));
-    } else if (const auto* long_line = dynamic_cast<const LineTooLong*>(&error)) {
-      const std::string path = files.DefinitionFile("TBL");
-      console.WriteLine(kPlaceIndent + (IsValidUtf8(path) ? Utf8ToCp437(path) : path) + ":" +
-                        std::to_string(long_line->line) + ": " + LineTooLongText());
-    }
+    if (const auto* table_file = dynamic_cast<const TableFileError*>(&error))
+      console.WriteLine(kPlaceIndent + TableFileErrorPlace(*table_file));
   }
 }
 
@@ -58,7 +53,7 @@ int RunApp(Console& console, AppParts& parts) {
       DrawTitleScreen(console, parts.settings.colors, parts.screen_switch);
       if (parts.screen_switch.data_load_pending) LoadUnits(console, parts);
     } catch (const RunError& error) {
-      ShowFileError(console, error, parts.files);
+      ShowFileError(console, error);
       return 1;
     }
 
@@ -78,7 +73,7 @@ int RunApp(Console& console, AppParts& parts) {
       RunTableViewer(console, parts.settings.colors, parts.files, parts.screen_switch, parts.tables,
                      parts.viewer, parts.mouse);
     } catch (const RunError& error) {
-      ShowFileError(console, error, parts.files);
+      ShowFileError(console, error);
       return 1;
     }
   }

@@ -5,19 +5,20 @@
 #include "catalog/unit_merge.h"
 #include "console/cp437.h"
 #include "console/quoting.h"
-#include "console/text_file.h"
 
 namespace varko {
 
 namespace {
 
+// Reads a unit file into the catalog; an empty file of added units adds nothing.
 void LoadFile(Console& console, const std::string& path, UnitCatalog& catalog,
-              const std::function<void(int row)>& progress) {
+              const std::function<void(int row)>& progress, bool added_units) {
   try {
     TextReader file = console.OpenForReading(path);
+    if (added_units && file.AtEndOfFile()) return;
     LoadUnitCatalog(file, catalog, progress);
   } catch (const RunError& error) {
-    throw UnitFileError(error.code, path, catalog.FileCategoryRoom());
+    throw UnitFileError(error, path, catalog.FileCategoryRoom());
   }
 }
 
@@ -25,41 +26,35 @@ void LoadFile(Console& console, const std::string& path, UnitCatalog& catalog,
 
 void LoadUnitFiles(Console& console, const DataFiles& files, UnitCatalog& catalog,
                    const std::function<void(int row)>& progress) {
-  LoadFile(console, files.DefinitionFile("UNT"), catalog, progress);
+  LoadFile(console, files.DefinitionFile("UNT"), catalog, progress, false);
   const std::string added_path = files.UserFile(kAddedUnitsExtension);
   if (added_path.empty()) return;
   UnitCatalog added = catalog.WithoutFileCategories();
-  LoadFile(console, added_path, added, [](int) {});
+  LoadFile(
+      console, added_path, added, [](int) {}, true);
   const int last = catalog.last_category;
   AddUnits(catalog, added);
   if (catalog.last_category > last) progress(catalog.last_category);
 }
 
-std::string UnitFileProblem(int error_code) {
-  switch (error_code) {
-    case kOutOfStringSpace:
-      return "it is larger than 16 MB";
-    case kStringTooLong:
-      return "a line is longer than " + std::to_string(kMaxLineLength) + " bytes";
-    case kBadFileMode:
-    case kPathAccessError:
-      return "it is not a regular file";
-    case kPermissionDenied:
-      return "permission denied";
-    default:
-      return "invalid unit file format";
-  }
+std::string UnitFileProblem(const UnitFileError& error) {
+  return error.reason.empty() ? "invalid unit file format" : error.reason;
 }
 
 std::string UnitFileRefusal(const UnitFileError& error) {
-  if (error.code == kFileNotFound || error.code == kPathNotFound)
+  if ((error.code == kFileNotFound || error.code == kPathNotFound) && error.reason.empty())
     return "cannot find the unit file " + VisibleText(error.path);
   return "cannot read the unit file " + VisibleText(error.path) + ": " +
-         UnitFileProblem(error.code);
+         VisibleText(UnitFileProblem(error));
 }
 
 std::string UnitFileErrorPlace(const UnitFileError& error) {
-  const std::string path = IsValidUtf8(error.path) ? Utf8ToCp437(error.path) : error.path;
+  const auto on_screen = [](const std::string& text) {
+    return IsValidUtf8(text) ? Utf8ToCp437(text) : text;
+  };
+  const std::string path = on_screen(error.path);
+  // A file refused as a whole has no line to show.
+  if (!error.reason.empty()) return path + ": " + on_screen(error.reason);
   try {
     TextReader file = ReadTextFile(error.path);
     const UnitFileCheck check = CheckUnitFile(file, error.room);
@@ -68,7 +63,7 @@ std::string UnitFileErrorPlace(const UnitFileError& error) {
   } catch (const RunError&) {
     // Not readable now either: what the error says is all there is to tell.
   }
-  return path + ": " + UnitFileProblem(error.code);
+  return path + ": " + UnitFileProblem(error);
 }
 
 }  // namespace varko

@@ -10,6 +10,7 @@
 #include "catalog/unit_catalog.h"
 #include "console/console.h"
 #include "console/run_error.h"
+#include "console/text_file.h"
 #include "shared/data_files.h"
 
 namespace varko {
@@ -20,10 +21,14 @@ inline constexpr char kAddedUnitsExtension[] = "ADD";
 // A unit file that could not be read: the error, the file's path, and the categories
 // the grid held for it.
 struct UnitFileError : RunError {
-  UnitFileError(int error_code, std::string file_path, int file_room)
-      : RunError(error_code), path(std::move(file_path)), room(file_room) {}
+  UnitFileError(const RunError& error, std::string file_path, int file_room)
+      : RunError(error.code),
+        path(std::move(file_path)),
+        room(file_room),
+        reason(FileErrorReason(error)) {}
   std::string path;
-  int room;  // how many categories the loader reads of it
+  int room;            // how many categories the loader reads of it
+  std::string reason;  // what is wrong with the file as a whole, where that is known
 };
 
 // Loads the unit file into the catalog, then adds the user's units to it; progress(row)
@@ -33,7 +38,7 @@ void LoadUnitFiles(Console& console, const DataFiles& files, UnitCatalog& catalo
                    const std::function<void(int row)>& progress);
 
 // What is wrong with a unit file as a whole, by the error that reading it raised.
-std::string UnitFileProblem(int error_code);
+std::string UnitFileProblem(const UnitFileError& error);
 
 // The line the modes that print give for a unit file they cannot read (without "varko: ").
 std::string UnitFileRefusal(const UnitFileError& error);

@@ -29,6 +29,7 @@ DataFiles FilesOf(Console& console) { return DataFilesFor(console.ProgramPath())
 // catalog when it loads, and the added categories that find no room (at their headers).
 struct CheckedFile {
   std::string path;
+  FileTrust trust = FileTrust::kAnyFile;
   UnitFileShape shape;
   int problems = 0;
   bool loads = true;
@@ -38,24 +39,28 @@ struct CheckedFile {
 
 // The first walk counts the problems only, so that nothing is printed of a file that
 // cannot be read, and none is held: the second prints them as they come (PrintProblems).
-CheckedFile Check(const std::string& path) {
+// A file the program found by itself is read only where it is trusted, as the screen
+// reads it; an empty file of added units adds nothing.
+CheckedFile Check(const std::string& path, FileTrust trust, bool added_units) {
   CheckedFile file;
   file.path = path;
+  file.trust = trust;
   Kinds().NameRows(file.catalog);
   const int room = file.catalog.FileCategoryRoom();
   try {
-    TextReader lines = ReadTextFile(path);
+    TextReader lines = ReadTextFile(path, trust);
+    if (added_units && lines.AtEndOfFile()) return file;
     file.shape = WalkUnitFile(lines, room, [&file](const UnitProblem&) { ++file.problems; });
   } catch (const RunError& error) {
-    throw UnitFileError(error.code, path, room);
+    throw UnitFileError(error, path, room);
   }
   try {
-    TextReader again = ReadTextFile(path);
+    TextReader again = ReadTextFile(path, trust);
     LoadUnitCatalog(again, file.catalog, [](int) {});
   } catch (const RunError& error) {
     // Read, but refused by the loader: the check has said why.
     if (file.problems == 0 && file.shape.header_lines.empty())
-      throw UnitFileError(error.code, path, room);
+      throw UnitFileError(error, path, room);
     file.loads = false;
   }
   return file;
@@ -92,13 +97,13 @@ void PrintProblems(const CheckedFile& file, std::ostream& out) {
   };
   const int room = file.catalog.FileCategoryRoom();
   try {
-    TextReader lines = ReadTextFile(file.path);
+    TextReader lines = ReadTextFile(file.path, file.trust);
     WalkUnitFile(lines, room, [&](const UnitProblem& problem) {
       print_room_problems_before(problem.line);
       print(problem);
     });
   } catch (const RunError& error) {
-    throw UnitFileError(error.code, file.path, room);
+    throw UnitFileError(error, file.path, room);
   }
   print_room_problems_before(std::numeric_limits<int>::max());
 }
@@ -134,13 +139,13 @@ int RunCheck(Console& console, const CommandLine& line, std::ostream& out, std::
   try {
     std::vector<CheckedFile> files;
     if (!line.words.empty()) {
-      files.push_back(Check(line.words[0]));
+      files.push_back(Check(line.words[0], FileTrust::kAnyFile, false));
     } else {
       const DataFiles data_files = FilesOf(console);
-      files.push_back(Check(data_files.DefinitionFile("UNT")));
+      files.push_back(Check(data_files.DefinitionFile("UNT"), FileTrust::kFoundFile, false));
       const std::string added = data_files.UserFile(kAddedUnitsExtension);
       if (!added.empty()) {
-        files.push_back(Check(added));
+        files.push_back(Check(added, FileTrust::kFoundFile, true));
         AddRoomProblems(files[0], files[1]);
       }
     }

@@ -26,6 +26,17 @@ constexpr int kMinutesPerHour = 60;
 constexpr char kTimeCharacters[] = "0123456789:";
 constexpr char kNoZoneDataMark[] = "<NO ZONE DATA>";
 constexpr int kNoZoneDataCol = kTitleNoteCol + 1;
+// The rows that keep their standard offset are named in the free rows below them.
+constexpr char kStandardNote[] = "Standard offset, no zone data:";
+constexpr int kStandardNoteRow = ItemRow(kZoneCount) + 1;
+constexpr size_t kStandardNoteWidth = 40;
+
+std::string Fitted(const std::string& text, size_t width) {
+  return (text + std::string(width, ' ')).substr(0, width);
+}
+
+// A row's letter, as the screen labels it: A for the first.
+char ItemLetter(int zone) { return static_cast<char>('A' + zone - 1); }
 
 UtcInstant InstantOf(ClockTime time) { return std::chrono::floor<std::chrono::seconds>(time); }
 
@@ -88,7 +99,17 @@ void WorldTimeKind::DrawPreview(Console& console, const CategoryView& view) {
 }
 
 void WorldTimeKind::DrawDataMark(Console& console, const CategoryView& view, UtcInstant now) const {
-  if (ZonesWithoutData(zones_, now).empty()) return;
+  const std::vector<int> zones = ZonesWithoutData(zones_, now);
+  // Below the rows, which of them keep their standard offset (blank while none does).
+  std::string rows;
+  for (int zone : zones) rows += std::string(rows.empty() ? "" : " ") + ItemLetter(zone);
+  if (zones.size() == kZones.size()) rows = "every row";
+  SetColor(console, view.settings.colors, ColorRole::kNormalText);
+  console.SetCursor(kStandardNoteRow, kValueCol);
+  console.WriteText(Fitted(zones.empty() ? "" : kStandardNote, kStandardNoteWidth));
+  console.SetCursor(kStandardNoteRow + 1, kValueCol);
+  console.WriteText(Fitted(rows, kStandardNoteWidth));
+  if (zones.empty()) return;
   SetColor(console, view.settings.colors, ColorRole::kTitle);
   console.SetCursor(kTitleRow, kNoZoneDataCol);
   console.WriteText(kNoZoneDataMark);
@@ -179,8 +200,12 @@ std::optional<ClockTime> WorldTimeKind::ValuesChangeAt(ClockTime now) const {
 std::string WorldTimeKind::ValuesCaveat(ClockTime now) const {
   const std::vector<int> zones = ZonesWithoutData(zones_, InstantOf(now));
   if (zones.empty()) return {};
-  if (zones.size() == kZones.size())
-    return "no usable time zone data: every zone shows its standard offset";
+  if (zones.size() == kZones.size()) {
+    const std::string folder = zones_ != nullptr ? zones_->Folder() : std::string();
+    return "no usable time zone data" +
+           (folder.empty() ? std::string() : " in " + folder + " (the tzdata package has it)") +
+           ": every zone shows its standard offset";
+  }
   std::string named;
   for (int zone : zones) {
     named += (named.empty() ? "zone " : ", zone ") + std::to_string(zone) + " (" +

@@ -39,6 +39,9 @@ class ZoneSource {
   // unknown or its data cannot be read.
   virtual std::optional<std::chrono::minutes> OffsetAt(std::string_view place,
                                                        UtcInstant instant) = 0;
+  // Where the source looks for its places, for a message that finds none; "" when it has
+  // no such place.
+  virtual std::string Folder() const { return {}; }
 };
 
 // A wall-clock reading: the day (counted from 1970-01-01) and the minute of that day.

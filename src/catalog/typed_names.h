@@ -18,6 +18,10 @@ std::string Abbreviation(std::string_view name);
 // of "ft (foot)", "fathom" of "ftm (fathom, 6 ft)"; empty when the name has no " (".
 std::string LongName(std::string_view name);
 
+// The name up to " (", without blanks around: "ft" of "ft (foot)", "sh tn" of
+// "sh tn (US short ton)", the whole name when it has no " (".
+std::string Abbreviation(std::string_view name);
+
 struct TypedNames {
   std::vector<std::string> names;    // taken in any case, as long names are
   std::vector<std::string> symbols;  // taken in their own case, as abbreviations are

@@ -1,7 +1,10 @@
 #include "catalog/unit_check.h"
 
+#include <algorithm>
+#include <map>
 #include <string_view>
 
+#include "catalog/typed_names.h"
 #include "catalog/unit_catalog.h"
 #include "console/run_error.h"
 #include "input/blanks.h"
@@ -131,8 +134,41 @@ class Checker {
       return;
     }
     shape_.header_lines.push_back(header_line_);
+    CheckName();
     reading_units_ = true;
     units_ = 0;
+    symbols_.clear();
+  }
+
+  // A category named twice (case aside, as far as the grid shows names): a file of added
+  // units keeps the later, the grid shows both, and a command line takes the first.
+  void CheckName() {
+    const std::string key = UpperCase(TrimBlanks(
+        std::string_view(header_name_)
+            .substr(0, std::min(header_name_.size(), static_cast<size_t>(kCategoryNameWidth)))));
+    if (key.empty()) return;
+    const auto [first, is_new] = category_lines_.emplace(key, header_line_);
+    if (!is_new) {
+      Add(header_line_,
+          "the category \"" + header_name_ + "\" is given twice (first at line " +
+              Number(first->second) + ")",
+          false);
+    }
+  }
+
+  // Two units of a category with one symbol: a command line that names it cannot tell
+  // which is meant. (Long names may be shared, "US gal (gallon)" and "UK gal (gallon)":
+  // the symbols tell them apart.)
+  void CheckSymbol(std::string_view name) {
+    const std::string symbol = Abbreviation(name);
+    if (symbol.empty()) return;
+    const auto [first, is_new] = symbols_.emplace(symbol, number_);
+    if (!is_new) {
+      Add(number_,
+          "the unit symbol \"" + symbol + "\" is also that of line " + Number(first->second) +
+              ": a command line cannot tell them apart",
+          false);
+    }
   }
 
   // Without a header in column 1 the loader reads past the end of the file. An indented
@@ -157,6 +193,8 @@ class Checker {
     }
     ++shape_.units;
     CheckUnit(number_, trimmed);
+    if (const size_t space = trimmed.find(' '); space != std::string::npos)
+      CheckSymbol(std::string_view(trimmed).substr(space));
   }
 
   void CheckUnit(int line, const std::string& trimmed) {
@@ -205,8 +243,10 @@ class Checker {
   bool reading_units_ = false;   // the lines are units of a category that is read
   int header_line_ = 0;
   std::string header_name_;
-  int category_ = 0;  // headers so far
-  int units_ = 0;     // unit lines of the category so far
+  int category_ = 0;                           // headers so far
+  int units_ = 0;                              // unit lines of the category so far
+  std::map<std::string, int> category_lines_;  // a read category's name in capitals: its line
+  std::map<std::string, int> symbols_;         // the category's unit symbols: their lines
 };
 
 }  // namespace

@@ -105,9 +105,11 @@ class Console {
   // --- Command line and files ------------------------------------------
   virtual std::string CommandTail() = 0;
   virtual std::string ProgramPath() = 0;
-  // Reads a whole text file; raises 53 when it does not exist. Names match without
-  // regard to case.
-  TextReader OpenForReading(const std::string& path) { return ReadTextFile(path); }
+  // Reads a data file the program found by itself (see FileTrust); raises 53 when it
+  // does not exist. Names match without regard to case.
+  TextReader OpenForReading(const std::string& path) {
+    return ReadTextFile(path, FileTrust::kFoundFile);
+  }
   // Appends lines (each ended by CR LF) to a file, created when missing; on failure the
   // file is left as it was and the error is raised.
   void AppendToFile(const std::string& path, const std::vector<std::string>& lines) {

@@ -79,10 +79,9 @@ InputEvent DecodeInput(std::string_view bytes, bool timed_out, InputForm form = 
 // How long the decoder waits for the rest of what it holds, in milliseconds.
 inline constexpr int kSequenceWaitMs = 25;  // a cut key sequence, at the least
 inline constexpr int kReportWaitMs = 500;   // a cut report or string of the terminal's
-inline constexpr int kAnswerWaitMs = 500;   // the answers to the start-up questions
-// While answers are due a lone ESC may be the first byte of one, over a slow link
-// followed by its next byte this late.
-inline constexpr int kAnswerGapMs = 50;
+// The answers to the start-up questions; until this time is over, bytes held that may
+// begin one (a lone ESC among them) wait for their rest.
+inline constexpr int kAnswerWaitMs = 500;
 
 // The decoder with its waits: Feed gives it the bytes of one read, Timeout the time that
 // passed since the last step, and each yields the events then complete (keys, mouse

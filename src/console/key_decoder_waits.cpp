@@ -66,9 +66,9 @@ int KeyDecoder::RestWaitMs() const {
   if (pending_.size() == 1) wait = esc_delay_ms_;  // a lone ESC is the Esc key
   // The terminal's report or string: its rest is surely coming.
   if (IsReportStart(pending_)) wait = kReportWaitMs;
-  // While answers are due what is held may be the start of one: it waits for a slow
-  // link's next byte, but not past the time answers may take.
-  if (answers_due_) wait = std::max(wait, std::min(kAnswerGapMs, waited_ms_ + answer_left_ms_));
+  // While answers may come what is held may be the start of one, however slowly its
+  // bytes come: it is decided once the time answers may take is over.
+  if (answers_may_come()) wait = std::max(wait, waited_ms_ + answer_left_ms_);
   return wait;
 }
 

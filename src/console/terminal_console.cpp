@@ -355,10 +355,14 @@ void TerminalConsole::TakeWakeUps() {
 }
 
 void TerminalConsole::Resume() {
-  // Continued in the background: the terminal is the shell's until the program is
-  // brought to the foreground, which continues it again.
+  // Continued in the background (bg, or SIGCONT from outside): a shell brings a running
+  // job to the foreground with no signal, so the program stops as a background reader of
+  // its terminal does (an orphan goes on), and fg's continue brings it here again.
   pid_t foreground = tcgetpgrp(input_fd_);
-  if (foreground != -1 && foreground != getpgrp()) return;
+  if (foreground != -1 && foreground != getpgrp()) {
+    raise(SIGTTIN);
+    return;
+  }
   if (modes_saved_) tcsetattr(input_fd_, TCSADRAIN, &raw_modes_);
   // Stopped by another signal, the terminal was not given back: the Alt setting saved at
   // the start is still the one to put back.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <utility>
 
@@ -83,27 +84,108 @@ int WriteErrorCode(int error) {
   }
 }
 
-// Opens a file without waiting: a FIFO or a device in the place of a file must not hold
-// the program up, nor become its controlling terminal. Only a regular file is a file.
-FileDescriptor OpenFile(const std::string& name, int flags, int (*error_code)(int)) {
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+bool IsRegularFile(const struct stat& info) { return S_ISREG(info.st_mode); }
+
+FileError NotARegularFile(const struct stat& info) {
+  const mode_t mode = info.st_mode;
+  const char* kind = S_ISDIR(mode)                    ? "a folder"
+                     : S_ISFIFO(mode)                 ? "a FIFO"
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+                     : S_ISSOCK(mode)                 ? "a socket"
+                                                      : "something else";
+  return FileError(S_ISDIR(mode) ? kPathAccessError : kBadFileMode,
+                   std::string("it is ") + kind + ", not a regular file");
+}
+
+// Raises why a file could not be opened (or looked at) with this errno: a link to nothing
+// and a folder that cannot be searched are told apart from the file's own modes.
+[[noreturn]] void RaiseOpenFailure(const std::string& name, int error, int (*error_code)(int)) {
+  struct stat link;
+  const bool listed = lstat(name.c_str(), &link) == 0;
+  if (error == ENOENT && listed && S_ISLNK(link.st_mode))
+    throw FileError(kPathNotFound, "it is a symbolic link to nothing");
+  if (error == ENOENT || error == ENOTDIR) throw RunError(error_code(error));
+  if (error == EACCES && !listed && errno == EACCES)
+    throw FileError(kPermissionDenied,
+                    "its folder " + FolderOf(name) + " cannot be searched (permission denied)");
+  if (error == EACCES || error == EPERM) throw FileError(error_code(error), "permission denied");
+  throw FileError(error_code(error), std::string("it cannot be opened: ") + std::strerror(error));
+}
+
+// A file the program found by itself is read only where no one but the user (or root)
+// could have put it or changed it. A sticky folder (/tmp) lets no one replace another's
+// file, so there the file's own owner and modes decide.
+void CheckTrust(const std::string& name, const struct stat& file) {
+  constexpr mode_t kOthersWrite = S_IWGRP | S_IWOTH;
+  const std::string folder = FolderOf(name);
+  struct stat dir;
+  if (stat(folder.c_str(), &dir) == 0 && (dir.st_mode & kOthersWrite) != 0 &&
+      (dir.st_mode & S_ISVTX) == 0) {
+    throw FileError(kPermissionDenied,
+                    "others may write in its folder " + folder + " (chmod go-w " + folder + ")");
+  }
+  if ((file.st_mode & kOthersWrite) != 0)
+    throw FileError(kPermissionDenied, "others may write to it (chmod go-w " + name + ")");
+  if (file.st_uid != geteuid() && file.st_uid != 0) {
+    throw FileError(kPermissionDenied,
+                    "it belongs to another user (uid " + std::to_string(file.st_uid) + ")");
+  }
+}
+
+// Opens a file for reading without waiting, looked at first: a FIFO or a device in the
+// place of a file is never opened, so it can neither hold the program up nor become its
+// controlling terminal. Only a regular file is a file.
+FileDescriptor OpenForReading(const std::string& name, FileTrust trust) {
+  struct stat info;
+  if (stat(name.c_str(), &info) != 0) RaiseOpenFailure(name, errno, ReadErrorCode);
+  if (!IsRegularFile(info)) throw NotARegularFile(info);
+  FileDescriptor file(open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.get() < 0) RaiseOpenFailure(name, errno, ReadErrorCode);
+  // What was looked at may have been replaced since: the open file decides.
+  if (fstat(file.get(), &info) != 0) throw RunError(kDeviceIoError);
+  if (!IsRegularFile(info)) throw NotARegularFile(info);
+  if (trust == FileTrust::kFoundFile) CheckTrust(name, info);
+  return file;
+}
+
+// Opens a file for writing without waiting (a FIFO in its place must not hold the
+// program up); only a regular file is written to.
+FileDescriptor OpenForWriting(const std::string& name, int flags) {
   FileDescriptor file(open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
-  if (file.get() < 0) throw RunError(error_code(errno));
+  if (file.get() < 0) RaiseOpenFailure(name, errno, WriteErrorCode);
   struct stat info;
   if (fstat(file.get(), &info) != 0) throw RunError(kDeviceIoError);
-  if (S_ISDIR(info.st_mode)) throw RunError(kPathAccessError);
-  if (!S_ISREG(info.st_mode)) throw RunError(kBadFileMode);
+  if (!IsRegularFile(info)) throw NotARegularFile(info);
   return file;
 }
 
 // The report goes to the current folder, which may be shared (/tmp): a link there that
 // another user planted must not make the report land in a file of the user's own. Only
-// a link the user owns is followed; any other is refused as the open fails (O_NOFOLLOW).
+// a symbolic link the user owns is followed; any other is refused as the open fails
+// (O_NOFOLLOW). In a sticky folder others may write to, a hard link is refused alike: a
+// file with a second name, or of another owner, may be another file of the user's under
+// the report's name.
 FileDescriptor OpenReportFile(const std::string& name) {
   constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT;
   struct stat link;
   const bool own_link =
       lstat(name.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && link.st_uid == geteuid();
-  return OpenFile(name, own_link ? kFlags : kFlags | O_NOFOLLOW, WriteErrorCode);
+  FileDescriptor file = OpenForWriting(name, own_link ? kFlags : kFlags | O_NOFOLLOW);
+  struct stat folder;
+  struct stat info;
+  if (stat(FolderOf(name).c_str(), &folder) != 0 || fstat(file.get(), &info) != 0)
+    throw RunError(kDeviceIoError);
+  const bool shared = (folder.st_mode & S_IWOTH) != 0 && (folder.st_mode & S_ISVTX) != 0;
+  if (shared && info.st_nlink > 1)
+    throw FileError(kPermissionDenied, "in a shared folder, it has another name (a hard link)");
+  if (shared && info.st_uid != geteuid())
+    throw FileError(kPermissionDenied, "in a shared folder, it belongs to another user");
+  return file;
 }
 
 // Every instance appends under this lock, so a report never lands in the middle of
@@ -114,7 +196,8 @@ void LockForAppending(int fd) {
   constexpr timespec kPause = {0, 10'000'000};
   for (int tries = 0; flock(fd, LOCK_EX | LOCK_NB) != 0;) {
     if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK || ++tries == kTries) throw RunError(kPermissionDenied);
+    if (errno != EWOULDBLOCK || ++tries == kTries)
+      throw FileError(kPermissionDenied, "another program holds it locked");
     nanosleep(&kPause, nullptr);
   }
 }
@@ -124,6 +207,8 @@ void LockForAppending(int fd) {
 void TruncateBack(int fd, off_t size) {
   if (ftruncate(fd, size) != 0) return;
 }
+
+FileError TooLarge() { return FileError(kOutOfStringSpace, "it is larger than 16 MB"); }
 
 // The size of an open file.
 off_t SizeOf(int fd) {
@@ -169,10 +254,14 @@ bool TextReader::Fill() {
     got = read(file_.get(), bytes_.data() + kept, kPieceSize);
   } while (got < 0 && errno == EINTR);
   bytes_.resize(kept + static_cast<size_t>(std::max<ssize_t>(got, 0)));
-  if (got < 0) throw RunError(ReadErrorCode(errno));
+  if (got < 0) {
+    const int error = errno;
+    throw FileError(ReadErrorCode(error),
+                    std::string("it cannot be read: ") + std::strerror(error));
+  }
   file_read_ += static_cast<size_t>(got);
   // A file that grew past the limit since it was opened is refused as a larger one is.
-  if (file_read_ > kMaxTextFileSize) throw RunError(kOutOfStringSpace);
+  if (file_read_ > kMaxTextFileSize) throw TooLarge();
   file_ended_ = got == 0;
   return !file_ended_;
 }
@@ -191,15 +280,15 @@ bool TextReader::AtEndOfFile() {
 
 std::string TextReader::ReadLine() {
   if (next_ < lines_.size()) {
-    ++line_number_;
+    ++lines_read_;
     if (lines_[next_].size() > kMaxLineLength) {
       ++next_;
-      throw LineTooLong(line_number_);
+      throw LineTooLong(lines_read_);
     }
     return std::move(lines_[next_++]);
   }
   if (AtEndOfFile()) throw RunError(kInputPastEnd);
-  ++line_number_;
+  ++lines_read_;
   // Only the file's own LF and CR LF end its lines, so each line is cut from the bytes
   // before it is decoded: a character whose code is 10 or 13 (the glyphs of those codes)
   // is text like any other.
@@ -222,7 +311,7 @@ std::string TextReader::ReadLine() {
   if (too_long || cut - at_ > kMaxLineLength) {
     at_ = std::min(end + 1, bytes_.size());
     first_line_ = false;
-    throw LineTooLong(line_number_);
+    throw LineTooLong(lines_read_);
   }
   std::string line = Decoded(std::string_view(bytes_).substr(at_, cut - at_));
   at_ = std::min(end + 1, bytes_.size());
@@ -248,7 +337,7 @@ bool TextReader::StartOverIfMisread() {
   misread_ = decoded_ = false;
   first_line_ = true;
   at_ = 0;
-  line_number_ = 0;
+  lines_read_ = 0;
   if (file_.get() >= 0) {
     if (lseek(file_.get(), 0, SEEK_SET) != 0) throw RunError(kDeviceIoError);
     bytes_.clear();
@@ -268,12 +357,15 @@ std::vector<std::string> DecodeTextFile(std::string_view bytes) {
   return lines;
 }
 
-TextReader ReadTextFile(const std::string& path) {
+std::string FileErrorReason(const RunError& error) {
+  const auto* file = dynamic_cast<const FileError*>(&error);
+  return file == nullptr ? std::string() : file->reason;
+}
+
+TextReader ReadTextFile(const std::string& path, FileTrust trust) {
   TextReader reader;
-  reader.file_ = OpenFile(MatchFileName(path), O_RDONLY, ReadErrorCode);
-  if (SizeOf(reader.file_.get()) > static_cast<off_t>(kMaxTextFileSize)) {
-    throw RunError(kOutOfStringSpace);
-  }
+  reader.file_ = OpenForReading(MatchFileName(path), trust);
+  if (SizeOf(reader.file_.get()) > static_cast<off_t>(kMaxTextFileSize)) throw TooLarge();
   // The first piece now, so a file that cannot be read fails as it is opened.
   reader.Fill();
   return reader;

@@ -13,6 +13,13 @@
 
 namespace varko {
 
+// Whom a data file is read for: anyone's file (a path the user named), or a file the
+// program finds by itself, which then changes every result it gives. That one is refused
+// (70) when others could have put it there or changed it: its folder is writable by
+// others and not sticky, it is writable by others, or it belongs to another user than
+// the user or root.
+enum class FileTrust { kAnyFile, kFoundFile };
+
 // Closes the descriptor on every way out of a scope.
 class FileDescriptor {
  public:
@@ -52,13 +59,16 @@ class TextReader {
   std::string ReadLine();
   // True as soon as the last line has been read.
   bool AtEndOfFile();
+  // How many lines have been read (since the reader started over): the number of the
+  // last one.
+  int LinesRead() const { return lines_read_; }
   // When the lines read so far were decoded as UTF-8 and a later one is not UTF-8, goes
   // back to the first line, every line now taken byte for byte, and returns true: the
   // caller reads its lines again. A loader calls it when it has read what it keeps.
   bool StartOverIfMisread();
 
  private:
-  friend TextReader ReadTextFile(const std::string& path);
+  friend TextReader ReadTextFile(const std::string& path, FileTrust trust);
 
   // Reads the next piece of the open file behind what is left of the last; false at the
   // file's end (or without a file).
@@ -67,7 +77,7 @@ class TextReader {
 
   std::vector<std::string> lines_;
   size_t next_ = 0;
-  int line_number_ = 0;  // of the last line read, from 1
+  int lines_read_ = 0;
   FileDescriptor file_;
   bool file_ended_ = false;
   size_t file_read_ = 0;  // bytes read from the file, up to the size limit
@@ -94,12 +104,23 @@ constexpr size_t kMaxLineLength = size_t{1} << 20;
 // What a message says of such a line: "the line is longer than 1048576 bytes".
 std::string LineTooLongText();
 
+// A file refused as a whole, with why in words: "it is a FIFO, not a regular file".
+struct FileError : RunError {
+  FileError(int error_code, std::string why) : RunError(error_code), reason(std::move(why)) {}
+  std::string reason;
+};
+
+// What is wrong with a file whose reading or writing raised the error, in words: a
+// FileError's reason; empty for any other error.
+std::string FileErrorReason(const RunError& error);
+
 // Opens a file by path for reading and reads its first piece; the file name part matches
-// without regard to case. Raises 53 when no such file exists, another error when it
-// cannot be read, is not a regular file (a FIFO, a device) or is larger than
-// kMaxTextFileSize (also when it grows past that while it is read). Never waits on the
-// file.
-TextReader ReadTextFile(const std::string& path);
+// without regard to case. Raises 53 when no such file exists, a FileError when it is a
+// symbolic link to nothing, its folder cannot be searched, it cannot be read, is not a
+// regular file (a FIFO, a device) or is larger than kMaxTextFileSize (also when it grows
+// past that while it is read), or it fails the trust asked for. Never waits on the file:
+// it is looked at before it is opened, and no device is ever opened.
+TextReader ReadTextFile(const std::string& path, FileTrust trust = FileTrust::kAnyFile);
 
 // The code page 437 lines as a report file holds them: each the UTF-8 of the glyphs the
 // screen shows (so no control byte is among them), ended by CR LF.
@@ -109,7 +130,8 @@ std::string TextLinesBytes(const std::vector<std::string>& lines);
 // under an advisory lock, so instances appending at once never mix their reports.
 // Raises an error, having taken back whatever of the lines it wrote, when the file
 // cannot be opened or written or is not a regular file. Follows a symbolic link only
-// when the user owns it.
+// when the user owns it. In a sticky folder that others may write to (/tmp), a file with
+// more than one link or of another owner is refused as a planted link would be.
 void AppendTextLines(const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace varko

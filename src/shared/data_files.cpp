@@ -4,27 +4,27 @@
 #include <strings.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace varko {
 
 namespace {
 
-// Whatever is there is the user's own file: a FIFO, a device or a folder in its place is
-// refused as it would be beside the program, not passed over in silence.
-bool Exists(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0;
-}
-
-// Whether dir holds a file of this name, without regard to case, as the loaders open it.
+// Whether the folder has the file: whatever stands under its name counts, a FIFO, a
+// folder or a symbolic link to nothing among them (each refused when it is read, not
+// passed over for the next place), and so does a folder that cannot be searched, whose
+// file cannot be told absent. The name matches without regard to case, as the loaders
+// open it.
 bool HasFileAnyCase(const std::string& dir, const std::string& name) {
-  if (Exists(dir + name)) return true;
+  struct stat info;
+  if (lstat((dir + name).c_str(), &info) == 0) return true;
+  if (errno != ENOENT && errno != ENOTDIR) return true;
   DIR* listing = opendir(dir.c_str());
   if (listing == nullptr) return false;
   bool found = false;
   while (dirent* entry = readdir(listing)) {
-    if (strcasecmp(entry->d_name, name.c_str()) == 0 && Exists(dir + entry->d_name)) {
+    if (strcasecmp(entry->d_name, name.c_str()) == 0) {
       found = true;
       break;
     }

@@ -18,9 +18,10 @@ class DataFiles {
   // The definition file with this extension ("UNT" or "TBL"), its name in any case, from
   // the first place that has it: the user's own copy in $XDG_CONFIG_HOME/varko/ (by
   // default ~/.config/varko/), the program base followed by the extension, the data
-  // folder. Whatever stands under the name counts (a FIFO or a folder is refused when it
-  // is read, not passed over). Found nowhere, it is the last place looked at (where a
-  // missing file belongs).
+  // folder. Whatever stands under the name counts (a FIFO, a folder or a link to nothing
+  // is refused when it is read, not passed over), and so does a folder that cannot be
+  // searched. Found nowhere, it is the last place looked at (where a missing file
+  // belongs).
   std::string DefinitionFile(std::string_view extension) const;
 
   // The user's own file with this extension in that folder ("ADD": the units added to

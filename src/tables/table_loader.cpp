@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "console/cp437.h"
 #include "console/run_error.h"
 #include "input/number_text.h"
 
@@ -44,16 +46,34 @@ std::string EntryLabel(const std::string& header) {
   return (name + std::string(kEntryLabelWidth - 1, ' ')).substr(0, kEntryLabelWidth);
 }
 
+// A file without a header: what it is, told by how many lines it has and its first one.
+TableFileError NoTable(int lines, const std::string& first_line) {
+  std::string reason = "no table: a header begins with \"*\"";
+  if (lines == 0) reason = "it is empty";
+  const std::string_view start = std::string_view(first_line).substr(0, 2);
+  if (start == "\xFF\xFE" || start == "\xFE\xFF")
+    reason = "it is UTF-16 text; a table file is UTF-8 or code page 437";
+  return TableFileError(kInputPastEnd, 0, reason);
+}
+
 void ReadTables(TextReader& file, TableCatalog& catalog,
                 const std::function<void(int entry)>& progress) {
   for (int entry = kFirstFileEntry; entry <= kLastEntryRow; ++entry) {
     catalog.entries[entry] = TableEntry{std::string(kEntryLabelWidth, ' '), "", ""};
   }
 
-  // Everything before the first header is ignored; a file without one ends by reading past
-  // its end.
-  std::string header = file.ReadLine();
-  while (!IsIndentedHeader(header)) header = file.ReadLine();
+  // Everything before the first header is ignored.
+  std::string header;
+  for (;;) {
+    if (file.AtEndOfFile()) throw NoTable(file.LinesRead(), header);
+    const bool first = file.LinesRead() == 0;
+    const std::string line = file.ReadLine();
+    if (IsIndentedHeader(line)) {
+      header = line;
+      break;
+    }
+    if (first) header = line;  // kept to tell what kind of file this is
+  }
 
   int entry = kFirstFileEntry;
   // A header on the last line starts no table; after 19 tables the rest is not read.
@@ -69,7 +89,9 @@ void ReadTables(TextReader& file, TableCatalog& catalog,
       }
       if (IsSkipped(line)) continue;
       if (table.body.size() + kTableRowWidth > static_cast<size_t>(kMaxBodyLength)) {
-        throw RunError(kOutOfStringSpace);
+        throw TableFileError(kOutOfStringSpace, file.LinesRead(),
+                             "a table holds " + std::to_string(kMaxBodyLength / kTableRowWidth) +
+                                 " rows, and this is one more");
       }
       AppendFitted(table.body, line, kTableRowWidth);
       ++rows;
@@ -88,6 +110,25 @@ void LoadTableFile(TextReader& file, TableCatalog& catalog,
   do {
     ReadTables(file, catalog, progress);
   } while (file.StartOverIfMisread());
+}
+
+TableFileError::TableFileError(const RunError& error, std::string file_path)
+    : RunError(error.code), line(0), reason(FileErrorReason(error)), path(std::move(file_path)) {
+  if (const auto* format = dynamic_cast<const TableFileError*>(&error)) {
+    line = format->line;
+    reason = format->reason;
+  }
+  if (const auto* long_line = dynamic_cast<const LineTooLong*>(&error)) {
+    line = long_line->line;
+    reason = LineTooLongText();
+  }
+  if (reason.empty()) reason = "it cannot be read";
+}
+
+std::string TableFileErrorPlace(const TableFileError& error) {
+  const std::string place =
+      error.path + (error.line > 0 ? ":" + std::to_string(error.line) : "") + ": " + error.reason;
+  return IsValidUtf8(place) ? Utf8ToCp437(place) : place;
 }
 
 }  // namespace varko

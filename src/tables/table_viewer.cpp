@@ -143,15 +143,21 @@ class TableViewer {
   }
 
  private:
+  // Raises a TableFileError.
   void LoadTables() {
     screen_switch_.data_load_pending = false;
-    TextReader file = console_.OpenForReading(files_.DefinitionFile("TBL"));
-    console_.SetCursor(kLoadingNoticeRow, kLoadingNoticeCol);
-    console_.WriteLine(kLoadingNotice);
-    LoadTableFile(file, tables_, [this](int entry) {
-      console_.SetCursor(kFirstPaneRow, 1);
-      console_.WriteText(std::string(kReadItemLabel) + FormatShort(static_cast<int16_t>(entry)));
-    });
+    const std::string path = files_.DefinitionFile("TBL");
+    try {
+      TextReader file = console_.OpenForReading(path);
+      console_.SetCursor(kLoadingNoticeRow, kLoadingNoticeCol);
+      console_.WriteLine(kLoadingNotice);
+      LoadTableFile(file, tables_, [this](int entry) {
+        console_.SetCursor(kFirstPaneRow, 1);
+        console_.WriteText(std::string(kReadItemLabel) + FormatShort(static_cast<int16_t>(entry)));
+      });
+    } catch (const RunError& error) {
+      throw TableFileError(error, path);
+    }
     viewer_.selected_entry = kBackEntry;
   }
 

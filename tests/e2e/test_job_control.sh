@@ -2,7 +2,8 @@
 # The program run from an interactive shell with job control: without a terminal, or on
 # one that cannot show a full screen, it says so and ends before it sends anything;
 # Ctrl+Z and SIGTSTP give the terminal back to the shell, and `fg` (SIGCONT) takes it
-# again in raw mode with the whole screen drawn anew; Ctrl+Z in the scan code viewer is a
+# again in raw mode with the whole screen drawn anew, also after it was continued in the
+# background (`bg`, or SIGCONT from outside), where it stops itself until `fg`; Ctrl+Z in the scan code viewer is a
 # key it shows; when the terminal goes away the program ends.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
@@ -67,16 +68,19 @@ e2e_expect_eq "$(cat "$E2E_DIR/rc.txt")" "rc=2" "--bogus: exit status"
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/err.txt")" "varko: unknown option '--bogus'" "--bogus"
 e2e_expect_eq "$(head -n 1 "$E2E_DIR/out.txt")" "varko 2.4a" "-V"
 
-# suspend_and_resume HOW: brings the grid up, stops the program (ctrl-z: the key;
-# tstp: the signal from outside; stop: SIGSTOP, which cannot be caught) and continues it
-# with fg, then checks it took the terminal again and draws and reads as before.
+# suspend_and_resume HOW [BG]: brings the grid up, stops the program (ctrl-z: the key;
+# tstp: the signal from outside; stop: SIGSTOP, which cannot be caught), continues it in
+# the background when BG is given (bg: the shell's command; cont: SIGCONT from outside),
+# where it stops again, and brings it back with fg; then checks it took the terminal
+# again and draws and reads as before.
 suspend_and_resume() {
-  local how="$1"
+  local how="$1" bg="${2:-}"
+  local what="$how${bg:+, $bg}"
   rm -f "$E2E_DIR/pid"
   run "clear; $(launch LEN)"
   e2e_wait_file pid
   e2e_wait_for "mm (millimetre)"
-  e2e_wait_until "$how: alternate screen" eval '[ "$(alternate)" = 1 ]'
+  e2e_wait_until "$what: alternate screen" eval '[ "$(alternate)" = 1 ]'
   case "$how" in
     ctrl-z) e2e_keys C-z ;;
     tstp) kill -TSTP "$(pid_of_varko)" ;;
@@ -84,28 +88,46 @@ suspend_and_resume() {
   esac
   e2e_wait_for "Stopped"
   if [ "$how" != stop ]; then
-    e2e_expect_eq "$(alternate)" 0 "$how: the shell's screen while stopped"
-    run "stty -g > stty.stopped; echo stopped-ok"
+    e2e_expect_eq "$(alternate)" 0 "$what: the shell's screen while stopped"
+    run "clear; stty -g > stty.stopped; echo stopped-ok"
     shell_done stopped-ok
     e2e_expect_eq "$(cat "$E2E_DIR/stty.stopped")" "$(cat "$E2E_DIR/stty.before")" \
-      "$how: the terminal's modes given back"
+      "$what: the terminal's modes given back"
+  fi
+  if [ -n "$bg" ]; then
+    case "$bg" in
+      bg) run "clear; bg; echo bg-done" ;;
+      cont) kill -CONT "$(pid_of_varko)" && run "clear; echo bg-done" ;;
+    esac
+    shell_done bg-done
+    # Continued in the background, it stops itself again, the shell's terminal left alone.
+    e2e_wait_until "$what: stopped again" eval \
+      '[ "$(ps -o stat= -p "$(pid_of_varko)" | cut -c 1)" = T ]'
+    e2e_expect_eq "$(alternate)" 0 "$what: the shell's screen in the background"
+    run "clear; stty -g > stty.stopped; echo background-ok"
+    shell_done background-ok
+    e2e_expect_eq "$(cat "$E2E_DIR/stty.stopped")" "$(cat "$E2E_DIR/stty.before")" \
+      "$what: the terminal's modes left to the shell"
   fi
   run "fg; echo rc=\$? > rc.txt; stty -g > stty.after"
-  e2e_wait_until "$how: alternate screen again" eval '[ "$(alternate)" = 1 ]'
+  e2e_wait_until "$what: alternate screen again" eval '[ "$(alternate)" = 1 ]'
   e2e_wait_for "mm (millimetre)"
-  e2e_wait_until "$how: the whole screen drawn again" eval \
+  e2e_wait_until "$what: the whole screen drawn again" eval \
     'e2e_capture | grep -q "Varkoconverter v2.4a" && ! e2e_capture | grep -q -e Stopped -e "\$ fg"'
   # Raw mode: a letter moves the highlight and is not echoed.
   e2e_type m
-  e2e_wait_until "$how: m highlights Mass" e2e_row_has_colors 8 $'\e[93m\e[41mMass'
+  e2e_wait_until "$what: m highlights Mass" e2e_row_has_colors 8 $'\e[93m\e[41mMass'
   e2e_keys Escape
-  e2e_wait_until "$how: the program ended" eval '[ -s "$E2E_DIR/stty.after" ]'
-  e2e_expect_eq "$(cat "$E2E_DIR/rc.txt")" "rc=0" "$how: exit status"
+  e2e_wait_until "$what: the program ended" eval '[ -s "$E2E_DIR/stty.after" ]'
+  e2e_expect_eq "$(cat "$E2E_DIR/rc.txt")" "rc=0" "$what: exit status"
   e2e_expect_eq "$(cat "$E2E_DIR/stty.after")" "$(cat "$E2E_DIR/stty.before")" \
-    "$how: terminal modes after the end"
+    "$what: terminal modes after the end"
   rm -f "$E2E_DIR/rc.txt" "$E2E_DIR/stty.after"
 }
 for how in ctrl-z tstp stop; do suspend_and_resume "$how"; done
+for how in ctrl-z tstp; do
+  for bg in bg cont; do suspend_and_resume "$how" "$bg"; done
+done
 
 # In the scan code viewer Ctrl+Z is a key: shown, the program goes on.
 run "clear; ./varko; echo rc=\$? > rc.txt"

@@ -82,6 +82,22 @@ run --list
 grep -qx "Beer" "$E2E_DIR/out" || e2e_fail "--list: no Beer in [$(cat "$E2E_DIR/out")]"
 ! grep -q "Typography\|No Room" "$E2E_DIR/out" || e2e_fail "--list: removed ones listed"
 
+# An empty VARKO.ADD adds nothing: every command works as without it.
+cp "$added" "$E2E_DIR/beer.add"
+: >"$added"
+run LEN 1 m mm
+expect 0 "1000" "" "an empty VARKO.ADD: a conversion"
+run --check
+expect 0 "$shipped
+$added: no problems (0 categories, 0 units)" "" "--check, an empty VARKO.ADD"
+# A category given twice and a symbol given twice in one category are named.
+printf '%s\n' "*  Length" "1 a (first)" "2 a (second)" "*  length" "1 m (metre)" "*" >"$added"
+run --check
+expect 1 "$shipped
+$added:3: the unit symbol \"a\" is also that of line 2: a command line cannot tell them apart
+$added:4: the category \"length\" is given twice (first at line 1)" "" "--check, names given twice"
+mv "$E2E_DIR/beer.add" "$added"
+
 # The screen: Beer in the grid where the last category was, and the finder finds the
 # furlong in the replaced Length.
 e2e_start

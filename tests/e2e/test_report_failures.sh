@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A report that cannot be written to VARKO.OUT (a read-only file, a directory, a full file
-# system, a FIFO or a terminal in its place, a link another user planted) sounds the error
-# tone at once and the program goes on; the file keeps what it held. Both reports: the unit table (Alt+P in the grid)
+# system, a FIFO or a terminal in its place, a link another user planted, a hard link in a
+# sticky folder anyone may write to) sounds the error tone at once and the program goes
+# on; the file keeps what it held. Both reports: the unit table (Alt+P in the grid)
 # and the viewer's table (Alt+P in its menu).
 # A writable file, and a link of the user's own to one, are the control: no tone, the
 # report appended after the earlier content.
@@ -41,6 +42,12 @@ make_out() {
     planted-link)
       printf '%s' "$earlier" >"$E2E_DIR/target" && ln -s target "$out"
       chown -h 65534:65534 "$out" || e2e_fail "cannot give the link to another user"
+      ;;
+    # In a sticky folder anyone may write to (as /tmp), a second name of a file of the
+    # user's own: planted there, it would get the report.
+    hard-link)
+      chmod 1777 "$E2E_DIR"
+      printf '%s' "$earlier" >"$E2E_DIR/target" && ln "$E2E_DIR/target" "$out"
       ;;
     full)
       if [ "$full_form" = tmpfs ]; then
@@ -113,7 +120,7 @@ go_on_from() {
 for where in grid viewer; do
   heading="<< Length >>"
   [ "$where" = viewer ] && heading="<< Numbers >>"
-  forms=(writable own-link read-only directory full fifo tty)
+  forms=(writable own-link read-only directory full fifo tty hard-link)
   [ "$(id -u)" = 0 ] && forms+=(planted-link)  # only root can give a link to another user
   for form in "${forms[@]}"; do
     what="$form VARKO.OUT, report from the $where"

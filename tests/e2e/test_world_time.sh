@@ -2,7 +2,8 @@
 # World time in a real terminal at fixed instants: every row's time and day marker as
 # `TZ=<place> date` shows that instant, whatever the machine's own TZ; a time typed in a
 # half-hour row; the clock ticking with no key pressed; an empty Enter in an hour that
-# comes twice. (Zone files that cannot be used: test_zone_files.sh.)
+# comes twice; the user's own TZ naming a FIFO, never opened. (Zone files that cannot be
+# used: test_zone_files.sh.)
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8  # row slices below count characters, not bytes
 
@@ -132,5 +133,34 @@ e2e_keys Enter
 e2e_wait_cols 13 40 46 " 01:31 "
 e2e_expect_eq "$(e2e_cols 12 40 46)" " 02:31 " "Zurich after an empty Enter"
 e2e_expect_eq "$(e2e_cols 3 40 46)" " 10:31 " "Seoul after an empty Enter"
+leave
+# --- The user's own TZ names a FIFO, which no one writes to: world time never opens it,
+# so neither `varko time` nor the screen waits on it, and the calendar's date is UTC's.
+e2e_setup "$PROGRAM"
+printf '*  Length\r\n1 m (metre)\r\n1000 mm\r\n*\r\n' >"$E2E_DIR/VARKO.UNT"
+printf '*  Numbers\r\nrow 1\r\n' >"$E2E_DIR/VARKO.TBL"
+mkfifo "$E2E_DIR/tz"
+status=0
+(cd "$E2E_DIR" && TZ=":$E2E_DIR/tz" timeout "$E2E_TIMEOUT" ./varko time 12:00 11 \
+  </dev/null >out 2>err) || status=$?
+e2e_expect_eq "$status" 0 "varko time with TZ naming a FIFO: status (124: it hung)"
+e2e_expect_eq "$(sed -n '1p;11p' "$E2E_DIR/out")" "   21:00         Korea, Japan
+*  12:00         (G.M.T.) Spain, Morocco" "varko time with TZ naming a FIFO"
+E2E_PREFIX="TZ=:$E2E_DIR/tz" e2e_start
+e2e_wait_for "Number Base"
+e2e_type w
+e2e_wait_until "world time with TZ naming a FIFO: the rows" eval \
+  '[[ "$(e2e_cols 13 40 45)" =~ ^[\ +-][0-2][0-9]:[0-5][0-9]$ ]]'
+e2e_keys Enter
+e2e_wait_for "Korea, Japan"
+# The calendar's date, the one place the user's zone is read, is UTC's then: no wait.
+e2e_keys Left
+e2e_wait_for "Number Base"
+e2e_keys Up Up Up Enter
+e2e_wait_for "<< USAGE >>"
+e2e_keys Down Down Down Enter
+e2e_wait_for " $(date -u +%m-%d-%Y)"
+e2e_keys Escape Escape
+e2e_wait_for "Number Base"
 leave
 echo "world time: ok"

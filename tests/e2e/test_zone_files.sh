@@ -2,9 +2,11 @@
 # Zone files that cannot be used, in a real terminal: a zoneinfo folder of the test's own is
 # mounted over the system's in a mount namespace of the program's own. Beside whole files it
 # holds random bytes, a file with one bit of its header flipped, a link to /dev/zero and a
-# FIFO: those rows keep their standard offset (not UTC), the title line is marked, nothing
-# hangs or ends the program, and `varko time` says so on standard error. Then an empty
-# folder, no database at all: every row at its standard offset. Where no mount namespace
+# FIFO: those rows keep their standard offset (not UTC), the title line is marked and the
+# free rows below name them, nothing
+# hangs or ends the program, and `varko time` says so on standard error. Zone files whose
+# offsets no zone has (2^31-1 s, -2^31 s, 26 h) are refused alike; one of +13 h is read.
+# Then an empty folder, no database at all: every row at its standard offset. Where no mount namespace
 # can be made, the test is skipped (status 77).
 source "$(dirname "$0")/lib.sh"
 export LC_ALL=C.UTF-8  # row slices below count characters, not bytes
@@ -116,6 +118,9 @@ e2e_type w
 e2e_wait_cols 13 40 45 " 12:06"
 expect_rows "preview with damaged zone files" "$epoch" 0 5 9 17
 e2e_expect_eq "$(e2e_cols 1 54 67)" "$MARK" "the title line's mark"
+e2e_expect_eq "$(e2e_cols 23 40 79 | sed 's/ *$//')" "Standard offset, no zone data:" \
+  "the note below the rows"
+e2e_expect_eq "$(e2e_cols 24 40 79 | sed 's/ *$//')" "A F J R" "the rows the note names"
 # A time typed in the row of random bytes is read at its standard offset too.
 e2e_keys Enter
 e2e_type j
@@ -142,6 +147,34 @@ e2e_expect_eq "$(cat "$E2E_DIR/err")" "varko: no usable time zone data for zone 
 zone 6 (Asia/Kabul), zone 10 (Europe/Zurich), zone 18 (Pacific/Honolulu): shown at the \
 standard offset" "varko time: what it says on standard error"
 
+# --- Offsets no zone has, in files that are whole otherwise: row 2 2^31-1 s, row 3 -2^31 s,
+# row 7 26 h keep their standard offsets; row 19's +13 h, a real zone's, is read.
+absurd="$E2E_DIR/absurd"
+for place in "${PLACES[@]}"; do
+  mkdir -p "$absurd/$(dirname "$place")"
+  cp -L "/usr/share/zoneinfo/$place" "$absurd/$place"
+done
+python3 - "$absurd" <<'EOF'
+import struct, sys
+def zone_file(offset):
+    # Version 1, no transitions: one local time type, "ABC", in force at every instant.
+    header = b"TZif" + bytes(16) + struct.pack(">6l", 0, 0, 0, 0, 1, 4)
+    return header + struct.pack(">lBB", offset, 0, 0) + b"ABC\0"
+for place, offset in [("Asia/Shanghai", 2**31 - 1), ("Asia/Bangkok", -2**31),
+                      ("Asia/Baghdad", 26 * 3600), ("Pacific/Auckland", 13 * 3600)]:
+    with open(sys.argv[1] + "/" + place, "wb") as f:
+        f.write(zone_file(offset))
+EOF
+cli "$absurd" time 12:00 11
+e2e_expect_eq "$(cat "$E2E_DIR/status")" 0 "varko time, absurd offsets: exit status"
+e2e_expect_eq "$(sed -n '2p;3p;7p;19p' "$E2E_DIR/out")" "   20:00         China, Hongkong, Philippiness
+   19:00         Thailand, Indonesia, Malysia
+   15:00         Iraq, Kenya, Iran, Kuwait
+  +01:00         New Zealand" "varko time: rows of absurd offsets at their standard offsets"
+e2e_expect_eq "$(cat "$E2E_DIR/err")" "varko: no usable time zone data for zone 2 (Asia/Shanghai), \
+zone 3 (Asia/Bangkok), zone 7 (Asia/Baghdad): shown at the standard offset" \
+  "varko time, absurd offsets: what it says on standard error"
+
 # --- No database: an empty folder. Every row keeps its standard offset, in July too.
 mkdir "$E2E_DIR/empty"
 start_in "$E2E_DIR/empty" "$when"
@@ -149,11 +182,13 @@ e2e_type w
 e2e_wait_cols 13 40 45 " 12:06"
 expect_rows "standard offsets without a database" "$epoch" $(seq 0 19)
 e2e_expect_eq "$(e2e_cols 1 54 67)" "$MARK" "the title line's mark without a database"
+e2e_expect_eq "$(e2e_cols 24 40 79 | sed 's/ *$//')" "every row" "the note without a database"
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status without a database"
 cli "$E2E_DIR/empty" time 12:00 11
 e2e_expect_eq "$(cat "$E2E_DIR/status")" 0 "varko time without a database: exit status"
 e2e_expect_eq "$(cat "$E2E_DIR/err")" \
-  "varko: no usable time zone data: every zone shows its standard offset" \
+  "varko: no usable time zone data in /usr/share/zoneinfo (the tzdata package has it): every \
+zone shows its standard offset" \
   "varko time without a database: standard error"
 echo "zone files: ok"

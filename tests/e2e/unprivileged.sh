@@ -11,7 +11,9 @@ e2e_unprivileged_prefix() {
     echo "the program runs as $(id -un), stopped by the file modes" >&2
     return
   fi
-  chmod 0777 "$E2E_DIR"
+  # Sticky, as /tmp is: the program trusts its data files beside it there, since no other
+  # user can replace them, where a folder anyone may write to is refused.
+  chmod 1777 "$E2E_DIR"
   # What earlier runs left there is root's, and that user could not write over it.
   rm -f "$E2E_DIR/stty.before" "$E2E_DIR/stty.after"
   if command -v setpriv >/dev/null; then
