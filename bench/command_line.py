@@ -222,7 +222,7 @@ def measure_memory(program, folder, env):
     commented = _one_comment_line(os.path.join(folder, "comment-line"), program, 16 << 20)
     figures["comment line"] = median_peak(
         [commented, "1", "m", "mm"], None,
-        lambda r: r[3] == 1 and b"a line is longer than" in r[2])
+        lambda r: r[3] == 1 and r[2].startswith(b"varko: cannot read the unit file"))
     return figures
 
 
