@@ -173,7 +173,8 @@ def measure(program, folder, env, runs):
 
 def _bad_lines(path, size):
     """A category of bad lines up to `size` bytes: lines without the space before a name,
-    lines that are no unit, and past the 23rd every one a unit not read."""
+    lines that are no unit, and past the 23rd every one a unit not read; each is one
+    problem at least."""
     with open(path, "w") as f:
         f.write("*  Bad\n")
         count = 0
@@ -212,7 +213,7 @@ def measure_memory(program, folder, env):
     count = _bad_lines(bad, 4 << 20)
     figures["check"] = median_peak(
         [program, "--check", bad], None,
-        lambda r: r[3] == 1 and r[1].count(b"\n") == count and r[1].startswith(bad.encode()))
+        lambda r: r[3] == 1 and r[1].count(b"\n") >= count and r[1].startswith(bad.encode()))
     line = os.path.join(folder, "long-line.txt")
     with open(line, "w") as f:
         f.write("1 " + "0" * 2_000_000 + " m km\n1 ft m\n")

@@ -89,9 +89,15 @@ TEST(WordIndexTest, MissesNoUnitNearAWord) {
     for (int row = kViewTablesRow + 1; row <= Shipped().last; ++row) {
       for (size_t i = 0; i < names[row].size(); ++i) {
         int distance = limit + 1;
-        for (const std::vector<std::string>* texts : {&names[row][i].symbols, &names[row][i].names})
-          for (const std::string& text : *texts)
-            distance = std::min(distance, EditDistance(word, text));
+        for (const std::vector<std::string>* texts :
+             {&names[row][i].symbols, &names[row][i].names}) {
+          for (const std::string& text : *texts) {
+            const int edits = EditDistance(word, text);
+            distance = std::min(distance, edits);
+            // Nor does the test of one text pass over a text that near.
+            EXPECT_TRUE(edits > limit || NearWord(word, limit).MayBe(text)) << text;
+          }
+        }
         if (distance > limit) continue;
         ++near;
         const std::pair<int, int> unit{row, static_cast<int>(i) + 1};

@@ -267,16 +267,17 @@ void Converter::RefuseSeveral(const std::string& unit, const std::string& target
 std::string Converter::NearestUnits(const std::string& word) {
   constexpr size_t kNamed = 3;
   const int limit = SlipLimit(word);
+  const NearWord near(word, limit);
   int fewest = limit;
   std::vector<std::string> nearest;
   for (const auto& [row, item] : NearIndex().UnitsNear(word, limit)) {
     const UnitNames& unit = NamesOf(row)[item - 1];
     int distance = limit + 1;
-    // A name longer or shorter by more than the limit is more edits away.
+    // A name longer or shorter by more than the limit, or with other characters, is more
+    // edits away.
     for (const std::vector<std::string>* names : {&unit.symbols, &unit.names})
       for (const std::string& name : *names)
-        if (name.size() + limit >= word.size() && name.size() <= word.size() + limit)
-          distance = std::min(distance, EditDistanceWithin(word, name, fewest));
+        if (near.MayBe(name)) distance = std::min(distance, EditDistanceWithin(word, name, fewest));
     if (distance > fewest) continue;
     if (distance < fewest) nearest.clear();
     fewest = distance;

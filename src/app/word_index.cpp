@@ -28,7 +28,24 @@ uint64_t CharactersOf(std::string_view text) {
   return characters;
 }
 
+// The bits set, counted in the word itself.
+int BitsSet(uint64_t bits) {
+  bits -= (bits >> 1) & 0x5555555555555555ULL;
+  bits = (bits & 0x3333333333333333ULL) + ((bits >> 2) & 0x3333333333333333ULL);
+  bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((bits * 0x0101010101010101ULL) >> 56);
+}
+
 }  // namespace
+
+NearWord::NearWord(std::string_view word, int edits)
+    : word_(word), edits_(edits), characters_(CharactersOf(word)) {}
+
+bool NearWord::MayBe(std::string_view text) const {
+  const size_t limit = static_cast<size_t>(edits_);
+  if (text.size() + limit < word_.size() || text.size() > word_.size() + limit) return false;
+  return BitsSet(characters_ ^ CharactersOf(text)) <= 2 * edits_;
+}
 
 std::vector<UnitNames> CategoryUnitNames(const CategoryKind& kind, const CategoryView& view) {
   std::vector<UnitNames> names;

@@ -20,6 +20,21 @@ namespace varko {
 // Asia/Seoul).
 std::vector<UnitNames> CategoryUnitNames(const CategoryKind& kind, const CategoryView& view);
 
+// A word whose texts within `edits` edits (EditDistance) are looked for.
+class NearWord {
+ public:
+  NearWord(std::string_view word, int edits);
+  // Whether the text may be within the edits: near the word in length, and with
+  // characters that differ from the word's in at most two an edit, as WordIndex::UnitsNear
+  // holds each text to. False only where it is not.
+  bool MayBe(std::string_view text) const;
+
+ private:
+  std::string_view word_;
+  int edits_;
+  uint64_t characters_;
+};
+
 class WordIndex {
  public:
   // Adds a category's units, their names as ChooseUnit takes them, for CategoriesWith.
