@@ -12,6 +12,7 @@ namespace varko {
 namespace {
 
 using testing::AppFixture;
+using testing::FirstFileRow;
 
 constexpr char kNotFound[] = "*** ERROR : Cannot find definition file (VARKO.UNT or VARKO.TBL)";
 constexpr char kInvalid1[] = "*** ERROR : Size of definition file is too big or  ";
@@ -67,7 +68,7 @@ TEST(TitleScreen, ReadItemCountsTheCategories) {
   AppFixture app;
   app.WriteUnits("*  A\n1 a\n*  B\n1 b\n*  C\n1 c\n*\n");
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.parts.units.last_category, 7);
+  EXPECT_EQ(app.parts.units.last_category, FirstFileRow() + 2);
   // The grid covers row 3 afterwards; the progress text lay under it at column 1.
   EXPECT_EQ(app.console.Text(3, 1, 17), "View Tables \x10    ");
 }
@@ -106,7 +107,8 @@ TEST(FileErrors, BadUnitLineWritesAfterTheProgress) {
   AppFixture app;
   app.WriteUnits("*  Length\n1 m\n*  Mass\nnospace\n1 kg\n*\n");
   EXPECT_EQ(app.Run(), 1);
-  EXPECT_EQ(app.console.RowText(3).substr(0, 13 + 51), std::string("Read Item : 5") + kInvalid1);
+  EXPECT_EQ(app.console.RowText(3).substr(0, 13 + 51),
+            "Read Item : " + std::to_string(FirstFileRow()) + kInvalid1);
   EXPECT_EQ(app.console.RowText(4).substr(0, 51), kInvalid2);
   // Over the title screen, whose divider stays right of it.
   const std::string place =

@@ -70,7 +70,11 @@ uint8_t Attr(int fg, int bg) { return static_cast<uint8_t>((bg & 7) * 16 + (fg &
 
 class CalendarPageTest : public ::testing::Test {
  protected:
-  PageExit Run() { return RunCalendar(console_, colors_, mouse_, months_); }
+  PageExit Run() {
+    CalendarPage page(console_, colors_, months_);
+    RunScreens(console_, colors_, mouse_, page);
+    return page.exit();
+  }
 
   const ColorScheme colors_ = MakeColorScheme(true);
   CalendarMonths months_;

@@ -8,12 +8,17 @@
 #include "app/kinds.h"
 #include "case_name.h"
 #include "console/script_console.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "key_strings.h"
+#include "mouse_events.h"
 #include "test_support.h"
 
 namespace varko {
 namespace {
+
+using testing::PointerAt;
+using testing::Press;
+using testing::WheelAt;
 
 using testing::kAltF;
 using testing::kDown;
@@ -26,6 +31,7 @@ using testing::kRight;
 using testing::kUp;
 
 using testing::AppFixture;
+using testing::FirstFileRow;
 
 constexpr char kUnits[] =
     "Fixture units\r\n"
@@ -148,11 +154,12 @@ TEST(Grid, DrawsCellsWithTheirColoursAndHighlight) {
   const ScriptConsole& c = live.console;
   EXPECT_EQ(c.Text(3, 1, 17), "View Tables \x10    ");
   EXPECT_EQ(c.Text(4, 1, 17), "Number Base      ");
-  EXPECT_EQ(c.Text(7, 1, 17), "Length           ");
-  EXPECT_EQ(c.Text(9, 1, 17), "Mass/Weight      ");
+  const int length_row = FirstFileRow() + 2;
+  EXPECT_EQ(c.Text(length_row, 1, 17), "Length           ");
+  EXPECT_EQ(c.Text(length_row + 2, 1, 17), "Mass/Weight      ");
   EXPECT_EQ(c.AttrAt(3, 1), 11);           // built in: 11 on 0
   EXPECT_EQ(c.AttrAt(4, 1), 4 * 16 + 14);  // highlighted: 14 on 4
-  EXPECT_EQ(c.AttrAt(7, 1), 3);            // file category: 3 on 0
+  EXPECT_EQ(c.AttrAt(length_row, 1), 3);   // file category: 3 on 0
 }
 
 TEST(Grid, MonochromeHighlightIsBlackOnLightGrey) {
@@ -180,18 +187,18 @@ TEST(Grid, MouseClickAndDragSelectCells) {
 // the pointer is.
 TEST(Grid, WheelMovesTheHighlight) {
   AppFixture app;
-  app.WriteUnits(kUnits);  // L = 8
-  for (int i = 0; i < 3; ++i) app.console.Wheel(1, 5, 10);
+  app.WriteUnits(kUnits);  // four categories
+  for (int i = 2; i < FirstFileRow(); ++i) app.console.Wheel(1, 5, 10);
   app.console.Wheel(1, 60, 20);
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.parts.selection.current_category, 5);
+  EXPECT_EQ(app.parts.selection.current_category, FirstFileRow());
   EXPECT_EQ(app.console.Text(3, 54, 64), "m (metre)  ");  // Length previewed
 
   AppFixture up;
   up.WriteUnits(kUnits);
   for (int i = 0; i < 2; ++i) up.console.Wheel(-1, 5, 10);
   EXPECT_EQ(up.Run(), -1);
-  EXPECT_EQ(up.parts.selection.current_category, 7);
+  EXPECT_EQ(up.parts.selection.current_category, FirstFileRow() + 2);
 }
 
 // A press held on "View Tables" opens the viewer once; one held on its first entry goes
@@ -230,8 +237,8 @@ TEST(Grid, CommandWordPreselectsAndPreviews) {
   app.WriteUnits(kUnits);
   app.console.set_command_tail("GT");
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.parts.selection.current_category, 5);
-  EXPECT_EQ(app.console.AttrAt(7, 1), 4 * 16 + 14);
+  EXPECT_EQ(app.parts.selection.current_category, FirstFileRow());
+  EXPECT_EQ(app.console.AttrAt(FirstFileRow() + 2, 1), 4 * 16 + 14);
   // The preview replaced the usage panel: one metre in every unit.
   EXPECT_EQ(app.console.Text(3, 37, 60), "A  1             m (metr");
   EXPECT_EQ(app.console.Text(4, 37, 60), "B  1000          mm (mil");
@@ -255,10 +262,11 @@ struct HandleCase {
   const char* name;
   int current;
   std::string key;  // empty for a pass that brought the mouse
-  MouseState mouse;
-  GridStep step;
+  MouseEvent mouse;
+  Next step;
   int expected;
-  int clicked_item = 0;  // what the conversion screen is told opened it
+  int clicked_item = 0;             // what the conversion screen is told opened it
+  GridExit exit = GridExit::kQuit;  // how the grid is left, where it is
 };
 
 void PrintTo(const HandleCase& c, std::ostream* os) { *os << c.name; }
@@ -280,15 +288,16 @@ TEST_P(GridHandle, OneEventOneStep) {
   selection.current_category = c.current;
   ConversionState conversion;
   ScriptConsole console;
-  MouseState mouse;
-  CategoryGrid grid(console, catalog, kinds.table(), DataFiles(), settings, selection, mouse,
-                    conversion);
+  CategoryGrid grid(console, catalog, kinds.table(), DataFiles(), settings, selection, conversion);
   grid.Draw();
   const uint8_t plain = console.AttrAt(5 + 2, 1);
 
-  EXPECT_EQ(grid.Handle({c.key, c.mouse}), c.step);
+  EXPECT_EQ(grid.Handle({c.key, c.mouse}).next, c.step);
   EXPECT_EQ(selection.current_category, c.expected);
-  if (c.step == GridStep::kOpen) {
+  if (c.step == Next::kQuit) {
+    EXPECT_EQ(grid.exit(), c.exit);
+  }
+  if (c.step == Next::kOpen) {
     EXPECT_EQ(grid.opening().clicked_item, c.clicked_item);
     EXPECT_EQ(grid.opening().chosen_item, 0);
   }
@@ -301,36 +310,33 @@ TEST_P(GridHandle, OneEventOneStep) {
   }
 }
 
-constexpr MouseState kNoMouse{0, 70, 20, 0};
+constexpr MouseEvent kNoMouse = PointerAt(70, 20);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GridHandle,
     ::testing::Values(
-        HandleCase{"Down", 5, kDown, kNoMouse, GridStep::kNext, 6},
-        HandleCase{"Up wraps to the last", 1, kUp, kNoMouse, GridStep::kNext, 6},
-        HandleCase{"Lower case letter searches", 1, "m", kNoMouse, GridStep::kNext, 6},
-        HandleCase{"Enter opens", 5, "\r", kNoMouse, GridStep::kOpen, 5},
-        HandleCase{"Space opens", 5, " ", kNoMouse, GridStep::kOpen, 5},
-        HandleCase{"Esc quits", 5, "\x1b", kNoMouse, GridStep::kQuit, 5},
-        HandleCase{"A key the grid has not", 5, "\x00\x3F", kNoMouse, GridStep::kNext, 5},
-        HandleCase{
-            "Click key typed points at the pointer", 1, "\x01", {0, 5, 8, 0}, GridStep::kNext, 6},
-        HandleCase{"Click on a cell", 5, "", {kLeftButton, 5, 8, 0}, GridStep::kNext, 6},
-        HandleCase{
-            "Click beyond the last category", 5, "", {kLeftButton, 5, 20, 0}, GridStep::kNext, 5},
-        HandleCase{"Click on View Tables", 5, "", {kLeftButton, 5, 3, 0}, GridStep::kOpenViewer, 5},
-        HandleCase{
-            "Click on an item of the panel", 5, "", {kLeftButton, 50, 4, 0}, GridStep::kOpen, 5, 2},
-        HandleCase{
-            "Click below the panel's items", 5, "", {kLeftButton, 50, 5, 0}, GridStep::kNext, 5},
-        HandleCase{"Right button", 5, "", {kRightButton, 5, 8, 0}, GridStep::kNext, 5},
-        HandleCase{"Wheel down", 5, "", {0, 60, 20, 1}, GridStep::kNext, 6},
-        HandleCase{"Wheel up with the left button on the divider",
-                   6,
-                   "",
-                   {kLeftButton, 36, 8, -1},
-                   GridStep::kNext,
-                   5}),
+        HandleCase{"Down", 5, kDown, kNoMouse, Next::kStay, 6},
+        HandleCase{"Up wraps to the last", 1, kUp, kNoMouse, Next::kStay, 6},
+        HandleCase{"Lower case letter searches", 1, "m", kNoMouse, Next::kStay, 6},
+        HandleCase{"Enter opens", 5, "\r", kNoMouse, Next::kOpen, 5},
+        HandleCase{"Space opens", 5, " ", kNoMouse, Next::kOpen, 5},
+        HandleCase{"Esc quits", 5, "\x1b", kNoMouse, Next::kQuit, 5},
+        HandleCase{"A key the grid has not", 5, "\x00\x3F", kNoMouse, Next::kStay, 5},
+        HandleCase{"Click key typed points at the pointer", 1, "\x01", PointerAt(5, 8), Next::kStay,
+                   6},
+        HandleCase{"Click on a cell", 5, "", Press(MouseButton::kLeft, 5, 8), Next::kStay, 6},
+        HandleCase{"Click beyond the last category", 5, "", Press(MouseButton::kLeft, 5, 20),
+                   Next::kStay, 5},
+        HandleCase{"Click on View Tables", 5, "", Press(MouseButton::kLeft, 5, 3), Next::kQuit, 5,
+                   0, GridExit::kOpenViewer},
+        HandleCase{"Click on an item of the panel", 5, "", Press(MouseButton::kLeft, 50, 4),
+                   Next::kOpen, 5, 2},
+        HandleCase{"Click below the panel's items", 5, "", Press(MouseButton::kLeft, 50, 5),
+                   Next::kStay, 5},
+        HandleCase{"Right button", 5, "", Press(MouseButton::kRight, 5, 8), Next::kStay, 5},
+        HandleCase{"Wheel down", 5, "", WheelAt(1, 60, 20), Next::kStay, 6},
+        HandleCase{"Wheel up with the left button on the divider", 6, "",
+                   Press(MouseButton::kLeft, 36, 8, -1), Next::kStay, 5}),
     testing::CaseName());
 
 }  // namespace

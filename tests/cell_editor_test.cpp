@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "builtin/number_base.h"
@@ -11,6 +12,8 @@
 #include "console/run_error.h"
 #include "console/script_console.h"
 #include "convert/file_kind.h"
+#include "input/key_codes.h"
+#include "input/screen_stack.h"
 #include "key_strings.h"
 #include "shared/color_scheme.h"
 
@@ -32,6 +35,41 @@ using testing::kIns;
 using testing::kLeft;
 using testing::kRight;
 using testing::QueueKeys;
+
+// The line editor alone on a stack of screens, as the cell editor runs it.
+class LineScreen : public InteractiveScreen {
+ public:
+  LineScreen(Console& console, int row, int col, int length, std::string_view initial,
+             std::string_view allowed)
+      : line_(console, row, col, length, initial, allowed) {}
+  void BeginPass() override { line_.PlaceCursor(); }
+  bool ReadsMouse() const override { return false; }
+  Outcome Handle(const ScreenEvent& event) override {
+    if (event.key.empty()) return Outcome::Wait();
+    return line_.Take(KeyCodeOf(event.key)) ? Outcome::Close() : Outcome::Stay();
+  }
+  const LineEdit& line() const { return line_; }
+
+ private:
+  LineEdit line_;
+};
+
+std::string EditLineToItsEnd(Console& console, int row, int col, int length,
+                             std::string_view initial, std::string_view allowed) {
+  LineScreen screen(console, row, col, length, initial, allowed);
+  MouseState mouse;
+  RunScreens(console, MakeColorScheme(true), mouse, screen);
+  return screen.line().text();
+}
+
+// The cell editor on a stack of its own, then what it made of the text.
+bool EditCellToItsEnd(Console& console, const ColorScheme& colors, const CellRequest& request,
+                      std::string& value_text) {
+  CellEditor editor(console, colors, request, value_text);
+  MouseState mouse;
+  RunScreens(console, colors, mouse, editor);
+  return editor.Finish(value_text);
+}
 
 // Characters of row `row` from `col` on, with the empty character 0 shown as '_'.
 std::string Cells(const ScriptConsole& console, int row, int col, int count) {
@@ -118,7 +156,7 @@ TEST(EditLineTest, EditingKeys) {
     console.SetColor(7, 0);
     QueueKeys(console, c.keys);
 
-    std::string result = EditLine(console, kRow, kCol, 6, c.initial, ".0123456789E+-*/^,");
+    std::string result = EditLineToItsEnd(console, kRow, kCol, 6, c.initial, ".0123456789E+-*/^,");
 
     EXPECT_EQ(result, c.result);
     EXPECT_EQ(Cells(console, kRow, kCol, 7), c.field + "Z");
@@ -142,7 +180,7 @@ TEST(EditLineTest, CursorShownWhileEditing) {
   ScriptConsole console;
   console.Type("12");
   console.Key(kIns);
-  EXPECT_THROW(EditLine(console, 7, 10, 6, "", "0123456789"), ScriptEnd);
+  EXPECT_THROW(EditLineToItsEnd(console, 7, 10, 6, "", "0123456789"), ScriptEnd);
   EXPECT_TRUE(console.screen().cursor_visible());
   EXPECT_EQ(console.screen().cursor_shape(), CursorShape::kUnderline);
   EXPECT_EQ(console.screen().col(), 12);
@@ -152,8 +190,6 @@ TEST(EditLineTest, CursorShownWhileEditing) {
 // world-time clock reads 10:15 in every zone row used here (zone 5, Sri Lanka, UTC + 5:30;
 // no time zone database, so the standard offset).
 CellRequest RequestFor(int category, int row, int16_t key) {
-  static ScriptConsole clock;
-  clock.set_clock("2026-01-01 04:45:00");
   static FileKind file;
   static NumberBaseKind number_base;
   static TemperatureKind temperature;
@@ -162,7 +198,13 @@ CellRequest RequestFor(int category, int row, int16_t key) {
   CategoryKind& kind = category >= static_cast<int>(std::size(kinds)) ? file : *kinds[category];
   ConversionState state;
   state.selected_item = row - 2;
-  return kind.InputRequest(clock, state, key);
+  CellRequest request = kind.InputRequest(state, key);
+  // The clock reads 04:45 UTC when the edit ends, whatever console it ran on.
+  const auto empty_value = request.empty_value;
+  request.empty_value = [empty_value](ClockTime) {
+    return empty_value(ScriptConsole::ClockAt("2026-01-01 04:45:00"));
+  };
+  return request;
 }
 
 struct AllowedCase {
@@ -191,7 +233,7 @@ TEST(EditCellTest, AllowedCharactersPerCategoryAndRow) {
     console.Key(std::string(1, c.ch));
     console.Key(kEsc);
     std::string value = "1";
-    EditCell(console, MakeColorScheme(true), request, value);
+    EditCellToItsEnd(console, MakeColorScheme(true), request, value);
     EXPECT_EQ(console.ReadCell(c.row, request.typing_col),
               c.accepted ? static_cast<uint8_t>(c.ch) : 0);
     EXPECT_EQ(console.tones().size(), c.accepted ? 0u : 1u);
@@ -247,7 +289,7 @@ TEST(EditCellTest, BranchesDefaultsAndAppendRule) {
     ScriptConsole console;
     QueueKeys(console, c.keys);
     std::string value = c.before;
-    EditCell(console, MakeColorScheme(true), RequestFor(c.category, c.row, c.key), value);
+    EditCellToItsEnd(console, MakeColorScheme(true), RequestFor(c.category, c.row, c.key), value);
     EXPECT_EQ(value, c.after);
     EXPECT_EQ(console.pending_events(), 0u);
   }
@@ -289,14 +331,14 @@ TEST(EditCellTest, ReopenedCell) {
       // The field as it stands when the editor waits for the first key.
       ScriptConsole console;
       std::string value = "12.5";
-      EXPECT_THROW(EditCell(console, MakeColorScheme(true), request, value), ScriptEnd);
+      EXPECT_THROW(EditCellToItsEnd(console, MakeColorScheme(true), request, value), ScriptEnd);
       EXPECT_EQ(Cells(console, c.row, request.typing_col, static_cast<int>(c.field.size())),
                 c.field);
     }
     ScriptConsole console;
     QueueKeys(console, c.keys);
     std::string value = "12.5";
-    EXPECT_EQ(EditCell(console, MakeColorScheme(true), request, value), c.taken);
+    EXPECT_EQ(EditCellToItsEnd(console, MakeColorScheme(true), request, value), c.taken);
     EXPECT_EQ(value, c.after);
     EXPECT_EQ(console.pending_events(), 0u);
   }
@@ -311,12 +353,12 @@ TEST(EditCellTest, EmptyWorldTimeIsTheClockAtTheEnd) {
   console.Key(kEnter);
   CellRequest request = RequestFor(4, 7, 13);
   size_t keys_left_when_asked = 99;
-  request.empty_value = [&] {
+  request.empty_value = [&](ClockTime) {
     keys_left_when_asked = console.pending_events();
     return std::string("11:58");
   };
   std::string value = "10:30";
-  EXPECT_TRUE(EditCell(console, MakeColorScheme(true), request, value));
+  EXPECT_TRUE(EditCellToItsEnd(console, MakeColorScheme(true), request, value));
   EXPECT_EQ(value, "11:58");
   EXPECT_EQ(keys_left_when_asked, 0u);
 }
@@ -325,7 +367,7 @@ TEST(EditCellTest, KeyWithoutCharacterStartsAnEmptyField) {
   ScriptConsole console;
   console.Key(kEsc);
   std::string value = "12.5";
-  EditCell(console, MakeColorScheme(true), RequestFor(7, 3, 0x4800), value);
+  EditCellToItsEnd(console, MakeColorScheme(true), RequestFor(7, 3, 0x4800), value);
   EXPECT_EQ(Cells(console, 3, 39, 14), " _____________");
 }
 
@@ -334,7 +376,7 @@ TEST(EditCellTest, FailedCalculationKeepsTheValue) {
   console.Type("0\r");
   std::string value = "12.5";
   try {
-    EditCell(console, MakeColorScheme(true), RequestFor(7, 3, '/'), value);
+    EditCellToItsEnd(console, MakeColorScheme(true), RequestFor(7, 3, '/'), value);
     ADD_FAILURE() << "division by zero not raised";
   } catch (const RunError& error) {
     EXPECT_EQ(error.code, kDivisionByZero);
@@ -351,7 +393,7 @@ TEST(EditCellTest, StrayCommaIsRefused) {
     console.Type(typed);
     std::string value = "12.5";
     try {
-      EditCell(console, MakeColorScheme(true), RequestFor(7, 3, 13), value);
+      EditCellToItsEnd(console, MakeColorScheme(true), RequestFor(7, 3, 13), value);
       ADD_FAILURE() << "comma taken";
     } catch (const RunError& error) {
       EXPECT_EQ(error.code, kIllegalFunctionCall);
@@ -371,7 +413,7 @@ TEST(EditCellTest, FieldKeepsTheCallersColours) {
   console.Key(kLeft);
   console.Type("5\r");
   std::string value = "12.5";
-  EditCell(console, MakeColorScheme(true), RequestFor(7, 3, '1'), value);
+  EditCellToItsEnd(console, MakeColorScheme(true), RequestFor(7, 3, '1'), value);
   EXPECT_EQ(value, "152");
   EXPECT_EQ(Cells(console, 3, 38, 16), "n 152__________n");
   for (int col = 39; col <= 52; ++col) EXPECT_EQ(console.AttrAt(3, col), 0x4E) << col;
@@ -405,7 +447,7 @@ TEST(EditCellTest, CalculateIndicatorWhileTypingAfterAnOperator) {
       DrawTitleEnd(console);
       console.Type("2");
       std::string value = "12.5";
-      EXPECT_THROW(EditCell(console, colors, RequestFor(7, 4, '*'), value), ScriptEnd);
+      EXPECT_THROW(EditCellToItsEnd(console, colors, RequestFor(7, 4, '*'), value), ScriptEnd);
       EXPECT_EQ(console.Text(1, 70, 80), "<CALCULATE>");
       for (int col = 70; col <= 80; ++col) EXPECT_EQ(console.AttrAt(1, col), d.indicator_attr);
       EXPECT_EQ(Cells(console, 4, 39, 14), " *2___________");
@@ -417,7 +459,7 @@ TEST(EditCellTest, CalculateIndicatorWhileTypingAfterAnOperator) {
       DrawTitleEnd(console);
       console.Type("2\r");
       std::string value = "12.5";
-      EditCell(console, colors, RequestFor(7, 4, '*'), value);
+      EditCellToItsEnd(console, colors, RequestFor(7, 4, '*'), value);
       EXPECT_EQ(value, "25");
       EXPECT_EQ(console.Text(1, 70, 80), "- KELDRAN  ");
       for (int col = 70; col <= 80; ++col) EXPECT_EQ(console.AttrAt(1, col), d.title_attr);
@@ -433,7 +475,8 @@ TEST(EditCellTest, TitleLineOutsideTheOperatorBranch) {
     DrawTitleEnd(console);
     console.Type("40");
     std::string value = "7";
-    EXPECT_THROW(EditCell(console, MakeColorScheme(true), RequestFor(3, 5, '-'), value), ScriptEnd);
+    EXPECT_THROW(EditCellToItsEnd(console, MakeColorScheme(true), RequestFor(3, 5, '-'), value),
+                 ScriptEnd);
     EXPECT_EQ(console.Text(1, 70, 80), kStaleTitle);
     EXPECT_EQ(Cells(console, 5, 40, 20), "     -40____________");
   }
@@ -442,7 +485,7 @@ TEST(EditCellTest, TitleLineOutsideTheOperatorBranch) {
     DrawTitleEnd(console);
     console.Type("40\r");
     std::string value = "7";
-    EditCell(console, MakeColorScheme(true), RequestFor(3, 5, '-'), value);
+    EditCellToItsEnd(console, MakeColorScheme(true), RequestFor(3, 5, '-'), value);
     EXPECT_EQ(value, "-40");
     EXPECT_EQ(console.Text(1, 70, 80), "- KELDRAN  ");
   }
@@ -451,7 +494,7 @@ TEST(EditCellTest, TitleLineOutsideTheOperatorBranch) {
     DrawTitleEnd(console);
     console.Type("2\r");
     std::string value = "12.5";
-    EditCell(console, MakeColorScheme(true), RequestFor(7, 4, '5'), value);
+    EditCellToItsEnd(console, MakeColorScheme(true), RequestFor(7, 4, '5'), value);
     EXPECT_EQ(value, "52");
     EXPECT_EQ(console.Text(1, 70, 80), kStaleTitle);
   }

@@ -16,6 +16,7 @@
 #include "convert/file_kind.h"
 #include "input/number_text.h"
 #include "key_strings.h"
+#include "mouse_events.h"
 #include "shared/screen_layout.h"
 #include "shipped_data.h"
 #include "test_support.h"
@@ -37,6 +38,10 @@ using testing::kRight;
 using testing::kUp;
 
 using testing::AppFixture;
+using testing::FirstFileRow;
+using testing::PointerAt;
+using testing::Press;
+using testing::WheelAt;
 
 constexpr char kUnits[] =
     "*  Length\n"
@@ -557,8 +562,8 @@ TEST_F(Conversion, ClickOnTheGridLeavesAndOnViewTablesMakesItCurrent) {
   app.console.Mouse(1, 5, 3);
   EXPECT_EQ(app.Run(), -1);
   EXPECT_EQ(app.parts.selection.current_category, 1);
-  EXPECT_EQ(c.AttrAt(3, 1), 0x4E);  // View Tables highlighted
-  EXPECT_EQ(c.AttrAt(7, 1), 3);     // Length no longer
+  EXPECT_EQ(c.AttrAt(3, 1), 0x4E);                // View Tables highlighted
+  EXPECT_EQ(c.AttrAt(FirstFileRow() + 2, 1), 3);  // Length no longer
 }
 
 // Every pair of units of the shipped data at value 1, as the conversion screen draws it:
@@ -579,9 +584,9 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
       ConversionState state;
       ScriptConsole console;
       console.Key(std::string(1, static_cast<char>('A' + s - 1)));
-      EXPECT_THROW(
-          RunConversionScreen(console, kind, shipped.catalog, settings, selection, mouse, state),
-          ScriptEnd);
+      const auto screen =
+          RunConversionScreen(console, kind, shipped.catalog, settings, selection, state);
+      EXPECT_THROW(RunScreens(console, settings.colors, mouse, *screen), ScriptEnd);
       const Unit& from = shipped.catalog.UnitOf(category, s);
       for (int i = 1; i <= count; ++i) {
         if (i == s) continue;
@@ -773,11 +778,11 @@ TEST(UnitReport, BuiltInCategoriesWriteNothing) {
 struct PanelCase {
   const char* name;
   std::string key;  // empty for a pass that brought the mouse
-  MouseState mouse;
-  PanelStep step;
+  MouseEvent mouse;
+  Next step;
   int selected;
   ConversionExit exit = ConversionExit::kToGrid;
-  const char* marker = "KELDRAN";  // what the maker's field shows
+  const char* mark = "";  // what stands over the maker's name then
 };
 
 void PrintTo(const PanelCase& c, std::ostream* os) { *os << c.name; }
@@ -794,23 +799,20 @@ TEST_P(PanelHandle, OneEventOneStep) {
   ConversionState state;
   state.input_text = "1";
   state.selected_item = 1;
-  MouseState mouse;
   ScriptConsole console;
   FileKind kind;
-  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, mouse, state);
+  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, state);
   screen.BeginPass();
   state.input_text = "7";  // as if typed before
 
-  EXPECT_EQ(screen.Handle({c.key, c.mouse}), c.step);
+  const Outcome outcome = screen.Handle({c.key, c.mouse});
+  EXPECT_EQ(outcome.next, c.step);
   EXPECT_EQ(state.selected_item, c.selected);
   EXPECT_EQ(screen.exit(), c.exit);
   // A click on an item takes the value 1 with it; nothing else the step does types.
   EXPECT_EQ(state.input_text,
             c.name == std::string("Click on an item") || c.key == kAltI ? "1" : "7");
-  if (c.step != PanelStep::kWait) {
-    const int last = kMakerNameCol + static_cast<int>(std::strlen(c.marker)) - 1;
-    EXPECT_EQ(console.Text(kTitleRow, kMakerNameCol, last), c.marker);
-  }
+  EXPECT_EQ(outcome.mark, c.mark);
 }
 
 // The click that opened the screen is handed to it: its first pass selects that item, and
@@ -822,52 +824,46 @@ TEST(PanelOpening, TheOpeningClickSelectsInTheFirstPassOnly) {
   Settings settings;
   ConversionState state;
   state.selected_item = 1;
-  MouseState mouse{kLeftButton, 50, 5, 0};  // the last poll, left on item 3
+  // The pointer rests on item 3: a pass that gives a key does not click there.
+  const MouseEvent pointer = PointerAt(50, 5);
   ScriptConsole console;
   FileKind kind;
-  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, mouse, state, 2);
+  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, state, 2);
   screen.BeginPass();
   EXPECT_EQ(state.selected_item, 2);
-  EXPECT_EQ(screen.Handle({kDown, MouseState{}}), PanelStep::kStay);
+  EXPECT_EQ(screen.Handle({kDown, pointer}).next, Next::kStay);
   screen.BeginPass();
   EXPECT_EQ(state.selected_item, 3);
-  EXPECT_EQ(screen.Handle({kDown, MouseState{}}), PanelStep::kStay);
+  EXPECT_EQ(screen.Handle({kDown, pointer}).next, Next::kStay);
   screen.BeginPass();
   EXPECT_EQ(state.selected_item, 4);
 }
 
-constexpr MouseState kNoMouse{0, 70, 20, 0};
+constexpr MouseEvent kNoMouse = PointerAt(70, 20);
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PanelHandle,
     ::testing::Values(
-        PanelCase{"Down", kDown, kNoMouse, PanelStep::kStay, 2},
-        PanelCase{"Up wraps to the last", kUp, kNoMouse, PanelStep::kStay, 4},
-        PanelCase{"End", kEnd, kNoMouse, PanelStep::kStay, 4},
-        PanelCase{"PgUp", kPgUp, kNoMouse, PanelStep::kStay, 1},
-        PanelCase{"Lower case letter selects", "c", kNoMouse, PanelStep::kStay, 3},
-        PanelCase{"Letter past the items", "e", kNoMouse, PanelStep::kStay, 1},
-        PanelCase{"Esc leaves", "\x1b", kNoMouse, PanelStep::kLeave, 1},
-        PanelCase{"Left leaves", kLeft, kNoMouse, PanelStep::kLeave, 1},
-        PanelCase{"Alt I marks the inverse", kAltI, kNoMouse, PanelStep::kStay, 1,
+        PanelCase{"Down", kDown, kNoMouse, Next::kStay, 2},
+        PanelCase{"Up wraps to the last", kUp, kNoMouse, Next::kStay, 4},
+        PanelCase{"End", kEnd, kNoMouse, Next::kStay, 4},
+        PanelCase{"PgUp", kPgUp, kNoMouse, Next::kStay, 1},
+        PanelCase{"Lower case letter selects", "c", kNoMouse, Next::kStay, 3},
+        PanelCase{"Letter past the items", "e", kNoMouse, Next::kStay, 1},
+        PanelCase{"Esc leaves", "\x1b", kNoMouse, Next::kClose, 1},
+        PanelCase{"Left leaves", kLeft, kNoMouse, Next::kClose, 1},
+        PanelCase{"Alt I marks the inverse", kAltI, kNoMouse, Next::kStay, 1,
                   ConversionExit::kToGrid, "<INVERSE>"},
-        PanelCase{"Click on the grid leaves", "", {kLeftButton, 5, 8, 0}, PanelStep::kLeave, 1},
-        PanelCase{"Click on View Tables",
-                  "",
-                  {kLeftButton, 5, 3, 0},
-                  PanelStep::kLeave,
-                  1,
+        PanelCase{"Click on the grid leaves", "", Press(MouseButton::kLeft, 5, 8), Next::kClose, 1},
+        PanelCase{"Click on View Tables", "", Press(MouseButton::kLeft, 5, 3), Next::kClose, 1,
                   ConversionExit::kToViewTablesCell},
-        PanelCase{"Click on an item", "", {kLeftButton, 50, 5, 0}, PanelStep::kStay, 3},
-        PanelCase{"Click below the items", "", {kLeftButton, 50, 7, 0}, PanelStep::kWait, 1},
-        PanelCase{"Right button on an item", "", {kRightButton, 50, 5, 0}, PanelStep::kWait, 1},
-        PanelCase{"Wheel down", "", {0, 60, 20, 1}, PanelStep::kStay, 2},
-        PanelCase{"Wheel up with the left button on the divider",
-                  "",
-                  {kLeftButton, 36, 8, -1},
-                  PanelStep::kStay,
-                  4},
-        PanelCase{"Nothing", "", kNoMouse, PanelStep::kWait, 1}),
+        PanelCase{"Click on an item", "", Press(MouseButton::kLeft, 50, 5), Next::kStay, 3},
+        PanelCase{"Click below the items", "", Press(MouseButton::kLeft, 50, 7), Next::kWait, 1},
+        PanelCase{"Right button on an item", "", Press(MouseButton::kRight, 50, 5), Next::kWait, 1},
+        PanelCase{"Wheel down", "", WheelAt(1, 60, 20), Next::kStay, 2},
+        PanelCase{"Wheel up with the left button on the divider", "",
+                  Press(MouseButton::kLeft, 36, 8, -1), Next::kStay, 4},
+        PanelCase{"Nothing", "", kNoMouse, Next::kWait, 1}),
     testing::CaseName());
 
 }  // namespace

@@ -135,6 +135,28 @@ TEST(InputQueueTest, HeldButtonsIgnoredUntilLetGo) {
   Expect(clicked, {{"", 1, 5, 3}});
 }
 
+// The keys held with a press, a drag or a notch reach the poll, so a screen sees Shift on
+// a click; a release leaves them as the press had them.
+TEST(InputQueueTest, ModifiersOfTheMouseReachThePoll) {
+  InputQueue queue;
+  MouseState state;
+  queue.PushMouse({0, A::kPress, 10, 5, kShiftModifier});
+  queue.PushMouse({0, A::kRelease, 10, 5, 0});
+  queue.Next();
+  queue.Poll(state);
+  EXPECT_EQ(state.buttons, kLeftButton);
+  EXPECT_EQ(state.modifiers, kShiftModifier);
+  queue.PushMouse({0, A::kWheelDown, 10, 6, kCtrlModifier});
+  queue.Next();
+  queue.Poll(state);
+  EXPECT_EQ(state.wheel, 1);
+  EXPECT_EQ(state.modifiers, kCtrlModifier);
+  queue.PushMouse({0, A::kPress, 12, 6, 0});
+  queue.Next();
+  queue.Poll(state);
+  EXPECT_EQ(state.modifiers, 0);
+}
+
 TEST(InputQueueTest, WheelNotchesOneAPass) {
   InputQueue queue;
   Push(queue, {WheelDown(30, 10), WheelDown(30, 11), WheelUp(31, 11), WheelUp(81, 5), "q",

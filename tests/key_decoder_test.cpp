@@ -16,7 +16,8 @@ constexpr int A = kAltModifier;
 
 // Decodes everything as the console does: an unfinished sequence waits for more bytes,
 // and once none come it is decoded as far as it goes. Keys show as their strings, mouse
-// reports as "<button action col row>", dropped sequences not at all.
+// reports as "<button action col row>" (and " +S", " +C", " +A" for Shift, Ctrl, Alt held),
+// dropped sequences not at all.
 std::vector<std::string> DecodeAll(std::string_view bytes) {
   std::vector<std::string> out;
   while (!bytes.empty()) {
@@ -32,9 +33,12 @@ std::vector<std::string> DecodeAll(std::string_view bytes) {
     }
     if (event.kind == InputKind::kMouse) {
       const char* actions[] = {"press", "release", "motion", "wheel-up", "wheel-down"};
+      const int held = event.mouse.modifiers;
       out.push_back("<" + std::to_string(event.mouse.button) + " " +
                     actions[static_cast<int>(event.mouse.action)] + " " +
-                    std::to_string(event.mouse.col) + " " + std::to_string(event.mouse.row) + ">");
+                    std::to_string(event.mouse.col) + " " + std::to_string(event.mouse.row) +
+                    (held & kShiftModifier ? " +S" : "") + (held & kCtrlModifier ? " +C" : "") +
+                    (held & kAltModifier ? " +A" : "") + ">");
     }
     bytes.remove_prefix(event.length);
   }
@@ -398,8 +402,11 @@ TEST(KeyDecoderTest, MouseReports) {
       {"\033[<1;1;1M", {"<1 press 1 1>"}},
       {"\033[<32;12;7M", {"<0 motion 12 7>"}},
       {"\033[<34;3;4M", {"<2 motion 3 4>"}},
-      {"\033[<16;4;4M", {"<0 press 4 4>"}},  // with Ctrl held
-      {"\033[<35;3;4M", {}},                 // motion without a button
+      {"\033[<16;4;4M", {"<0 press 4 4 +C>"}},
+      {"\033[<4;10;5M\033[<4;10;5m", {"<0 press 10 5 +S>", "<0 release 10 5 +S>"}},
+      {"\033[<10;3;4M", {"<2 press 3 4 +A>"}},
+      {"\033[<38;3;4M", {"<2 motion 3 4 +S>"}},
+      {"\033[<35;3;4M", {}},  // motion without a button
       {"\033[<0;300;200M", {"<0 press 300 200>"}},
       {"\033[<0;10M", {}},  // malformed
       {"\033[<0;10;5M\033[<0;10;5ma", {"<0 press 10 5>", "<0 release 10 5>", "a"}},
@@ -407,7 +414,7 @@ TEST(KeyDecoderTest, MouseReports) {
       // a sideways tilt (6, 7) means nothing.
       {"\033[<64;5;6M", {"<0 wheel-up 5 6>"}},
       {"\033[<65;80;25M", {"<0 wheel-down 80 25>"}},
-      {"\033[<69;1;2M\033[<80;1;2M", {"<0 wheel-down 1 2>", "<0 wheel-up 1 2>"}},
+      {"\033[<69;1;2M\033[<80;1;2M", {"<0 wheel-down 1 2 +S>", "<0 wheel-up 1 2 +C>"}},
       {"\033[<64;5;6m", {}},
       {"\033[<66;5;6M\033[<67;5;6M", {}},
       // Buttons 8 to 11 (back, forward ...) are no clicks, pressed, dragged or let go.

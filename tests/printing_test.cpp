@@ -195,9 +195,12 @@ TEST(PrintingTest, ReportIsWhatAltPAppends) {
 TEST(PrintingTest, Lists) {
   ShippedApp app;
   const std::vector<std::string> categories = Lines(app.Print({"--list"}).output);
-  ASSERT_EQ(categories.size(), 3u + (Shipped().last - Shipped().catalog.first_file_category + 1));
+  // The built-in rows, then the file's.
+  const size_t built_in = static_cast<size_t>(Shipped().catalog.first_file_category - 2);
+  ASSERT_EQ(categories.size(),
+            built_in + (Shipped().last - Shipped().catalog.first_file_category + 1));
   EXPECT_EQ(categories[0], "Number Base");
-  EXPECT_EQ(categories[3], "Length");
+  EXPECT_EQ(categories[built_in], "Length");
   EXPECT_EQ(categories.back(), "Heat Flux");
   const std::vector<std::string> length = Lines(app.Print({"--list", "gt"}).output);
   EXPECT_EQ(length.front(), "m (metre)");

@@ -29,6 +29,12 @@ class ScanCodeViewerTest : public ::testing::Test {
  protected:
   void SetUp() override { DrawScanCodeLabels(console_, colors_); }
   std::string Value(int row) { return console_.Text(row, 66, 80); }
+  // The viewer opened and run until it closes (or the keys run out, when it is gone too).
+  void Run() {
+    ScanCodeViewer viewer(console_, colors_);
+    MouseState mouse;
+    RunScreens(console_, colors_, mouse, viewer);
+  }
 
   ScriptConsole console_;
   ColorScheme colors_ = MakeColorScheme(true);
@@ -55,7 +61,7 @@ TEST_F(ScanCodeViewerTest, RowsOfALetterAnArrowAndCtrlPgUp) {
     console_ = ScriptConsole();
     DrawScanCodeLabels(console_, colors_);
     console_.Key(c.key);
-    EXPECT_THROW(RunScanCodeViewer(console_, colors_), ScriptEnd);
+    EXPECT_THROW(Run(), ScriptEnd);
     EXPECT_EQ(Value(7), std::string(c.ascii).substr(0, 15));
     EXPECT_EQ(Value(9), std::string(c.scan).substr(0, 15));
     EXPECT_EQ(Value(11), std::string(c.code).substr(0, 15));
@@ -70,7 +76,7 @@ TEST_F(ScanCodeViewerTest, RowsOfALetterAnArrowAndCtrlPgUp) {
 TEST_F(ScanCodeViewerTest, ShorterValueBlanksALongerOne) {
   console_.Key(kCtrlPgUp);
   console_.Key("z");
-  EXPECT_THROW(RunScanCodeViewer(console_, colors_), ScriptEnd);
+  EXPECT_THROW(Run(), ScriptEnd);
   EXPECT_EQ(Value(7), " 122           ");
   EXPECT_EQ(Value(9), " 122           ");
   EXPECT_EQ(Value(14), " 90            ");
@@ -78,7 +84,7 @@ TEST_F(ScanCodeViewerTest, ShorterValueBlanksALongerOne) {
 
 TEST_F(ScanCodeViewerTest, EscShowsItsCodesThenEnds) {
   console_.Key("\x1b");
-  RunScanCodeViewer(console_, colors_);
+  Run();
   for (int row : {7, 9, 11, 14}) EXPECT_EQ(Value(row).substr(0, 4), " 27 ") << row;
   EXPECT_EQ(console_.Text(4, 28, 77), kPlainHeading);
 }
@@ -93,7 +99,7 @@ TEST_F(ScanCodeViewerTest, ValuesStopAtColumnEighty) {
   console_.Key(kCtrlPgUp);  // Ctrl+PgUp: -31744
   console_.Key(kUp);        // Up: 18432
   console_.Key("\x1b");
-  RunScanCodeViewer(console_, colors_);
+  Run();
   for (int row : {8, 10, 12, 15}) EXPECT_EQ(console_.Text(row, 1, 14), "Periodic Table") << row;
 }
 
@@ -102,7 +108,7 @@ TEST_F(ScanCodeViewerTest, CtrlZIsAKeyHere) {
   console_.Key("\x1a");
   console_.Key("\x1b");
   console_.Key("\x1a");
-  RunScanCodeViewer(console_, colors_);
+  Run();
   EXPECT_EQ(console_.suspensions(), 0);
   EXPECT_TRUE(console_.ctrl_z_suspends());
   EXPECT_EQ(console_.ReadKey(), "");  // after the viewer it suspends again
@@ -111,7 +117,7 @@ TEST_F(ScanCodeViewerTest, CtrlZIsAKeyHere) {
   console_ = ScriptConsole();
   DrawScanCodeLabels(console_, colors_);
   console_.Key("\x1a");
-  EXPECT_THROW(RunScanCodeViewer(console_, colors_), ScriptEnd);
+  EXPECT_THROW(Run(), ScriptEnd);
   EXPECT_EQ(Value(7), " 26            ");
   EXPECT_EQ(Value(11), " 26            ");
 }
@@ -119,7 +125,7 @@ TEST_F(ScanCodeViewerTest, CtrlZIsAKeyHere) {
 TEST_F(ScanCodeViewerTest, StatusBytesBitByBit) {
   console_.set_keyboard_flags({0x63, 0x41});
   console_.Key("\x1b");
-  RunScanCodeViewer(console_, colors_);
+  Run();
   EXPECT_EQ(console_.Text(16, 67, 74), "01100011");
   EXPECT_EQ(console_.Text(17, 67, 74), "01000001");
   EXPECT_EQ(console_.AttrAt(16, 67), RoleAttr(colors_, ColorRole::kKeyboardFlags));

@@ -2,20 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <utility>
 
 #include "builtin/temperature.h"
-#include "console/script_console.h"
 
 namespace varko {
 namespace {
-
-constexpr int kRow = 5;
-constexpr int kCol = 40;
-constexpr char kUntouched = '@';
 
 // Modes 0, 1, 2 of the cases: short, with commas, scientific.
 constexpr DisplayFormat kFormats[] = {DisplayFormat::kShort, DisplayFormat::kCommas,
@@ -26,39 +22,15 @@ struct Layout {
   int width;  // the columns the short form's blanks cover
 };
 
-// Draws into a row filled with a mark, so the test sees exactly which cells were written.
-class ShowValueTest : public ::testing::Test {
- protected:
-  void Draw(const Layout& layout, double value, int mode) {
-    console_.SetColor(7, 0);
-    console_.SetCursor(kRow, 1);
-    console_.WriteText(std::string(80, kUntouched));
-    console_.SetColor(14, 1);
-    ShowValue(console_, kRow, kCol, layout.cell, value, kFormats[mode]);
-    text_ = ValueText(layout.cell, value, kFormats[mode]);
-  }
+// Every column of the cell: the text shown, then the cell's blanks beyond it.
+void ExpectText(const Layout& layout, double value, int mode, const std::string& shown,
+                const std::string& what) {
+  std::string expected = shown;
+  expected.resize(std::max<size_t>(layout.width, shown.size()), ' ');
+  EXPECT_EQ(ValueText(layout.cell, value, kFormats[mode]), expected) << what;
+}
 
-  // The drawn text, the blanks of the cell beyond it, and the first cell after both left
-  // as it was, in the colours that were current; the cursor after the text.
-  void ExpectDrawn(const std::string& drawn, int cell_width, const std::string& what) {
-    const int area = std::max<int>(cell_width, drawn.size());
-    std::string expected = drawn;
-    expected.resize(area, ' ');
-    EXPECT_EQ(console_.Text(kRow, kCol, kCol + area - 1), expected) << what;
-    EXPECT_EQ(console_.Text(kRow, kCol + area, kCol + area), std::string(1, kUntouched)) << what;
-    // ValueText is every column drawn, as the kinds' values give them.
-    EXPECT_EQ(text_, expected) << what;
-    EXPECT_EQ(console_.AttrAt(kRow, kCol), 0x1E) << what;
-    EXPECT_EQ(console_.AttrAt(kRow, kCol + area - 1), 0x1E) << what;
-    EXPECT_EQ(console_.screen().row(), kRow) << what;
-    EXPECT_EQ(console_.screen().col(), kCol + static_cast<int>(drawn.size())) << what;
-  }
-
-  ScriptConsole console_;
-  std::string text_;  // ValueText of the last value drawn
-};
-
-TEST_F(ShowValueTest, EveryFormatInEveryLayout) {
+TEST(ValueTextTest, EveryFormatInEveryLayout) {
   struct Case {
     double value;
     int mode;
@@ -109,34 +81,30 @@ TEST_F(ShowValueTest, EveryFormatInEveryLayout) {
   const Layout temperature{kTemperatureCell, 3};
   for (const Case& c : cases) {
     const std::string what = std::to_string(c.value) + " mode " + std::to_string(c.mode);
-    Draw(item, c.value, c.mode);
-    ExpectDrawn(c.item, 15, what + " width 15");
-    Draw(selected, c.value, c.mode);
-    ExpectDrawn(c.selected_item, 14, what + " width 14");
-    Draw(temperature, c.value, c.mode);
-    std::string drawn = c.temperature;
-    drawn.resize(20, ' ');
-    ExpectDrawn(drawn, 3, what + " width 3");
+    ExpectText(item, c.value, c.mode, c.item, what + " width 15");
+    ExpectText(selected, c.value, c.mode, c.selected_item, what + " width 14");
+    std::string shown = c.temperature;
+    shown.resize(20, ' ');
+    ExpectText(temperature, c.value, c.mode, shown, what + " width 3");
   }
 }
 
 // What a single cannot hold (with its 7 digits) is a blank cell of the layout's full
 // width, never an error.
-TEST_F(ShowValueTest, ValueBeyondTheSingleRangeIsABlankCell) {
+TEST(ValueTextTest, ValueBeyondTheSingleRangeIsABlankCell) {
   const std::pair<Layout, int> layouts[] = {
       {{kUnitCell, 15}, 15}, {{kSelectedUnitCell, 14}, 14}, {{kTemperatureCell, 3}, 20}};
   for (const auto& [layout, columns] : layouts) {
     for (double value : {3.5e38, -1e39, 5.39e-44, -1e-300, HUGE_VAL, std::nan("")}) {
       for (int mode = 0; mode < 3; ++mode) {
-        Draw(layout, value, mode);
-        ExpectDrawn(std::string(columns, ' '), columns,
-                    std::to_string(value) + " width " + std::to_string(layout.width));
+        ExpectText(layout, value, mode, std::string(columns, ' '),
+                   std::to_string(value) + " width " + std::to_string(layout.width));
       }
     }
   }
   // The largest single is still drawn.
-  Draw({kUnitCell, 15}, std::numeric_limits<float>::max(), 0);
-  ExpectDrawn(" 3.402823E+38  ", 15, "largest single");
+  ExpectText({kUnitCell, 15}, std::numeric_limits<float>::max(), 0, " 3.402823E+38  ",
+             "largest single");
 }
 
 }  // namespace

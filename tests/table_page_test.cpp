@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/script_console.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "key_strings.h"
 #include "role_attr.h"
 
@@ -141,7 +141,11 @@ class RunTablePageTest : public ::testing::Test {
     SetColor(console_, colors_, ColorRole::kNormalText);
     DrawTablePage(console_, entry_, top_row);
   }
-  PageExit Run() { return RunTablePage(console_, colors_, mouse_, entry_, top_row_); }
+  PageExit Run() {
+    TablePage page(console_, colors_, entry_, top_row_);
+    RunScreens(console_, colors_, mouse_, page);
+    return page.exit();
+  }
 
   const ColorScheme colors_ = MakeColorScheme(true);
   TableEntry entry_;

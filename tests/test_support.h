@@ -8,10 +8,21 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/kinds.h"
 #include "console/script_console.h"
 #include "temp_dir.h"
 
 namespace varko::testing {
+
+// The grid's row of the unit file's first category, after the built-in kinds' rows (a test
+// that names a file category by its row counts from here); its cell is on screen row
+// FirstFileRow() + 2.
+inline int FirstFileRow() {
+  const Kinds kinds;
+  UnitCatalog catalog;
+  kinds.NameRows(catalog);
+  return catalog.first_file_category;
+}
 
 // The program in a temporary folder: the program file is <dir>/varko, so its data files
 // are <dir>/VARKO.UNT and <dir>/VARKO.TBL, and the report goes to the current directory,

@@ -153,12 +153,14 @@ TEST(UnitCheckTest, GoodFormsAreNoProblems) {
 }
 
 TEST(UnitCheckTest, EveryLineBeyondTheLimitsIsNamed) {
+  // One category more than the grid has room for.
+  const int room = StartingCatalog().FileCategoryRoom();
   Lines lines = CategoryOf(25, "1");
-  for (int i = 2; i <= 43; ++i) {
+  for (int i = 2; i <= room + 1; ++i) {
     const Lines more = CategoryOf(1, std::to_string(i));
     lines.insert(lines.end(), more.begin(), more.end());
   }
-  // Past the 42nd category nothing is read, so this refuses nothing.
+  // Past the last category read nothing is read, so this refuses nothing.
   lines.push_back("nospace");
   lines.push_back("*");
   const UnitFileCheck check = Check(lines);
@@ -167,11 +169,11 @@ TEST(UnitCheckTest, EveryLineBeyondTheLimitsIsNamed) {
   EXPECT_EQ(check.problems[0].message,
             "unit 24 of C1: a category holds 23 units, so it is not read");
   EXPECT_EQ(check.problems[1].line, 26);
-  EXPECT_EQ(check.problems[2].line, 27 + 2 * 41);
-  EXPECT_EQ(check.problems[2].message,
-            "category 43: a file holds 42 categories, so it is not read");
-  EXPECT_EQ(check.header_lines.size(), 42u);
-  EXPECT_EQ(check.units, 23 + 41);
+  EXPECT_EQ(check.problems[2].line, 27 + 2 * (room - 1));
+  EXPECT_EQ(check.problems[2].message, "category " + std::to_string(room + 1) + ": a file holds " +
+                                           std::to_string(room) + " categories, so it is not read");
+  EXPECT_EQ(check.header_lines.size(), static_cast<size_t>(room));
+  EXPECT_EQ(check.units, 23 + room - 1);
   EXPECT_EQ(FirstRefusal(check), nullptr);
   EXPECT_FALSE(LoaderRefuses(lines));
 }

@@ -19,6 +19,7 @@ namespace varko {
 namespace {
 
 using testing::AppFixture;
+using testing::FirstFileRow;
 using testing::kBackspace;
 using testing::kCtrlY;
 using testing::kDown;
@@ -166,7 +167,7 @@ TEST(UnitFinderTest, EnterOpensTheCategoryWithTheUnitSelected) {
   EXPECT_EQ(app.Run(), -1);
   const ScriptConsole& c = app.console;
   // Back on the grid, Area highlighted; its screen had the square foot selected.
-  EXPECT_EQ(app.parts.selection.current_category, 6);
+  EXPECT_EQ(app.parts.selection.current_category, FirstFileRow() + 1);
   EXPECT_EQ(app.parts.conversion.selected_item, 2);
   EXPECT_EQ(c.Text(1, 1, 29), "<<  Varkoconverter v2.4a (01/");
   EXPECT_EQ(c.Text(4, 37, 80).substr(0, 3), "B  ");
@@ -200,7 +201,7 @@ TEST(UnitFinderTest, AClickOpensAMatchAndEscGoesBack) {
   app.console.Mouse(0, 50, 6);
   QueueKeys(app.console, {kEsc, "/", kEsc, kF1});
   EXPECT_EQ(app.Run(), -1);
-  EXPECT_EQ(app.parts.selection.current_category, 6);
+  EXPECT_EQ(app.parts.selection.current_category, FirstFileRow() + 1);
   EXPECT_EQ(app.parts.conversion.selected_item, 1);
   // The keys page, Alt+C among the conversion screen's keys.
   const ScriptConsole& c = app.console;

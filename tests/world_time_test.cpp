@@ -179,7 +179,8 @@ TEST(WorldTimeKind, StandardOffsetsWithoutADatabase) {
   const UnitCatalog catalog;
   const Settings settings;
   WorldTimeKind kind(nullptr);
-  kind.DrawPreview(console, CategoryView{catalog, kWorldTimeRow, settings});
+  DrawPanelCells(console, settings.colors,
+                 kind.Preview(CategoryView{catalog, kWorldTimeRow, settings}, console.Now()));
   const std::pair<int, const char*> zones[] = {
       {1, " 21:06"}, {4, " 18:36"}, {10, " 13:06"}, {14, " 07:06"}, {19, "+00:06"}};
   for (const auto& [zone, text] : zones) {
@@ -384,8 +385,9 @@ TEST(WorldTimeKind, RowsWithoutZoneDataAreMarked) {
     EXPECT_EQ(console.Text(24, 40, 79), fitted(""));
     ConversionState state;
     state.selected_item = 3;
-    kind.Enter(console, 3);
-    kind.RedrawValues(console, view, state);
+    kind.Enter(console.Now(), 3);
+    kind.StartPass(state, console.Now());
+    DrawPanelCells(console, settings.colors, kind.ShownValues(view, state, console.Now()));
     EXPECT_EQ(console.Text(1, 53, 69), note);
     EXPECT_EQ(console.Text(24, 40, 79), fitted(c.rows));
   }

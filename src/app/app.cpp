@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include "app/keys_page.h"
 #include "app/startup.h"
 #include "app/title_screen.h"
 #include "app/unit_files.h"
@@ -57,8 +58,9 @@ int RunApp(Console& console, AppParts& parts) {
       return 1;
     }
 
+    const KeysPageMaker keys_page = [&] { return MakeKeysPage(console, parts.settings.colors); };
     switch (RunCategoryGrid(console, parts.units, parts.kinds.table(), parts.files, parts.settings,
-                            parts.selection, parts.mouse, parts.conversion)) {
+                            parts.selection, parts.mouse, parts.conversion, keys_page)) {
       case GridExit::kQuit:
         DrawClosingLine(console, parts.settings.colors);
         return 0;

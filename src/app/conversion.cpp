@@ -12,7 +12,7 @@
 #include "input/blanks.h"
 #include "input/calculator.h"
 #include "input/characters.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "input/number_text.h"
 
 namespace varko {
@@ -351,11 +351,11 @@ void Converter::TakeValue(const ConversionWords& words, const Taken& taken) {
   state_ = ConversionState{};
   state_.selected_item = taken.given;
   const int item = taken.given;
-  kind.Enter(console_, item);
+  kind.Enter(console_.Now(), item);
   if (!kind.AcceptsInput(view, state_))
     throw CommandLineRefusal(NameOf(taken.category, item) + " has the factor 0: it takes no value");
   kind.BeforeInput(state_);
-  const CellRequest request = kind.InputRequest(console_, state_, kKeyEnter);
+  const CellRequest request = kind.InputRequest(state_, kKeyEnter);
   // Thousands commas are taken out as the cell takes them out; any other comma is none.
   const std::optional<std::string> without_commas =
       WithoutThousandsCommas(FromArgument(words.value));
@@ -374,7 +374,7 @@ void Converter::TakeValue(const ConversionWords& words, const Taken& taken) {
   try {
     EvaluateExpression(text);
     state_.input_text = text;
-    kind.AfterInput(console_, view, state_);
+    kind.AfterInput(view, state_);
   } catch (const RunError& error) {
     throw CommandLineRefusal(RefusedValue(kind, item, words.value, error.code));
   }

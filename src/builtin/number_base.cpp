@@ -3,7 +3,7 @@
 #include "console/run_error.h"
 #include "input/characters.h"
 #include "input/digits_in_base.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "input/number_text.h"
 #include "shared/screen_layout.h"
 
@@ -90,12 +90,12 @@ std::string BaseText(float value, int base) {
 
 std::string_view NumberBaseKind::CategoryName() const { return kName; }
 
-void NumberBaseKind::DrawPreview(Console& console, const CategoryView& view) {
-  SetColor(console, view.settings.colors, ColorRole::kItemName);
+PanelCells NumberBaseKind::Preview(const CategoryView&, ClockTime) const {
+  PanelCells cells;
   for (int b = 1; b <= kItems; ++b) {
-    console.SetCursor(ItemRow(b), kNameCol);
-    console.WriteText(kItemNames[b - 1]);
+    cells.push_back({ItemRow(b), kNameCol, kItemNames[b - 1], ColorRole::kItemName});
   }
+  return cells;
 }
 
 // The rows show the value taken in every base (AfterInput drew them) until another key.
@@ -105,15 +105,13 @@ RowValues NumberBaseKind::Values(const CategoryView&, const ConversionState& sta
   return RowValues(base_texts_.begin() + 1, base_texts_.end());
 }
 
-RowValues NumberBaseKind::RedrawValues(Console& console, const CategoryView& view,
-                                       ConversionState& state) {
-  const RowValues values = Values(view, state, console.Now());
+// The other rows keep what AfterInput or a navigation left there.
+PanelCells NumberBaseKind::ShownValues(const CategoryView& view, const ConversionState& state,
+                                       ClockTime now) const {
+  const RowValues values = Values(view, state, now);
   const std::string& selected = values[state.selected_item - 1];
-  const ColorScheme& colors = view.settings.colors;
-  SetColor(console, colors, ColorRole::kHighlight);
-  console.SetCursor(ItemRow(state.selected_item), kValueCol);
-  console.WriteText(selected.empty() ? std::string(kValueWidth, ' ') : selected);
-  return values;
+  return {{ItemRow(state.selected_item), kValueCol,
+           selected.empty() ? std::string(kValueWidth, ' ') : selected, ColorRole::kHighlight}};
 }
 
 bool NumberBaseKind::IsStartKey(int16_t code) const {
@@ -121,37 +119,35 @@ bool NumberBaseKind::IsStartKey(int16_t code) const {
          (code >= 'A' && code <= 'F');
 }
 
-CellRequest NumberBaseKind::InputRequest(Console&, const ConversionState& state,
-                                         int16_t key) const {
+CellRequest NumberBaseKind::InputRequest(const ConversionState& state, int16_t key) const {
   return CellRequest{ItemRow(state.selected_item),
                      kValueCol,
                      kValueWidth,
                      kValueCol + 1,
                      key,
                      kRowCharacters[state.selected_item - 1],
-                     [] { return std::string(kEmptyValue); }};
+                     [](ClockTime) { return std::string(kEmptyValue); }};
 }
 
-void NumberBaseKind::AfterInput(Console& console, const CategoryView& view,
-                                ConversionState& state) {
+PanelCells NumberBaseKind::AfterInput(const CategoryView&, ConversionState& state) {
   const int base = BaseOfItem(state.selected_item);
   if (!IsTextInBase(state.input_text, base)) throw RunError(kIllegalFunctionCall);
   const float value = ReadInBase(state.input_text, base);
-  SetColor(console, view.settings.colors, ColorRole::kNormalText);
+  PanelCells cells;
   for (int b = 1; b <= kItems; ++b) {
     base_texts_[b] = BaseText(value, BaseOfItem(b));
-    console.SetCursor(ItemRow(b), kValueCol);
-    console.WriteText(base_texts_[b]);
+    cells.push_back({ItemRow(b), kValueCol, base_texts_[b], ColorRole::kNormalText});
   }
+  return cells;
 }
 
-void NumberBaseKind::OnNavigation(Console& console, const CategoryView& view,
-                                  const ConversionState&) {
-  SetColor(console, view.settings.colors, ColorRole::kNormalText);
+PanelCells NumberBaseKind::OnNavigation(const CategoryView&, const ConversionState&) const {
+  PanelCells cells;
   for (int b = 1; b <= kItems; ++b) {
-    console.SetCursor(ItemRow(b), kValueCol);
-    console.WriteText(std::string(kClearedWidth, ' '));
+    cells.push_back(
+        {ItemRow(b), kValueCol, std::string(kClearedWidth, ' '), ColorRole::kNormalText});
   }
+  return cells;
 }
 
 ValueColumns NumberBaseKind::ValueCells() const { return {kValueCol, kValueWidth}; }

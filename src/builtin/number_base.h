@@ -30,18 +30,16 @@ class NumberBaseKind : public BuiltInKind {
  public:
   std::string_view CategoryName() const override;
   int ItemCount(const CategoryView&) const override { return kItems; }
-  void DrawPreview(Console& console, const CategoryView& view) override;
+  PanelCells Preview(const CategoryView& view, ClockTime now) const override;
   RowValues Values(const CategoryView& view, const ConversionState& state,
                    ClockTime now) const override;
-  RowValues RedrawValues(Console& console, const CategoryView& view,
-                         ConversionState& state) override;
+  PanelCells ShownValues(const CategoryView& view, const ConversionState& state,
+                         ClockTime now) const override;
   bool IsStartKey(int16_t code) const override;
-  CellRequest InputRequest(Console& console, const ConversionState& state,
-                           int16_t key) const override;
+  CellRequest InputRequest(const ConversionState& state, int16_t key) const override;
   void BeforeInput(ConversionState& state) override { state.value_entered = true; }
-  void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
-  void OnNavigation(Console& console, const CategoryView& view,
-                    const ConversionState& state) override;
+  PanelCells AfterInput(const CategoryView& view, ConversionState& state) override;
+  PanelCells OnNavigation(const CategoryView& view, const ConversionState& state) const override;
   // In the hexadecimal row the letters A to D are digits.
   bool LettersSelect(const ConversionState& state) const override {
     return state.selected_item != kItems;

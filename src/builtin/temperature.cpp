@@ -5,7 +5,7 @@
 #include "console/run_error.h"
 #include "convert/show_value.h"
 #include "input/blanks.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "input/number_text.h"
 #include "shared/screen_layout.h"
 
@@ -81,12 +81,13 @@ constexpr double kFiveNinths = 5.0 / 9.0;
 constexpr double kNineFifths = 1.8;
 
 // Every row shows how its scale is computed from the selected one.
-void DrawFormulas(Console& console, const ColorScheme& colors, int selected) {
-  SetColor(console, colors, ColorRole::kNormalText);
+PanelCells Formulas(int selected) {
+  PanelCells cells;
   for (int i = 1; i <= kTemperatureScales; ++i) {
-    console.SetCursor(ItemRow(i), kValueCol);
-    console.WriteText(Formula(i, selected) + kFieldGap);
+    cells.push_back(
+        {ItemRow(i), kValueCol, Formula(i, selected) + kFieldGap, ColorRole::kNormalText});
   }
+  return cells;
 }
 
 }  // namespace
@@ -126,16 +127,13 @@ bool IsBelowAbsoluteZero(int scale, double t) { return t < kScales[scale - 1].ab
 
 std::string_view TemperatureKind::CategoryName() const { return kName; }
 
-void TemperatureKind::DrawPreview(Console& console, const CategoryView& view) {
-  const ColorScheme& colors = view.settings.colors;
+PanelCells TemperatureKind::Preview(const CategoryView&, ClockTime) const {
+  PanelCells cells;
   for (int i = 1; i <= kTemperatureScales; ++i) {
-    SetColor(console, colors, ColorRole::kNormalText);
-    console.SetCursor(ItemRow(i), kValueCol);
-    console.WriteText(Formula(i, 1) + kFieldGap);
-    SetColor(console, colors, ColorRole::kItemName);
-    console.SetCursor(ItemRow(i), kLabelCol);
-    console.WriteText(kScaleRows[i - 1].label);
+    cells.push_back({ItemRow(i), kValueCol, Formula(i, 1) + kFieldGap, ColorRole::kNormalText});
+    cells.push_back({ItemRow(i), kLabelCol, kScaleRows[i - 1].label, ColorRole::kItemName});
   }
+  return cells;
 }
 
 // Until a value is taken the rows show the formulas, no values.
@@ -148,28 +146,25 @@ RowValues TemperatureKind::Values(const CategoryView& view, const ConversionStat
   return values;
 }
 
-RowValues TemperatureKind::RedrawValues(Console& console, const CategoryView& view,
-                                        ConversionState& state) {
+void TemperatureKind::StartPass(ConversionState& state, ClockTime) {
+  if (!state.value_entered) state.input_text = "0";
+}
+
+PanelCells TemperatureKind::ShownValues(const CategoryView& view, const ConversionState& state,
+                                        ClockTime now) const {
   const int s = state.selected_item;
-  const ColorScheme& colors = view.settings.colors;
-  const RowValues values = Values(view, state, console.Now());
-  if (state.value_entered) {
-    SetColor(console, colors, ColorRole::kNormalText);
-    for (int i = 1; i <= kTemperatureScales; ++i) {
-      console.SetCursor(ItemRow(i), kValueCol);
-      console.WriteText(values[i - 1]);
-    }
-    SetColor(console, colors, ColorRole::kHighlight);
-    console.SetCursor(ItemRow(s), kValueCol);
-    console.WriteText(values[s - 1]);
-    return values;
+  if (!state.value_entered) {
+    PanelCells cells = Formulas(s);
+    cells.push_back({ItemRow(s), kValueCol, Formula(s, s), ColorRole::kHighlight});
+    return cells;
   }
-  state.input_text = "0";
-  DrawFormulas(console, colors, s);
-  SetColor(console, colors, ColorRole::kHighlight);
-  console.SetCursor(ItemRow(s), kValueCol);
-  console.WriteText(Formula(s, s));
-  return values;
+  const RowValues values = Values(view, state, now);
+  PanelCells cells;
+  for (int i = 1; i <= kTemperatureScales; ++i) {
+    cells.push_back({ItemRow(i), kValueCol, values[i - 1], ColorRole::kNormalText});
+  }
+  cells.push_back({ItemRow(s), kValueCol, values[s - 1], ColorRole::kHighlight});
+  return cells;
 }
 
 bool TemperatureKind::IsStartKey(int16_t code) const {
@@ -177,19 +172,17 @@ bool TemperatureKind::IsStartKey(int16_t code) const {
          (code >= '0' && code <= '9');
 }
 
-CellRequest TemperatureKind::InputRequest(Console&, const ConversionState& state,
-                                          int16_t key) const {
+CellRequest TemperatureKind::InputRequest(const ConversionState& state, int16_t key) const {
   return CellRequest{ItemRow(state.selected_item),
                      kValueCol,
                      kFieldWidth,
                      kTypingCol,
                      key,
                      kValueCharacters,
-                     [] {
-        return std::string(kEmptyValue); }};
+                     [](ClockTime) { return std::string(kEmptyValue); }};
 }
 
-void TemperatureKind::AfterInput(Console&, const CategoryView&, ConversionState& state) {
+PanelCells TemperatureKind::AfterInput(const CategoryView&, ConversionState& state) {
   // A typed temperature that a single cannot hold, or that no temperature has (below
   // absolute zero), is refused; one that converts beyond the single on another scale is a
   // blank cell there.
@@ -197,11 +190,11 @@ void TemperatureKind::AfterInput(Console&, const CategoryView&, ConversionState&
   if (!FitsSingle(typed)) throw RunError(kOverflow);
   if (IsBelowAbsoluteZero(state.selected_item, typed)) throw RunError(kIllegalFunctionCall);
   temperatures_ = TemperaturesFrom(state.selected_item, typed);
+  return {};
 }
 
-void TemperatureKind::OnNavigation(Console& console, const CategoryView& view,
-                                   const ConversionState& state) {
-  DrawFormulas(console, view.settings.colors, state.selected_item);
+PanelCells TemperatureKind::OnNavigation(const CategoryView&, const ConversionState& state) const {
+  return Formulas(state.selected_item);
 }
 
 ValueColumns TemperatureKind::ValueCells() const { return {kValueCol, kFieldWidth}; }

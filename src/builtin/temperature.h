@@ -24,18 +24,18 @@ class TemperatureKind : public BuiltInKind {
  public:
   std::string_view CategoryName() const override;
   int ItemCount(const CategoryView&) const override { return kTemperatureScales; }
-  void DrawPreview(Console& console, const CategoryView& view) override;
+  PanelCells Preview(const CategoryView& view, ClockTime now) const override;
   RowValues Values(const CategoryView& view, const ConversionState& state,
                    ClockTime now) const override;
-  RowValues RedrawValues(Console& console, const CategoryView& view,
-                         ConversionState& state) override;
+  // Until a value is taken the cell starts from 0.
+  void StartPass(ConversionState& state, ClockTime now) override;
+  PanelCells ShownValues(const CategoryView& view, const ConversionState& state,
+                         ClockTime now) const override;
   bool IsStartKey(int16_t code) const override;
-  CellRequest InputRequest(Console& console, const ConversionState& state,
-                           int16_t key) const override;
+  CellRequest InputRequest(const ConversionState& state, int16_t key) const override;
   void BeforeInput(ConversionState& state) override { state.value_entered = true; }
-  void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
-  void OnNavigation(Console& console, const CategoryView& view,
-                    const ConversionState& state) override;
+  PanelCells AfterInput(const CategoryView& view, ConversionState& state) override;
+  PanelCells OnNavigation(const CategoryView& view, const ConversionState& state) const override;
   ValueColumns ValueCells() const override;
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;

@@ -7,7 +7,7 @@
 #include "console/run_error.h"
 #include "input/blanks.h"
 #include "input/characters.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "shared/screen_layout.h"
 
 namespace varko {
@@ -84,42 +84,38 @@ std::string_view WorldTimeKind::CategoryName() const { return kName; }
 
 int WorldTimeKind::ItemCount(const CategoryView&) const { return kZoneCount; }
 
-void WorldTimeKind::DrawPreview(Console& console, const CategoryView& view) {
-  const ColorScheme& colors = view.settings.colors;
-  const ZoneTexts texts = ZoneTextsAt(zones_, InstantOf(console.Now()), 1);
+PanelCells WorldTimeKind::Preview(const CategoryView&, ClockTime now) const {
+  const ZoneTexts texts = ZoneTextsAt(zones_, InstantOf(now), 1);
+  PanelCells cells;
   for (int i = 1; i <= kZoneCount; ++i) {
-    SetColor(console, colors, ColorRole::kNormalText);
-    console.SetCursor(ItemRow(i), kValueCol);
-    console.WriteText(texts[i - 1]);
-    SetColor(console, colors, ColorRole::kItemName);
-    console.SetCursor(ItemRow(i), kNameCol);
-    console.WriteText(std::string(kZones[i - 1].text).substr(0, kNameWidth));
+    cells.push_back({ItemRow(i), kValueCol, texts[i - 1], ColorRole::kNormalText});
+    cells.push_back({ItemRow(i), kNameCol, std::string(kZones[i - 1].text).substr(0, kNameWidth),
+                     ColorRole::kItemName});
   }
-  DrawDataMark(console, view, InstantOf(console.Now()));
+  AddDataMark(cells, InstantOf(now));
+  return cells;
 }
 
-void WorldTimeKind::DrawDataMark(Console& console, const CategoryView& view, UtcInstant now) const {
+void WorldTimeKind::AddDataMark(PanelCells& cells, UtcInstant now) const {
   const std::vector<int> zones = ZonesWithoutData(zones_, now);
   // Below the rows, which of them keep their standard offset (blank while none does).
   std::string rows;
   for (int zone : zones) rows += std::string(rows.empty() ? "" : " ") + ItemLetter(zone);
   if (zones.size() == kZones.size()) rows = "every row";
-  SetColor(console, view.settings.colors, ColorRole::kNormalText);
-  console.SetCursor(kStandardNoteRow, kValueCol);
-  console.WriteText(Fitted(zones.empty() ? "" : kStandardNote, kStandardNoteWidth));
-  console.SetCursor(kStandardNoteRow + 1, kValueCol);
-  console.WriteText(Fitted(rows, kStandardNoteWidth));
+  cells.push_back({kStandardNoteRow, kValueCol,
+                   Fitted(zones.empty() ? "" : kStandardNote, kStandardNoteWidth),
+                   ColorRole::kNormalText});
+  cells.push_back(
+      {kStandardNoteRow + 1, kValueCol, Fitted(rows, kStandardNoteWidth), ColorRole::kNormalText});
   if (zones.empty()) return;
-  SetColor(console, view.settings.colors, ColorRole::kTitle);
-  console.SetCursor(kTitleRow, kNoZoneDataCol);
-  console.WriteText(kNoZoneDataMark);
+  cells.push_back({kTitleRow, kNoZoneDataCol, kNoZoneDataMark, ColorRole::kTitle});
 }
 
-void WorldTimeKind::Enter(Console& console, int first_item) {
+void WorldTimeKind::Enter(ClockTime now, int first_item) {
   // The clock's time of the zone that the first pass selects, so that it shows the same
   // times as the preview.
   clock_zone_ = first_item;
-  time_input_ = TimeInputText(ZoneTimeAt(InstantOf(console.Now()), first_item));
+  time_input_ = TimeInputText(ZoneTimeAt(InstantOf(now), first_item));
 }
 
 RowValues WorldTimeKind::Values(const CategoryView&, const ConversionState& state,
@@ -135,41 +131,37 @@ UtcInstant WorldTimeKind::ShownInstant(int zone, UtcInstant now) const {
   return InstantOfZoneTime(zones_, zone, typed.hours * kMinutesPerHour + typed.minutes, now);
 }
 
-RowValues WorldTimeKind::RedrawValues(Console& console, const CategoryView& view,
-                                      ConversionState& state) {
-  const ColorScheme& colors = view.settings.colors;
+void WorldTimeKind::StartPass(ConversionState& state, ClockTime now) {
   const int s = state.selected_item;
-  const ClockTime now = console.Now();
-  // Another zone selected reads the time shown as its own: the clock is no longer shown.
   if (clock_zone_ != s) clock_zone_ = 0;
   if (clock_zone_ != 0) time_input_ = TimeInputText(ZoneTimeAt(InstantOf(now), s));
+}
+
+PanelCells WorldTimeKind::ShownValues(const CategoryView& view, const ConversionState& state,
+                                      ClockTime now) const {
+  const int s = state.selected_item;
   const RowValues values = Values(view, state, now);
+  PanelCells cells;
   for (int i = 1; i <= kZoneCount; ++i) {
-    if (i == s) {
-      SetColor(console, colors, ColorRole::kHighlight);
-    } else {
-      SetColor(console, colors, ColorRole::kNormalText);
-    }
-    console.SetCursor(ItemRow(i), kValueCol);
-    console.WriteText(values[i - 1] + " ");
+    cells.push_back({ItemRow(i), kValueCol, values[i - 1] + " ",
+                     i == s ? ColorRole::kHighlight : ColorRole::kNormalText});
   }
   // At the instant shown: the places' offsets there are known already.
-  DrawDataMark(console, view, ShownInstant(s, InstantOf(now)));
-  return values;
+  AddDataMark(cells, ShownInstant(s, InstantOf(now)));
+  return cells;
 }
 
 bool WorldTimeKind::IsStartKey(int16_t code) const {
   return code == kKeyEnter || code == kKeySpace || IsDigit(static_cast<char>(code));
 }
 
-CellRequest WorldTimeKind::InputRequest(Console& console, const ConversionState& state,
-                                        int16_t key) const {
+CellRequest WorldTimeKind::InputRequest(const ConversionState& state, int16_t key) const {
   const int zone = state.selected_item;
   // An empty field is the present moment when the edit ends: the time Enter was pressed,
   // and the clock goes on from there.
-  auto clock_time = [this, &console, zone] {
+  auto clock_time = [this, zone](ClockTime now) {
     present_taken_ = true;
-    return TimeInputText(ZoneTimeAt(InstantOf(console.Now()), zone));
+    return TimeInputText(ZoneTimeAt(InstantOf(now), zone));
   };
   return CellRequest{ItemRow(zone), kValueCol,       kCellWidth, kValueCol + 1,
                      key,           kTimeCharacters, clock_time};
@@ -180,12 +172,15 @@ void WorldTimeKind::BeforeInput(ConversionState& state) {
   present_taken_ = false;
 }
 
-void WorldTimeKind::AfterInput(Console& console, const CategoryView& view, ConversionState& state) {
-  SetColor(console, view.settings.colors, ColorRole::kNormalText);
-  console.SetCursor(ItemRow(state.selected_item), kValueCol + kCellWidth);
-  console.WriteText("  ");
+// The two columns after the cell go blank as the edit ends.
+PanelCells WorldTimeKind::InputEnd(const CategoryView&, const ConversionState& state) const {
+  return {{ItemRow(state.selected_item), kValueCol + kCellWidth, "  ", ColorRole::kNormalText}};
+}
+
+PanelCells WorldTimeKind::AfterInput(const CategoryView&, ConversionState& state) {
   time_input_ = TimeInputText(ReadTimeInput(state.input_text));
   clock_zone_ = present_taken_ ? state.selected_item : 0;
+  return {};
 }
 
 std::optional<ClockTime> WorldTimeKind::PreviewChangesAt(ClockTime now) const {

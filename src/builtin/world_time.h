@@ -30,17 +30,19 @@ class WorldTimeKind : public BuiltInKind {
 
   std::string_view CategoryName() const override;
   int ItemCount(const CategoryView& view) const override;
-  void DrawPreview(Console& console, const CategoryView& view) override;
-  void Enter(Console& console, int first_item) override;
+  PanelCells Preview(const CategoryView& view, ClockTime now) const override;
+  void Enter(ClockTime now, int first_item) override;
   RowValues Values(const CategoryView& view, const ConversionState& state,
                    ClockTime now) const override;
-  RowValues RedrawValues(Console& console, const CategoryView& view,
-                         ConversionState& state) override;
+  // Another zone selected reads the time shown as its own: the clock is no longer shown.
+  void StartPass(ConversionState& state, ClockTime now) override;
+  PanelCells ShownValues(const CategoryView& view, const ConversionState& state,
+                         ClockTime now) const override;
   bool IsStartKey(int16_t code) const override;
-  CellRequest InputRequest(Console& console, const ConversionState& state,
-                           int16_t key) const override;
+  CellRequest InputRequest(const ConversionState& state, int16_t key) const override;
   void BeforeInput(ConversionState& state) override;
-  void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
+  PanelCells InputEnd(const CategoryView& view, const ConversionState& state) const override;
+  PanelCells AfterInput(const CategoryView& view, ConversionState& state) override;
   ValueColumns ValueCells() const override;
   std::string ItemName(const CategoryView& view, int item) const override;
   std::vector<std::string> ItemWords(int item) const override;
@@ -58,7 +60,7 @@ class WorldTimeKind : public BuiltInKind {
   // The instant the rows show: the clock's, or that of the time typed in the zone.
   UtcInstant ShownInstant(int zone, UtcInstant now) const;
   // The mark on the title line while a row keeps its standard offset for want of data.
-  void DrawDataMark(Console& console, const CategoryView& view, UtcInstant now) const;
+  void AddDataMark(PanelCells& cells, UtcInstant now) const;
 
   ZoneSource* zones_;
   // The time of the selected zone as last taken (hh:mm): the cell editor works on a

@@ -9,15 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "console/modifiers.h"
 #include "console/screen.h"
 #include "console/text_file.h"
 
 namespace varko {
 
-// Buttons: bit 0 left, bit 1 right. Column and row are 1-based text cells. Wheel: the
-// notch this poll took, -1 up (away from the user), 1 down, 0 none.
+// Buttons: bit 0 left, bit 1 right, bit 2 middle. Column and row are 1-based text cells.
+// Wheel: the notch this poll took, -1 up (away from the user), 1 down, 0 none. Modifiers:
+// the keys held with the last press, move or notch (kShiftModifier ...).
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
+constexpr int kMiddleButton = 4;
 
 // The time of the clock (UTC): world time shows it, and a wait can end at such a time.
 using ClockTime = std::chrono::system_clock::time_point;
@@ -27,6 +30,7 @@ struct MouseState {
   int col = 0;
   int row = 0;
   int wheel = 0;
+  int modifiers = 0;
 };
 
 // The two keyboard status bytes of the PC (shift and lock states, keys held).

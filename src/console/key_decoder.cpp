@@ -190,6 +190,9 @@ InputEvent SgrMouse(std::string_view parameters, char final, size_t length) {
   event.mouse.button = code & 3;
   event.mouse.col = numbers[1];
   event.mouse.row = numbers[2];
+  // The report's modifier bits: 4 Shift, 8 Meta (Alt), 16 Ctrl.
+  event.mouse.modifiers = ((code & 4) ? kShiftModifier : 0) | ((code & 8) ? kAltModifier : 0) |
+                          ((code & 16) ? kCtrlModifier : 0);
   if (code & 64) {
     // A wheel notch comes as a press alone; a release would be no notch of its own.
     if (final == 'm') return Dropped(length);

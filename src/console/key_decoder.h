@@ -9,12 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace varko {
+#include "console/modifiers.h"
 
-// Modifier bits a key's byte sequence shows.
-constexpr int kShiftModifier = 1;
-constexpr int kCtrlModifier = 2;
-constexpr int kAltModifier = 4;
+namespace varko {
 
 enum class MouseAction { kPress, kRelease, kMotion, kWheelUp, kWheelDown };
 
@@ -23,6 +20,7 @@ struct MouseReport {
   MouseAction action = MouseAction::kPress;
   int col = 0;  // 1-based cell
   int row = 0;
+  int modifiers = 0;  // kShiftModifier ...
 };
 
 // The terminal's answer to a question about one of its private modes (DECRPM).

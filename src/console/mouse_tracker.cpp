@@ -20,6 +20,7 @@ void MouseTracker::Apply(const MouseReport& report) {
   if (report.action == MouseAction::kWheelUp || report.action == MouseAction::kWheelDown) {
     if (!on_screen) return;
     wheel_ = report.action == MouseAction::kWheelUp ? -1 : 1;
+    modifiers_ = report.modifiers;
     SetPosition(report.col, report.row);
     return;
   }
@@ -36,12 +37,16 @@ void MouseTracker::Apply(const MouseReport& report) {
   } else {
     held_ |= bit;  // a drag that came in from outside the screen
   }
-  if (on_screen) SetPosition(report.col, report.row);
+  if (!on_screen) return;
+  // A click is polled as its press: the keys held with it count, not those at its release.
+  if (report.action != MouseAction::kRelease) modifiers_ = report.modifiers;
+  SetPosition(report.col, report.row);
 }
 
 void MouseTracker::Poll(MouseState& state) {
   state.buttons = (held_ | pressed_) & ~ignored_;
   state.wheel = wheel_;
+  state.modifiers = modifiers_;
   pressed_ = 0;
   wheel_ = 0;
   if (placed_) {

@@ -32,6 +32,7 @@ class MouseTracker {
   int pressed_ = 0;  // pressed since the last poll
   int ignored_ = 0;  // held, but not to count until let go
   int wheel_ = 0;    // -1 up, 1 down
+  int modifiers_ = 0;
   bool placed_ = false;
   int col_ = 0;
   int row_ = 0;

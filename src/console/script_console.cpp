@@ -12,8 +12,8 @@ void ScriptConsole::Type(const std::string& text) {
   for (char ch : text) Key(std::string(1, ch));
 }
 
-void ScriptConsole::Mouse(int buttons, int col, int row) {
-  events_.push_back({true, {}, MouseState{buttons, col, row, 0}, {}});
+void ScriptConsole::Mouse(int buttons, int col, int row, int modifiers) {
+  events_.push_back({true, {}, MouseState{buttons, col, row, 0, modifiers}, {}});
 }
 
 void ScriptConsole::Wheel(int notch, int col, int row) {

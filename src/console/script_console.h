@@ -39,7 +39,7 @@ class ScriptConsole : public Console {
   // the pass that reaches it, which reads no key. A button held over several polls is
   // several calls in a row; polls between them read no button. A screen that does not
   // poll drops the event at its next key read.
-  void Mouse(int buttons, int col, int row);
+  void Mouse(int buttons, int col, int row, int modifiers = 0);
   // The clock moves to this time ("yyyy-mm-dd hh:mm:ss", UTC) before the event queued
   // after it comes; a wait that ends by then ends first.
   void QueueClock(const std::string& utc);

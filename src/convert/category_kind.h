@@ -1,7 +1,8 @@
 // What a category row holds on the conversion screen: the frame (selection, mouse, input
-// mode, leaving) is common; a kind draws the preview and the values, names its start keys
-// and the cell editor's parameters, and converts after input. A kind keeps the values of
-// its own (the temperatures, the texts of the number bases, the time typed).
+// mode, leaving) is common; a kind gives the preview and the values as cells of text in
+// colour roles, which one panel renderer draws, names its start keys and the cell
+// editor's parameters, and takes the text typed. A kind keeps the values of its own (the
+// temperatures, the texts of the number bases, the time typed); it draws nothing itself.
 #pragma once
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "catalog/unit_catalog.h"
 #include "console/console.h"
 #include "input/cell_editor.h"
+#include "shared/color_scheme.h"
 #include "shared/settings.h"
 
 namespace varko {
@@ -40,6 +42,16 @@ struct ValueColumns {
 // line prints them: every value comes from this one place.
 using RowValues = std::vector<std::string>;
 
+// A text a kind shows at a place of the screen (a row of the panel, the title line's
+// note), in a colour role; a kind's cells are drawn in their order.
+struct PanelCell {
+  int row;
+  int col;
+  std::string text;
+  ColorRole role;
+};
+using PanelCells = std::vector<PanelCell>;
+
 // The category a kind draws: its row of the catalog, and the settings to draw it with.
 struct CategoryView {
   const UnitCatalog& catalog;
@@ -53,11 +65,12 @@ class CategoryKind {
 
   // How many items the category has: the rows of the panel, lettered A, B, ...
   virtual int ItemCount(const CategoryView& view) const = 0;
-  // The items of the preview (the frame blanks the panel first and adds the letters).
-  virtual void DrawPreview(Console& console, const CategoryView& view) = 0;
+  // The items of the preview at the clock's time now (the frame blanks the panel first and
+  // adds the letters).
+  virtual PanelCells Preview(const CategoryView& view, ClockTime now) const = 0;
   // On entering the screen, after the frame has reset the selection; first_item is the
   // item the first pass selects (1, or the one under the click that opened the screen).
-  virtual void Enter(Console&, int /*first_item*/) {}
+  virtual void Enter(ClockTime /*now*/, int /*first_item*/) {}
   // The rows' values for the state, at the clock's time now.
   virtual RowValues Values(const CategoryView& view, const ConversionState& state,
                            ClockTime now) const = 0;
@@ -67,26 +80,33 @@ class CategoryKind {
                                ClockTime now, int item) const {
     return Values(view, state, now)[item - 1];
   }
-  // The value column at the start of every pass: draws the rows' Values and returns them.
-  virtual RowValues RedrawValues(Console& console, const CategoryView& view,
-                                 ConversionState& state) = 0;
+  // At the start of every pass, before the values are shown: what the state becomes when
+  // nothing was typed (a text the cell starts from, a clock followed).
+  virtual void StartPass(ConversionState& /*state*/, ClockTime /*now*/) {}
+  // The value column at the start of every pass: the rows' Values at ValueCells, the
+  // selected one highlighted.
+  virtual PanelCells ShownValues(const CategoryView& view, const ConversionState& state,
+                                 ClockTime now) const = 0;
   virtual bool IsStartKey(int16_t code) const = 0;
   // The cell editor's parameters for input mode on the selected row.
-  virtual CellRequest InputRequest(Console& console, const ConversionState& state,
-                                   int16_t key) const = 0;
+  virtual CellRequest InputRequest(const ConversionState& state, int16_t key) const = 0;
   // Before the cell editor opens on the state's input text (the highlight colours are
   // already set).
   virtual void BeforeInput(ConversionState&) {}
-  // After the cell editor has returned: takes the value typed, or raises a RunError.
-  virtual void AfterInput(Console& console, const CategoryView& view, ConversionState& state) = 0;
-  // A navigation key, or an item chosen by letter or mouse.
-  virtual void OnNavigation(Console&, const CategoryView&, const ConversionState&) {}
+  // What the panel shows as the cell editor has closed on the state's input text, before
+  // the value is taken (a name a long text ran over).
+  virtual PanelCells InputEnd(const CategoryView&, const ConversionState&) const { return {}; }
+  // Takes the value typed (the state's input text), or raises a RunError; what the panel
+  // shows then.
+  virtual PanelCells AfterInput(const CategoryView& view, ConversionState& state) = 0;
+  // A navigation key, or an item chosen by letter or mouse: what the panel shows then.
+  virtual PanelCells OnNavigation(const CategoryView&, const ConversionState&) const { return {}; }
   // False when the selected item cannot take a value (a unit whose factor is 0).
   virtual bool AcceptsInput(const CategoryView&, const ConversionState&) const { return true; }
   // Letters select items, except where a kind takes them as digits.
   virtual bool LettersSelect(const ConversionState&) const { return true; }
 
-  // Where RedrawValues draws the rows' values (a test holds the screen to Values there).
+  // Where ShownValues puts the rows' values (a test holds the screen to Values there).
   virtual ValueColumns ValueCells() const = 0;
 
   // For the command line: the item's whole name, without blanks around (the panel may show

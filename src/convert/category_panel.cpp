@@ -20,6 +20,14 @@ void DrawItemLetters(Console& console, const ColorScheme& colors, int count) {
 
 }  // namespace
 
+void DrawPanelCells(Console& console, const ColorScheme& colors, const PanelCells& cells) {
+  for (const PanelCell& cell : cells) {
+    SetColor(console, colors, cell.role);
+    console.SetCursor(cell.row, cell.col);
+    console.WriteText(cell.text);
+  }
+}
+
 void DrawCategoryPanel(Console& console, CategoryKind* kind, const CategoryView& view) {
   console.ScrollWindow(kFirstPaneRow, kPanelCol, kRows, kCols, 0, true);
   // The last category's note on the title line goes with its preview; the colour stays
@@ -30,7 +38,7 @@ void DrawCategoryPanel(Console& console, CategoryKind* kind, const CategoryView&
   console.WriteText(std::string(kTitleNoteWidth, ' '));
   SetColor(console, caller_color);
   if (kind == nullptr) return;
-  kind->DrawPreview(console, view);
+  DrawPanelCells(console, view.settings.colors, kind->Preview(view, console.Now()));
   DrawItemLetters(console, view.settings.colors, kind->ItemCount(view));
 }
 

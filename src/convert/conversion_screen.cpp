@@ -1,17 +1,20 @@
 #include "convert/conversion_screen.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "console/run_error.h"
+#include "convert/category_panel.h"
+#include "input/cell_editor.h"
 #include "input/characters.h"
+#include "input/key_codes.h"
 #include "input/key_map.h"
-#include "input/keys.h"
 #include "input/list_step.h"
 #include "input/number_text.h"
-#include "input/wait_for_key.h"
-#include "shared/frame.h"
+#include "input/screen_stack.h"
 #include "shared/screen_layout.h"
 #include "shared/tones.h"
 
@@ -25,38 +28,47 @@ constexpr char kSentMarker[] = "<SENT>   ";    // it was sent; the terminal may 
 
 // The screen's key map.
 constexpr KeyBinding<PanelAction> kPanelKeys[] = {
-    {kKeyEsc, PanelAction::kLeave},       {kKeyLeft, PanelAction::kLeave},
-    {kKeyHome, PanelAction::kFirst},      {kKeyPgUp, PanelAction::kFirst},
-    {kKeyEnd, PanelAction::kLast},        {kKeyPgDn, PanelAction::kLast},
-    {kKeyUp, PanelAction::kUp},           {kKeyDown, PanelAction::kDown},
-    {kKeyRight, PanelAction::kNavigate},  {kKeyClick, PanelAction::kNavigate},
-    {kKeyAltF, PanelAction::kNextFormat}, {kKeyAltI, PanelAction::kInverse},
-    {kKeyAltC, PanelAction::kCopy},
+    {kKeyUp, PanelAction::kUp, "Up, Down, Home...", "select a unit"},
+    {kKeyDown, PanelAction::kDown},
+    {kKeyHome, PanelAction::kFirst},
+    {kKeyPgUp, PanelAction::kFirst},
+    {kKeyEnd, PanelAction::kLast},
+    {kKeyPgDn, PanelAction::kLast},
+    {kKeysOfARule, PanelAction::kLetter, "A, B, ...", "select that unit"},
+    {kKeysOfARule, PanelAction::kInput, "Enter, Space, 0-9", "type a value"},
+    {kKeysOfARule, PanelAction::kInput, "+ - * / ^", "work on the value"},
+    {kKeyAltF, PanelAction::kNextFormat, "Alt+F, Alt+I", "format, reciprocal"},
+    {kKeyAltI, PanelAction::kInverse},
+    {kKeyAltC, PanelAction::kCopy, "Alt+C", "copy the value"},
+    {kKeyEsc, PanelAction::kLeave, "Esc, Left", "back to the grid"},
+    {kKeyLeft, PanelAction::kLeave},
+    {kKeyRight, PanelAction::kNavigate},
+    {kKeyClick, PanelAction::kNavigate},
 };
 
 // Whether the left button is on one of the panel's count items.
-bool ClickedItem(const MouseState& mouse, int count) {
-  return mouse.buttons == kLeftButton && mouse.col > kDividerCol && mouse.row >= kFirstPaneRow &&
+bool ClickedItem(const MouseEvent& mouse, int count) {
+  return mouse.Down(MouseButton::kLeft) && mouse.col > kDividerCol && mouse.row >= kFirstPaneRow &&
          ItemAtRow(mouse.row) <= count;
 }
 
 }  // namespace
 
-ConversionExit ConversionScreen::Run() {
-  for (;;) {
-    BeginPass();
-    PanelStep step;
-    do {
-      step = Handle(WaitForInput(console_, mouse_, kind_.ValuesChangeAt(console_.Now())));
-    } while (step == PanelStep::kWait);
-    if (step == PanelStep::kLeave) return exit_;
-  }
-}
+KeyNotes PanelKeyNotes() { return NotesOf(kPanelKeys); }
 
 void ConversionScreen::BeginPass() {
   if (clicked_item_ > 0) SelectItem(clicked_item_);
   clicked_item_ = 0;
-  values_ = kind_.RedrawValues(console_, view_, state_);
+  ShowValues();
+}
+
+// The values at the start of a pass, or when they changed by themselves: the kind's state
+// follows the clock, and the rows show its values.
+void ConversionScreen::ShowValues() {
+  const ClockTime now = console_.Now();
+  kind_.StartPass(state_, now);
+  values_ = kind_.Values(view_, state_, now);
+  DrawPanelCells(console_, settings_.colors, kind_.ShownValues(view_, state_, now));
 }
 
 int ConversionScreen::Count() const { return kind_.ItemCount(view_); }
@@ -78,17 +90,17 @@ PanelAction ConversionScreen::ActionOfKey(int16_t code) const {
 
 // The left button on the grid leaves (on the "View Tables" cell, for the grid to highlight
 // it), on an item selects it; a notch of the wheel moves as Up and Down do.
-PanelAction ConversionScreen::MouseActionOf(const MouseState& mouse) const {
-  const PanelAction wheel = mouse.wheel == 0  ? PanelAction::kNone
-                            : mouse.wheel < 0 ? PanelAction::kUp
+PanelAction ConversionScreen::MouseActionOf(const MouseEvent& mouse) const {
+  const PanelAction wheel = mouse.notch == 0  ? PanelAction::kNone
+                            : mouse.notch < 0 ? PanelAction::kUp
                                               : PanelAction::kDown;
-  if (mouse.buttons != kLeftButton) return wheel;
+  if (!mouse.Down(MouseButton::kLeft)) return wheel;
   if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow) return PanelAction::kLeave;
   if (ClickedItem(mouse, Count())) return PanelAction::kClickItem;
   return wheel;
 }
 
-PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
+Outcome ConversionScreen::Handle(const ScreenEvent& event) {
   // Keys are taken upper-cased: a letter selects its item either way.
   const std::string key = UpperCase(event.key);
   const int16_t code = KeyCodeOf(key);
@@ -97,9 +109,8 @@ PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
     switch (action) {
       case PanelAction::kNone:
         // Values that change by themselves are drawn again meanwhile.
-        if (kind_.ValuesChangeAt(console_.Now()))
-          values_ = kind_.RedrawValues(console_, view_, state_);
-        return PanelStep::kWait;
+        if (kind_.ValuesChangeAt(console_.Now())) ShowValues();
+        return Outcome::Wait();
       case PanelAction::kLeave:
         // The "View Tables" cell: the grid highlights it instead of the open category.
         if (OnViewTablesCell(event.mouse.col, event.mouse.row)) {
@@ -131,21 +142,16 @@ PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
   const std::optional<bool> copied =
       action == PanelAction::kCopy ? CopySelectedValue() : std::optional<bool>();
   if (action != PanelAction::kCopy) state_.value_entered = false;
-  const ColorScheme& colors = settings_.colors;
   state_.inverse_display = action == PanelAction::kInverse;
   if (state_.inverse_display) state_.input_text = "1";
+  // The mark stands over the maker's name until the next key.
   if (state_.inverse_display || copied.has_value()) {
-    SetColor(console_, colors, ColorRole::kTitleMark);
-    console_.SetCursor(kTitleRow, kMakerNameCol);
-    console_.WriteText(!copied ? kInverseMarker : *copied ? kCopiedMarker : kSentMarker);
-  } else {
-    DrawMakerField(console_, colors, kMakerNameCol);
+    return Outcome::Marked(!copied ? kInverseMarker : *copied ? kCopiedMarker : kSentMarker);
   }
 
   switch (action) {
     case PanelAction::kInput:
-      RunInputMode(code);
-      break;
+      return StartInputMode(code);
     case PanelAction::kLeave:
     case PanelAction::kFirst:
     case PanelAction::kLast:
@@ -154,12 +160,12 @@ PanelStep ConversionScreen::Handle(const ScreenEvent& event) {
     case PanelAction::kNavigate:
     case PanelAction::kClickItem:
     case PanelAction::kLetter:
-      kind_.OnNavigation(console_, view_, state_);
+      DrawPanelCells(console_, settings_.colors, kind_.OnNavigation(view_, state_));
       break;
     default:
       break;
   }
-  return action == PanelAction::kLeave ? PanelStep::kLeave : PanelStep::kStay;
+  return action == PanelAction::kLeave ? Outcome::Close() : Outcome::Stay();
 }
 
 // Puts the selected row's value, as its cell shows it and without blanks, into the
@@ -178,41 +184,52 @@ std::optional<bool> ConversionScreen::CopySelectedValue() {
   return console_.CopyToClipboard(shown);
 }
 
-// Input mode on the selected item, and the arithmetic-error trap around it: only what
-// the user typed raises an error (drawing never does), so a tone sounds, the value that
-// last converted comes back and the cell opens again, as long as values are refused.
-// Esc or Ctrl+C in a reopened cell keeps that value, so a second Esc leaves the screen.
-void ConversionScreen::RunInputMode(int16_t key) {
-  if (Count() == 0) return;
+// Input mode on the selected item: the cell editor over the screen.
+Outcome ConversionScreen::StartInputMode(int16_t key) {
+  if (Count() == 0) return Outcome::Stay();
   if (!kind_.AcceptsInput(view_, state_)) {
     PlayErrorTone(console_);
-    return;
+    return Outcome::Stay();
   }
-  bool reopened = false;
-  for (;;) {
-    try {
-      if (Edit(key, reopened)) {
-        kind_.AfterInput(console_, view_, state_);
-      } else {
-        RestoreShown();
-      }
-      return;
-    } catch (const RunError&) {
-      PlayErrorTone(console_);
+  input_key_ = key;
+  return Edit(false);
+}
+
+// The arithmetic-error trap of input mode: only what the user typed raises an error
+// (drawing never does), so a tone sounds, the value that last converted comes back and the
+// cell opens again, as long as values are refused. Esc or Ctrl+C in a reopened cell keeps
+// that value, so a second Esc leaves the screen.
+Outcome ConversionScreen::Resume(InteractiveScreen& closed) {
+  const auto* editor = dynamic_cast<const CellEditor*>(&closed);
+  if (editor == nullptr) return Outcome::Stay();
+  try {
+    if (editor->Finish(state_.input_text)) {
+      DrawPanelCells(console_, settings_.colors, kind_.InputEnd(view_, state_));
+      DrawPanelCells(console_, settings_.colors, kind_.AfterInput(view_, state_));
+    } else {
       RestoreShown();
-      reopened = true;
     }
+    return Outcome::Stay();
+  } catch (const RunError&) {
+    PlayErrorTone(console_);
+    RestoreShown();
+    return Edit(true);
   }
 }
 
-// Returns false when a reopened cell took nothing.
-bool ConversionScreen::Edit(int16_t key, bool reopened) {
-  const ColorScheme& colors = settings_.colors;
-  SetColor(console_, colors, ColorRole::kHighlight);
-  kind_.BeforeInput(state_);
-  CellRequest request = kind_.InputRequest(console_, state_, key);
-  request.reopened = reopened;
-  return EditCell(console_, colors, request, state_.input_text);
+Outcome ConversionScreen::Edit(bool reopened) {
+  try {
+    const ColorScheme& colors = settings_.colors;
+    SetColor(console_, colors, ColorRole::kHighlight);
+    kind_.BeforeInput(state_);
+    CellRequest request = kind_.InputRequest(state_, input_key_);
+    request.reopened = reopened;
+    return Outcome::Open(EditCell(console_, colors, std::move(request), state_.input_text));
+  } catch (const RunError&) {
+    PlayErrorTone(console_);
+    RestoreShown();
+    return Edit(true);
+  }
 }
 
 void ConversionScreen::RestoreShown() {
@@ -220,16 +237,18 @@ void ConversionScreen::RestoreShown() {
   state_.value_entered = shown_.value_entered;
 }
 
-ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
-                                   Settings& settings, const Selection& selection,
-                                   MouseState& mouse, ConversionState& state,
-                                   const ScreenOpening& opening) {
+std::unique_ptr<ConversionScreen> RunConversionScreen(
+    Console& console, CategoryKind& kind, const UnitCatalog& catalog, Settings& settings,
+    const Selection& selection, ConversionState& state, const ScreenOpening& opening) {
   const CategoryView view{catalog, selection.current_category, settings};
   const int chosen = opening.chosen_item;
   state.input_text = "1";
   state.selected_item = chosen > 0 ? chosen : 1;
-  kind.Enter(console, chosen > 0 ? chosen : opening.clicked_item > 0 ? opening.clicked_item : 1);
-  return ConversionScreen(console, kind, view, settings, mouse, state, opening.clicked_item).Run();
+  kind.Enter(console.Now(), chosen > 0                 ? chosen
+                            : opening.clicked_item > 0 ? opening.clicked_item
+                                                       : 1);
+  return std::make_unique<ConversionScreen>(console, kind, view, settings, state,
+                                            opening.clicked_item);
 }
 
 }  // namespace varko

@@ -2,6 +2,7 @@
 // into its cell is converted into every item, until Esc or Left.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,7 +10,8 @@
 #include "console/console.h"
 #include "convert/category_kind.h"
 #include "convert/selection.h"
-#include "input/wait_for_key.h"
+#include "input/key_map.h"
+#include "input/screen_stack.h"
 #include "shared/settings.h"
 
 namespace varko {
@@ -25,6 +27,9 @@ struct ScreenOpening {
   int chosen_item = 0;
   int clicked_item = 0;
 };
+
+// The conversion screen's lines of the keys page.
+KeyNotes PanelKeyNotes();
 
 // What a key or the mouse stands for on the conversion screen; the kind's start keys and
 // letters come after its key map.
@@ -44,32 +49,30 @@ enum class PanelAction {
   kInput,   // a start key of the kind: input mode on the selected item
 };
 
-// How a pass ends: the screen stays (drawing its values again), was left, or the pass
-// brought nothing it takes and the screen waits on.
-enum class PanelStep { kStay, kLeave, kWait };
-
-// The screen of one category over its kind, its view and the conversion state: Handle
-// takes one pass's input, Run passes until the screen is left.
-class ConversionScreen {
+// The screen of one category over its kind, its view and the conversion state. A pass
+// that brings nothing it takes waits on (the values are not drawn again); a start key
+// opens the cell editor over it.
+class ConversionScreen : public InteractiveScreen {
  public:
   ConversionScreen(Console& console, CategoryKind& kind, const CategoryView& view,
-                   Settings& settings, MouseState& mouse, ConversionState& state,
-                   int clicked_item = 0)
+                   Settings& settings, ConversionState& state, int clicked_item = 0)
       : console_(console),
         kind_(kind),
         view_(view),
         settings_(settings),
-        mouse_(mouse),
         state_(state),
         clicked_item_(clicked_item) {}
 
-  ConversionExit Run();
   // The start of a pass: the values are drawn; in the first, the click that opened the
   // screen selects its item first.
-  void BeginPass();
-  // One pass's key or mouse, as the screen's key map and mouse map say; input mode runs
-  // to its end.
-  PanelStep Handle(const ScreenEvent& event);
+  void BeginPass() override;
+  // When the values change by themselves (world time's clock).
+  std::optional<ClockTime> WakeAt() override { return kind_.ValuesChangeAt(console_.Now()); }
+  // One pass's key or mouse, as the screen's key map and mouse map say.
+  Outcome Handle(const ScreenEvent& event) override;
+  // The cell editor has closed: its value is taken, or refused (the arithmetic-error trap:
+  // a tone, and the cell opens again).
+  Outcome Resume(InteractiveScreen& closed) override;
   ConversionExit exit() const { return exit_; }
 
  private:
@@ -80,34 +83,33 @@ class ConversionScreen {
     bool value_entered;
   };
 
+  void ShowValues();
   int Count() const;
   void SelectItem(int item);
   PanelAction ActionOfKey(int16_t code) const;
-  PanelAction MouseActionOf(const MouseState& mouse) const;
+  PanelAction MouseActionOf(const MouseEvent& mouse) const;
   std::optional<bool> CopySelectedValue();
-  void RunInputMode(int16_t key);
-  bool Edit(int16_t key, bool reopened);
+  Outcome StartInputMode(int16_t key);
+  Outcome Edit(bool reopened);
   void RestoreShown();
 
   Console& console_;
   CategoryKind& kind_;
   const CategoryView view_;
   Settings& settings_;
-  MouseState& mouse_;
   ConversionState& state_;
   // What the rows' cells show since the pass began: Alt+C copies from it.
   RowValues values_;
-  int clicked_item_;  // until the first pass has selected it
+  int clicked_item_;       // until the first pass has selected it
+  int16_t input_key_ = 0;  // the key that opened input mode
   Shown shown_{state_.input_text, state_.value_entered};
   ConversionExit exit_ = ConversionExit::kToGrid;
 };
 
-// Runs the screen of the selected category, of this kind, until it is left, opened as
-// `opening` says. A value typed that cannot be taken sounds the error tone and opens the
-// cell again (the arithmetic-error trap).
-ConversionExit RunConversionScreen(Console& console, CategoryKind& kind, const UnitCatalog& catalog,
-                                   Settings& settings, const Selection& selection,
-                                   MouseState& mouse, ConversionState& state,
-                                   const ScreenOpening& opening = {});
+// The screen of the selected category, of this kind, opened as `opening` says, to run on
+// the stack over the grid.
+std::unique_ptr<ConversionScreen> RunConversionScreen(
+    Console& console, CategoryKind& kind, const UnitCatalog& catalog, Settings& settings,
+    const Selection& selection, ConversionState& state, const ScreenOpening& opening = {});
 
 }  // namespace varko

@@ -8,7 +8,7 @@
 #include "console/run_error.h"
 #include "convert/show_value.h"
 #include "input/blanks.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
 #include "input/number_text.h"
 #include "shared/screen_layout.h"
 
@@ -92,19 +92,20 @@ int FileKind::ItemCount(const CategoryView& view) const {
   return view.catalog.UnitCount(view.category);
 }
 
-void FileKind::DrawPreview(Console& console, const CategoryView& view) {
+PanelCells FileKind::Preview(const CategoryView& view, ClockTime) const {
   const Category& category = view.catalog.categories[view.category];
-  const ColorScheme& colors = view.settings.colors;
   const int count = ItemCount(view);
+  PanelCells cells;
   for (int i = 1; i <= count; ++i) {
-    SetColor(console, colors, ColorRole::kNormalText);
-    ShowValue(console, ItemRow(i), kValueCol, kUnitCell,
-              ConvertedValue(1, category.units[0], category.units[i - 1], false),
-              view.settings.format);
-    SetColor(console, colors, ColorRole::kItemName);
-    console.SetCursor(ItemRow(i), kNameCol);
-    console.WriteText(PanelItemName(category.units[i - 1].name));
+    cells.push_back(
+        {ItemRow(i), kValueCol,
+         ValueText(kUnitCell, ConvertedValue(1, category.units[0], category.units[i - 1], false),
+                   view.settings.format),
+         ColorRole::kNormalText});
+    cells.push_back(
+        {ItemRow(i), kNameCol, PanelItemName(category.units[i - 1].name), ColorRole::kItemName});
   }
+  return cells;
 }
 
 namespace {
@@ -141,22 +142,19 @@ std::string FileKind::RowValue(const CategoryView& view, const ConversionState& 
   return RowText(view, state, ReadNumber(state.input_text), item);
 }
 
-RowValues FileKind::RedrawValues(Console& console, const CategoryView& view,
-                                 ConversionState& state) {
-  const RowValues values = Values(view, state, console.Now());
-  if (values.empty()) return values;
-  const ColorScheme& colors = view.settings.colors;
-  SetColor(console, colors, ColorRole::kNormalText);
+PanelCells FileKind::ShownValues(const CategoryView& view, const ConversionState& state,
+                                 ClockTime now) const {
+  const RowValues values = Values(view, state, now);
+  PanelCells cells;
+  if (values.empty()) return cells;
   for (int i = 1; i <= static_cast<int>(values.size()); ++i) {
-    console.SetCursor(ItemRow(i), kValueCol);
-    console.WriteText(values[i - 1]);
+    cells.push_back({ItemRow(i), kValueCol, values[i - 1], ColorRole::kNormalText});
   }
   const int s = state.selected_item;
-  SetColor(console, colors,
-           state.inverse_display ? ColorRole::kReciprocalHighlight : ColorRole::kHighlight);
-  console.SetCursor(ItemRow(s), kValueCol);
-  console.WriteText(values[s - 1].substr(0, kSelectedUnitCell.width));
-  return values;
+  cells.push_back(
+      {ItemRow(s), kValueCol, values[s - 1].substr(0, kSelectedUnitCell.width),
+       state.inverse_display ? ColorRole::kReciprocalHighlight : ColorRole::kHighlight});
+  return cells;
 }
 
 bool FileKind::IsStartKey(int16_t code) const {
@@ -164,14 +162,14 @@ bool FileKind::IsStartKey(int16_t code) const {
   return code == kKeyEnter || code == kKeySpace || (code >= '*' && code <= '9') || code == '^';
 }
 
-CellRequest FileKind::InputRequest(Console&, const ConversionState& state, int16_t key) const {
+CellRequest FileKind::InputRequest(const ConversionState& state, int16_t key) const {
   return CellRequest{ItemRow(state.selected_item),
                      kValueCol,
                      kCellWidth,
                      kValueCol + 1,
                      key,
                      kValueCharacters,
-                     [] { return std::string(kEmptyValue); },
+                     [](ClockTime) { return std::string(kEmptyValue); },
                      /*operations=*/true};
 }
 
@@ -179,16 +177,19 @@ bool FileKind::AcceptsInput(const CategoryView& view, const ConversionState& sta
   return ItemCount(view) > 0 && view.catalog.UnitOf(view.category, state.selected_item).factor != 0;
 }
 
-void FileKind::AfterInput(Console& console, const CategoryView& view, ConversionState& state) {
+PanelCells FileKind::InputEnd(const CategoryView& view, const ConversionState& state) const {
   // A long text may have run over the selected item's name.
-  if (state.input_text.size() > static_cast<size_t>(kCellWidth)) {
-    SetColor(console, view.settings.colors, ColorRole::kItemName);
-    console.SetCursor(ItemRow(state.selected_item), kNameCol);
-    console.WriteText(PanelItemName(view.catalog.UnitOf(view.category, state.selected_item).name));
-  }
+  if (state.input_text.size() <= static_cast<size_t>(kCellWidth)) return {};
+  const int s = state.selected_item;
+  return {{ItemRow(s), kNameCol, PanelItemName(view.catalog.UnitOf(view.category, s).name),
+           ColorRole::kItemName}};
+}
+
+PanelCells FileKind::AfterInput(const CategoryView&, ConversionState& state) {
   // A typed value (or an operation's result) that a single cannot hold is refused here;
   // what it converts to is only drawn, and a cell that cannot show that stays blank.
   if (!FitsSingle(ReadNumber(state.input_text))) throw RunError(kOverflow);
+  return {};
 }
 
 ValueColumns FileKind::ValueCells() const { return {kValueCol, kUnitCellWidth}; }

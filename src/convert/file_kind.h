@@ -10,17 +10,17 @@ namespace varko {
 class FileKind : public CategoryKind {
  public:
   int ItemCount(const CategoryView& view) const override;
-  void DrawPreview(Console& console, const CategoryView& view) override;
+  PanelCells Preview(const CategoryView& view, ClockTime now) const override;
   RowValues Values(const CategoryView& view, const ConversionState& state,
                    ClockTime now) const override;
   std::string RowValue(const CategoryView& view, const ConversionState& state, ClockTime now,
                        int item) const override;
-  RowValues RedrawValues(Console& console, const CategoryView& view,
-                         ConversionState& state) override;
+  PanelCells ShownValues(const CategoryView& view, const ConversionState& state,
+                         ClockTime now) const override;
   bool IsStartKey(int16_t code) const override;
-  CellRequest InputRequest(Console& console, const ConversionState& state,
-                           int16_t key) const override;
-  void AfterInput(Console& console, const CategoryView& view, ConversionState& state) override;
+  CellRequest InputRequest(const ConversionState& state, int16_t key) const override;
+  PanelCells InputEnd(const CategoryView& view, const ConversionState& state) const override;
+  PanelCells AfterInput(const CategoryView& view, ConversionState& state) override;
   bool AcceptsInput(const CategoryView& view, const ConversionState& state) const override;
   ValueColumns ValueCells() const override;
   std::string ItemName(const CategoryView& view, int item) const override;

@@ -29,45 +29,21 @@ std::string CommaForm(const std::string& s) {
   return s;
 }
 
-// The text drawn over the cell, and how much of it is the value: a short form shorter than
-// the cell leaves the cursor after it, on the blanks written first.
-struct Drawn {
-  std::string text;
-  size_t value_length;
-};
+}  // namespace
 
-Drawn DrawnValue(const ValueCell& cell, double value, DisplayFormat format) {
-  if (!FitsSingle(value)) {
-    // Nothing that cannot be shown is an error: the cell stays blank.
-    const std::string blank(cell.pattern.size(), ' ');
-    return {blank, blank.size()};
-  }
+std::string ValueText(const ValueCell& cell, double value, DisplayFormat format) {
+  // Nothing that cannot be shown is an error: the cell stays blank.
+  if (!FitsSingle(value)) return std::string(cell.pattern.size(), ' ');
   // The single's range decides only what shows; the digits are the double's, rounded once.
   std::string s = FormatSingleDigits(value);
   if (s.size() > kLongestShortForm || format == DisplayFormat::kScientific) {
-    const std::string pattern = FormatPattern(cell.pattern, value);
-    return {pattern, pattern.size()};
+    return FormatPattern(cell.pattern, value);
   }
   if (cell.commas && format == DisplayFormat::kCommas) s = CommaForm(s);
   if (s.size() < cell.padded) s.resize(cell.padded, ' ');
   std::string text = std::string(cell.indent) + s;
-  const size_t length = text.size();
   if (text.size() < static_cast<size_t>(cell.width)) text.resize(cell.width, ' ');
-  return {text, length};
-}
-
-}  // namespace
-
-std::string ValueText(const ValueCell& cell, double value, DisplayFormat format) {
-  return DrawnValue(cell, value, format).text;
-}
-
-void ShowValue(Console& console, int row, int col, const ValueCell& cell, double value,
-               DisplayFormat format) {
-  const Drawn drawn = DrawnValue(cell, value, format);
-  console.SetCursor(row, col);
-  console.WriteText(drawn.text);
-  console.SetCursor(row, col + static_cast<int>(drawn.value_length));
+  return text;
 }
 
 }  // namespace varko

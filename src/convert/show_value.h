@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 #include "shared/settings.h"
 
 namespace varko {
@@ -26,13 +25,9 @@ struct ValueCell {
 inline constexpr ValueCell kUnitCell{15, "##.######^^^^  "};
 inline constexpr ValueCell kSelectedUnitCell{14, "##.######^^^^ "};
 
-// Every column that ShowValue writes for the value.
+// Every column of the cell for the value, rounded once to 7 significant digits. A value
+// that a single cannot hold (FitsSingle), or no number, is the whole cell blank: showing
+// it raises no error.
 std::string ValueText(const ValueCell& cell, double value, DisplayFormat format);
-
-// Draws the value, rounded once to 7 significant digits, at (row, col) in the current
-// colours and leaves the cursor after it. A value that a single cannot hold (FitsSingle),
-// or no number, leaves the whole cell blank: drawing raises no error.
-void ShowValue(Console& console, int row, int col, const ValueCell& cell, double value,
-               DisplayFormat format);
 
 }  // namespace varko

@@ -1,5 +1,6 @@
 #include "grid/category_grid.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,15 +10,14 @@
 #include "convert/conversion_screen.h"
 #include "convert/unit_index.h"
 #include "convert/unit_report.h"
-#include "grid/keys_page.h"
 #include "grid/unit_finder.h"
 #include "input/characters.h"
+#include "input/key_codes.h"
 #include "input/key_map.h"
-#include "input/keys.h"
 #include "input/list_step.h"
 #include "input/number_text.h"
+#include "input/screen_stack.h"
 #include "input/speed_search.h"
-#include "input/wait_for_key.h"
 #include "shared/color_scheme.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
@@ -44,22 +44,23 @@ bool IsBlankName(const std::string& name) { return name == std::string(kCategory
 
 // The grid's key map; the keys not in it that the speed search takes search.
 constexpr KeyBinding<GridAction> kGridKeys[] = {
-    {kKeyEsc, GridAction::kQuit},
-    {kKeyF1, GridAction::kKeysPage},
-    {kKeySlash, GridAction::kFindUnit},
-    {kKeyEnter, GridAction::kOpen},
-    {kKeySpace, GridAction::kOpen},
-    {kKeyClick, GridAction::kPointAt},
-    {kKeyHome, GridAction::kFirst},
-    {kKeyEnd, GridAction::kEndOfColumn},
-    {kKeyPgUp, GridAction::kSecondColumn},
-    {kKeyPgDn, GridAction::kLast},
-    {kKeyUp, GridAction::kUp},
+    {kKeyUp, GridAction::kUp, "Arrows", "move the highlight"},
     {kKeyDown, GridAction::kDown},
     {kKeyLeft, GridAction::kOtherColumn},
     {kKeyRight, GridAction::kOtherColumn},
-    {kKeyAltP, GridAction::kReport},
-    {kKeyAltF, GridAction::kNextFormat},
+    {kKeyHome, GridAction::kFirst, "Home/End PgUp/PgDn", "first, last cells"},
+    {kKeyEnd, GridAction::kEndOfColumn},
+    {kKeyPgUp, GridAction::kSecondColumn},
+    {kKeyPgDn, GridAction::kLast},
+    {kKeysOfARule, GridAction::kSpeedSearch, "Letter, digit", "next category by it"},
+    {kKeyEnter, GridAction::kOpen, "Enter, Space", "open the category"},
+    {kKeySpace, GridAction::kOpen},
+    {kKeySlash, GridAction::kFindUnit, "/", "find a unit by name"},
+    {kKeyF1, GridAction::kKeysPage, "F1", "this page"},
+    {kKeyAltF, GridAction::kNextFormat, "Alt+F", "next display format"},
+    {kKeyAltP, GridAction::kReport, "Alt+P", "table to VARKO.OUT"},
+    {kKeyEsc, GridAction::kQuit, "Esc", "end the program"},
+    {kKeyClick, GridAction::kPointAt},
 };
 
 // The action of a grid key (upper-cased code): its key map, then the speed search keys.
@@ -71,39 +72,16 @@ GridAction GridActionOfKey(int16_t code) {
 
 }  // namespace
 
-GridExit CategoryGrid::Run() {
-  // A press on the viewer's first entry brought us here: held on, it must not open the
-  // viewer again from the "View Tables" cell under it.
-  console_.IgnoreHeldButtons();
-  bool first = true;
-  for (;;) {
-    try {
-      if (first) {
-        first = false;
-        Draw();
-      }
-      DrawCell(current(), true);
-      switch (Handle(WaitForInput(console_, mouse_, PreviewChangesAt()))) {
-        case GridStep::kNext:
-          break;
-        case GridStep::kQuit:
-          return GridExit::kQuit;
-        case GridStep::kOpenViewer:
-          return GridExit::kOpenViewer;
-        case GridStep::kOpen:
-          if (current() == kViewTablesRow) return GridExit::kOpenViewer;
-          Open(opening_);
-          break;
-      }
-    } catch (const RunError&) {
-      // The arithmetic-error trap of the grid. Drawing a preview or writing a report
-      // raises none (a value that cannot be shown is a blank cell) and the conversion
-      // screen takes its own, so nothing was typed here that input mode could retry: a
-      // tone, and the grid goes on.
-      PlayErrorTone(console_);
-      if (current() == kViewTablesRow) return GridExit::kEndSilently;
-    }
-  }
+KeyNotes GridKeyNotes() { return NotesOf(kGridKeys); }
+
+std::optional<Outcome> CategoryGrid::Trap(const RunError&) {
+  // Drawing a preview or writing a report raises none (a value that cannot be shown is a
+  // blank cell) and the conversion screen takes its own, so nothing was typed here that
+  // input mode could retry: a tone, and the grid goes on.
+  PlayErrorTone(console_);
+  if (current() != kViewTablesRow) return Outcome::Stay();
+  exit_ = GridExit::kEndSilently;
+  return Outcome::Quit();
 }
 
 CategoryView CategoryGrid::View() const {
@@ -135,8 +113,7 @@ int CategoryGrid::ItemCount() const {
   return kind == nullptr ? 0 : kind->ItemCount(View());
 }
 
-// When the preview changes by itself (world time's clock).
-std::optional<ClockTime> CategoryGrid::PreviewChangesAt() {
+std::optional<ClockTime> CategoryGrid::WakeAt() {
   const CategoryKind* kind = kinds_.Of(selection_.current_category);
   if (kind == nullptr) return std::nullopt;
   return kind->PreviewChangesAt(console_.Now());
@@ -144,18 +121,18 @@ std::optional<ClockTime> CategoryGrid::PreviewChangesAt() {
 
 // The left button on a cell points at it, on an item of the panel opens the category, on
 // the "View Tables" cell opens the viewer; a notch of the wheel moves as Up and Down do.
-GridAction CategoryGrid::MouseActionOf(const MouseState& mouse) const {
-  const GridAction wheel = mouse.wheel == 0  ? GridAction::kNone
-                           : mouse.wheel < 0 ? GridAction::kUp
+GridAction CategoryGrid::MouseActionOf(const MouseEvent& mouse) const {
+  const GridAction wheel = mouse.notch == 0  ? GridAction::kNone
+                           : mouse.notch < 0 ? GridAction::kUp
                                              : GridAction::kDown;
-  if (mouse.buttons != kLeftButton || mouse.row < kFirstPaneRow) return wheel;
+  if (!mouse.Down(MouseButton::kLeft) || mouse.row < kFirstPaneRow) return wheel;
   if (OnViewTablesCell(mouse.col, mouse.row)) return GridAction::kClickViewTables;
   if (mouse.col < kDividerCol) return GridAction::kPointAt;
   if (mouse.col > kDividerCol && ItemAtRow(mouse.row) <= ItemCount()) return GridAction::kOpen;
   return wheel;
 }
 
-void CategoryGrid::MoveHighlight(GridAction action, const MouseState& mouse) {
+void CategoryGrid::MoveHighlight(GridAction action, const MouseEvent& mouse) {
   int& c = current();
   const int last = catalog_.last_category;
   switch (action) {
@@ -194,7 +171,7 @@ void CategoryGrid::MoveHighlight(GridAction action, const MouseState& mouse) {
   }
 }
 
-GridStep CategoryGrid::Handle(const ScreenEvent& event) {
+Outcome CategoryGrid::Handle(const ScreenEvent& event) {
   // Keys are taken upper-cased, so the speed search finds a letter either way.
   const std::string key = UpperCase(event.key);
   const GridAction action =
@@ -203,38 +180,42 @@ GridStep CategoryGrid::Handle(const ScreenEvent& event) {
     case GridAction::kNone:
       // A pass that brought nothing the grid takes: with a preview that follows the clock,
       // its time may have come.
-      if (key.empty() && PreviewChangesAt()) DrawPreview();
-      return GridStep::kNext;
+      if (key.empty() && WakeAt()) DrawPreview();
+      return Outcome::Stay();
     case GridAction::kQuit:
-      return GridStep::kQuit;
+      exit_ = GridExit::kQuit;
+      return Outcome::Quit();
     case GridAction::kKeysPage:
-      RunKeysPage(console_, settings_.colors, mouse_);
-      console_.IgnoreHeldButtons();  // a button still held does not act on the grid
-      RedrawHome();
-      return GridStep::kNext;
+      return Outcome::KeysPage();
     case GridAction::kFindUnit:
-      FindUnit();
-      return GridStep::kNext;
+      return Outcome::Open(std::make_unique<UnitFinder>(console_, settings_.colors, catalog_,
+                                                        EveryUnit(catalog_, kinds_)));
     case GridAction::kClickViewTables:
       SetColor(console_, settings_.colors, ColorRole::kLabel);
-      return GridStep::kOpenViewer;
+      exit_ = GridExit::kOpenViewer;
+      return Outcome::Quit();
     case GridAction::kOpen:
       // A click on an item of the panel opens the screen on that item.
       opening_ = {0, key.empty() ? ItemAtRow(event.mouse.row) : 0};
       SetColor(console_, settings_.colors, ColorRole::kNormalText);
-      return IsBlankName(catalog_.CategoryName(current())) ? GridStep::kNext : GridStep::kOpen;
+      if (IsBlankName(catalog_.CategoryName(current()))) return Outcome::Stay();
+      if (current() == kViewTablesRow) {
+        exit_ = GridExit::kOpenViewer;
+        return Outcome::Quit();
+      }
+      return Open(opening_);
     case GridAction::kNextFormat:
       settings_.format = NextFormat(settings_.format);
       SetColor(console_, settings_.colors, ColorRole::kNormalText);
       DrawPreview();
-      return GridStep::kNext;
+      return Outcome::Stay();
     case GridAction::kReport:
       DrawCell(current(), false);
       SetColor(console_, settings_.colors, ColorRole::kNormalText);
       DrawPreview();
       if (catalog_.IsFileCategory(current()))
         WriteUnitReport(console_, files_.ReportFile(), catalog_, current());
-      return GridStep::kNext;
+      return Outcome::Stay();
     case GridAction::kSpeedSearch:
       DrawCell(current(), false);
       current() = SpeedSearch(catalog_, current(), key[0]);
@@ -246,7 +227,7 @@ GridStep CategoryGrid::Handle(const ScreenEvent& event) {
   }
   SetColor(console_, settings_.colors, ColorRole::kNormalText);
   DrawPreview();
-  return GridStep::kNext;
+  return Outcome::Stay();
 }
 
 // The home screen again after a page of its own.
@@ -255,30 +236,31 @@ void CategoryGrid::RedrawHome() {
   Draw();
 }
 
-// The unit finder: the unit chosen opens its category with that unit selected.
-void CategoryGrid::FindUnit() {
-  const std::optional<UnitEntry> unit =
-      RunUnitFinder(console_, settings_.colors, catalog_, EveryUnit(catalog_, kinds_), mouse_);
-  console_.IgnoreHeldButtons();
-  if (unit) current() = unit->category;
-  RedrawHome();
-  if (!unit) return;
-  DrawCell(current(), true);
-  Open({unit->item, 0});
+Outcome CategoryGrid::Open(const ScreenOpening& opening) {
+  CategoryKind* kind = kinds_.Of(current());
+  if (kind == nullptr) return Outcome::Stay();
+  return Outcome::Open(
+      RunConversionScreen(console_, *kind, catalog_, settings_, selection_, conversion_, opening));
 }
 
-void CategoryGrid::Open(const ScreenOpening& opening) {
-  CategoryKind* kind = kinds_.Of(current());
-  if (kind == nullptr) return;
-  if (RunConversionScreen(console_, *kind, catalog_, settings_, selection_, mouse_, conversion_,
-                          opening) == ConversionExit::kToViewTablesCell) {
-    // The open category's cell loses its highlight and "View Tables" becomes current.
-    DrawCell(current(), false);
-    current() = kViewTablesRow;
+Outcome CategoryGrid::Resume(InteractiveScreen& closed) {
+  if (const auto* screen = dynamic_cast<const ConversionScreen*>(&closed)) {
+    if (screen->exit() == ConversionExit::kToViewTablesCell) {
+      // The open category's cell loses its highlight and "View Tables" becomes current.
+      DrawCell(current(), false);
+      current() = kViewTablesRow;
+    }
+    return Outcome::Stay();
   }
-  // A button still held (or let go outside the window, so never released) does not
-  // open a category again.
-  console_.IgnoreHeldButtons();
+  // The keys page or the unit finder: the home screen again. The unit chosen opens its
+  // category with that unit selected.
+  const auto* finder = dynamic_cast<const UnitFinder*>(&closed);
+  const std::optional<UnitEntry> unit = finder ? finder->chosen() : std::nullopt;
+  if (unit) current() = unit->category;
+  RedrawHome();
+  if (!unit) return Outcome::Stay();
+  DrawCell(current(), true);
+  return Open({unit->item, 0});
 }
 
 int PreselectCategory(const UnitCatalog& catalog, std::string_view command_tail) {
@@ -306,8 +288,11 @@ int SpeedSearch(const UnitCatalog& catalog, int current, char key) {
 
 GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
                          const DataFiles& files, Settings& settings, Selection& selection,
-                         MouseState& mouse, ConversionState& conversion) {
-  return CategoryGrid(console, catalog, kinds, files, settings, selection, mouse, conversion).Run();
+                         MouseState& mouse, ConversionState& conversion,
+                         const KeysPageMaker& keys_page) {
+  CategoryGrid grid(console, catalog, kinds, files, settings, selection, conversion);
+  RunScreens(console, settings.colors, mouse, grid, keys_page);
+  return grid.exit();
 }
 
 void DrawClosingLine(Console& console, const ColorScheme& colors) {

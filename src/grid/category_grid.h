@@ -10,7 +10,8 @@
 #include "convert/category_kind.h"
 #include "convert/conversion_screen.h"
 #include "convert/selection.h"
-#include "input/wait_for_key.h"
+#include "input/key_map.h"
+#include "input/screen_stack.h"
 #include "shared/data_files.h"
 #include "shared/settings.h"
 
@@ -28,6 +29,9 @@ int CategoryAtCell(int col, int row);
 // The first category after `current` (wrapping to the rows before it) whose name begins
 // with `key`, or holds "/" followed by it; `current` when there is none.
 int SpeedSearch(const UnitCatalog& catalog, int current, char key);
+
+// The grid's lines of the keys page.
+KeyNotes GridKeyNotes();
 
 // What a key or the mouse stands for in the grid.
 enum class GridAction {
@@ -50,14 +54,13 @@ enum class GridAction {
   kNextFormat,
 };
 
-// How a pass of the grid ends.
-enum class GridStep { kNext, kOpen, kQuit, kOpenViewer };
-
-// The grid over its parts: Handle takes one pass's input, Run passes until the grid is left.
-class CategoryGrid {
+// The grid over its parts, the bottom of its stack of screens: it opens the conversion
+// screens, the unit finder and the keys page over itself, and closes when the program ends
+// or the table viewer is to be opened, as exit() says.
+class CategoryGrid : public InteractiveScreen {
  public:
   CategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
-               const DataFiles& files, Settings& settings, Selection& selection, MouseState& mouse,
+               const DataFiles& files, Settings& settings, Selection& selection,
                ConversionState& conversion)
       : console_(console),
         catalog_(catalog),
@@ -65,31 +68,34 @@ class CategoryGrid {
         files_(files),
         settings_(settings),
         selection_(selection),
-        mouse_(mouse),
         conversion_(conversion) {}
 
-  GridExit Run();
   // The cells, then the preview of a pre-selected category.
+  void Start() override { Draw(); }
   void Draw();
-  // One pass's key or mouse, as the grid's key map and mouse map say. The screen it opens
-  // (keys page, unit finder) runs to its end; kOpen is for the caller to open, as
-  // opening() says.
-  GridStep Handle(const ScreenEvent& event);
-  // How the last kOpen opens the conversion screen: on the item a click chose, if one did.
+  // The highlight on the current cell.
+  void BeginPass() override { DrawCell(current(), true); }
+  // When the preview changes by itself (world time's clock).
+  std::optional<ClockTime> WakeAt() override;
+  // One pass's key or mouse, as the grid's key map and mouse map say: a conversion screen
+  // opens as opening() says, on the item a click chose, if one did.
+  Outcome Handle(const ScreenEvent& event) override;
+  Outcome Resume(InteractiveScreen& closed) override;
+  // The arithmetic-error trap of the grid and of the screens it opens.
+  std::optional<Outcome> Trap(const RunError& error) override;
   const ScreenOpening& opening() const { return opening_; }
+  GridExit exit() const { return exit_; }
 
  private:
   int& current() { return selection_.current_category; }
   CategoryView View() const;
-  GridAction MouseActionOf(const MouseState& mouse) const;
+  GridAction MouseActionOf(const MouseEvent& mouse) const;
   void DrawCell(int category, bool highlighted);
   void DrawPreview();
   int ItemCount() const;
-  std::optional<ClockTime> PreviewChangesAt();
-  void MoveHighlight(GridAction action, const MouseState& mouse);
+  void MoveHighlight(GridAction action, const MouseEvent& mouse);
   void RedrawHome();
-  void FindUnit();
-  void Open(const ScreenOpening& opening);
+  Outcome Open(const ScreenOpening& opening);
 
   Console& console_;
   const UnitCatalog& catalog_;
@@ -97,16 +103,18 @@ class CategoryGrid {
   const DataFiles& files_;
   Settings& settings_;
   Selection& selection_;
-  MouseState& mouse_;
   ConversionState& conversion_;
   ScreenOpening opening_;
+  GridExit exit_ = GridExit::kQuit;
 };
 
-// Draws the grid (and the preview of a pre-selected category) and runs its loop, with the
-// conversion screens it opens, until the program ends or the table viewer is to be opened.
+// Draws the grid (and the preview of a pre-selected category) and runs it, with the
+// screens it opens (F1 opens `keys_page`), until the program ends or the table viewer is to
+// be opened.
 GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
                          const DataFiles& files, Settings& settings, Selection& selection,
-                         MouseState& mouse, ConversionState& conversion);
+                         MouseState& mouse, ConversionState& conversion,
+                         const KeysPageMaker& keys_page);
 
 // Esc in the grid: only the title line stays, and the closing line.
 void DrawClosingLine(Console& console, const ColorScheme& colors);

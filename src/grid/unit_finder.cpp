@@ -1,11 +1,12 @@
 #include "grid/unit_finder.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "input/keys.h"
+#include "input/key_codes.h"
+#include "input/key_map.h"
 #include "input/list_step.h"
 #include "input/number_text.h"
-#include "input/wait_for_key.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
 #include "shared/tones.h"
@@ -32,6 +33,39 @@ constexpr int kNameWidth = 42;
 constexpr int kCategoryCol = 47;
 constexpr int kRowEnd = kCategoryCol + kCategoryNameWidth;  // the highlight's last column + 1
 
+// What a key does in the finder; the characters it takes are typed into the line.
+enum class FinderAction {
+  kType,
+  kUp,
+  kDown,
+  kPageUp,
+  kPageDown,
+  kFirst,
+  kLast,
+  kDeleteBefore,
+  kClear,
+  kOpen,
+  kLeave
+};
+
+constexpr KeyBinding<FinderAction> kFinderKeys[] = {
+    {kKeysOfARule, FinderAction::kType, "Typing", "a part of the name"},
+    {kKeyUp, FinderAction::kUp, "Up, Down, PgUp...", "choose a unit"},
+    {kKeyDown, FinderAction::kDown},
+    {kKeyPgUp, FinderAction::kPageUp},
+    {kKeyPgDn, FinderAction::kPageDown},
+    {kKeyHome, FinderAction::kFirst},
+    {kKeyEnd, FinderAction::kLast},
+    {kKeyEnter, FinderAction::kOpen, "Enter, click", "open its category"},
+    {kKeyEsc, FinderAction::kLeave, "Esc", "back to the grid"},
+    {kKeyBackspace, FinderAction::kDeleteBefore},
+    {kKeyCtrlY, FinderAction::kClear},
+};
+
+FinderAction FinderActionOf(int16_t code) {
+  return ActionOfKey(kFinderKeys, code, FinderAction::kType);
+}
+
 std::string Fitted(std::string text, size_t width) {
   text.resize(width, ' ');
   return text;
@@ -51,166 +85,43 @@ std::string CountText(size_t count) {
   return ShortDigits(static_cast<float>(count)) + (count == 1 ? " unit" : " units");
 }
 
-class Finder {
- public:
-  Finder(Console& console, const ColorScheme& colors, const UnitCatalog& catalog,
-         const std::vector<UnitEntry>& units, MouseState& mouse)
-      : console_(console), colors_(colors), catalog_(catalog), units_(units), mouse_(mouse) {
-    view_.found = units;
-  }
-
-  std::optional<UnitEntry> Run() {
-    DrawPage();
-    for (;;) {
-      DrawList();
-      DrawField();
-      const ScreenEvent event = WaitForKeyOrClick();
-      const std::string& key = event.key;
-      if (key.empty()) {
-        // A click on a unit of the list chooses it; a notch of the wheel moves as Up and
-        // Down do.
-        const std::optional<int> clicked = ClickedUnit(event.mouse);
-        if (clicked) {
-          view_.selected = *clicked;
-          console_.HideCursor();
-          return view_.found[view_.selected];
-        }
-        view_ = FinderKey(view_, units_, KeyStringOf(WheelKey(event.mouse.wheel)));
-        continue;
-      }
-      const int16_t code = KeyCodeOf(key);
-      if (code == kKeyEsc) break;
-      if (code == kKeyEnter) {
-        if (!view_.found.empty()) {
-          console_.HideCursor();
-          return view_.found[view_.selected];
-        }
-        PlayErrorTone(console_);
-        continue;
-      }
-      const FinderView next = FinderKey(view_, units_, key);
-      if (next.typed == view_.typed && key.size() == 1 && code != kKeyBackspace) {
-        PlayErrorTone(console_);  // a character that does not fit in the line
-      }
-      view_ = next;
-    }
-    console_.HideCursor();
-    return std::nullopt;
-  }
-
- private:
-  void DrawPage() {
-    DrawPageFrame(console_, colors_, TitleLine(kScreenName));
-    SetColor(console_, colors_, ColorRole::kNormalText);
-    console_.SetCursor(kPromptRow, kPromptCol);
-    console_.WriteText(kPrompt);
-    SetColor(console_, colors_, ColorRole::kGround);
-    console_.SetCursor(kHeadingRow, kNameCol);
-    console_.WriteText(kUnitHeading);
-    console_.SetCursor(kHeadingRow, kCategoryCol);
-    console_.WriteText(kCategoryHeading);
-    console_.SetCursor(kHeadingRow, kHintCol);
-    console_.WriteText(kHint);
-  }
-
-  void DrawField() {
-    SetColor(console_, colors_, ColorRole::kHighlight);
-    console_.SetCursor(kPromptRow, kFieldCol);
-    console_.WriteText(Fitted(view_.typed, kFieldWidth));
-    SetColor(console_, colors_, ColorRole::kNormalText);
-    console_.SetCursor(kPromptRow, kCountCol);
-    console_.WriteText(Fitted(CountText(view_.found.size()), kCols - kCountCol + 1));
-    const int at = kFieldCol + std::min<int>(view_.typed.size(), kFieldWidth - 1);
-    console_.SetCursor(kPromptRow, at, CursorShape::kUnderline);
-  }
-
-  void DrawList() {
-    for (int line = 0; line < kFinderPageRows; ++line) {
-      const int index = view_.top + line;
-      const int row = kFirstListRow + line;
-      SetColor(console_, colors_, ColorRole::kGround);
-      console_.SetCursor(row, 1);
-      console_.WriteText(std::string(kCols - 1, ' '));
-      if (index >= static_cast<int>(view_.found.size())) continue;
-      const UnitEntry& unit = view_.found[index];
-      const bool selected = index == view_.selected;
-      if (selected) {
-        SetColor(console_, colors_, ColorRole::kHighlight);
-        console_.SetCursor(row, kNameCol - 1);
-        console_.WriteText(std::string(kRowEnd - kNameCol + 1, ' '));
-      } else {
-        SetColor(console_, colors_, ColorRole::kItemName);
-      }
-      console_.SetCursor(row, kNameCol);
-      console_.WriteText(Fitted(unit.name, kNameWidth));
-      if (!selected) {
-        SetColor(console_, colors_,
-                 catalog_.IsFileCategory(unit.category) ? ColorRole::kFileCategory
-                                                        : ColorRole::kNormalText);
-      }
-      console_.SetCursor(row, kCategoryCol);
-      console_.WriteText(catalog_.CategoryName(unit.category));
-    }
-  }
-
-  // The unit of the list under the left button.
-  std::optional<int> ClickedUnit(const MouseState& mouse) const {
-    const int index = view_.top + mouse.row - kFirstListRow;
-    if (mouse.buttons == kLeftButton && mouse.row >= kFirstListRow &&
-        index < static_cast<int>(view_.found.size())) {
-      return index;
-    }
-    return std::nullopt;
-  }
-
-  // A key, or a click on a unit or a notch of the wheel.
-  ScreenEvent WaitForKeyOrClick() {
-    for (;;) {
-      ScreenEvent event = WaitForInput(console_, mouse_, std::nullopt);
-      if (!event.key.empty() || ClickedUnit(event.mouse) || event.mouse.wheel != 0) return event;
-    }
-  }
-
-  Console& console_;
-  const ColorScheme& colors_;
-  const UnitCatalog& catalog_;
-  const std::vector<UnitEntry>& units_;
-  MouseState& mouse_;
-  FinderView view_;
-};
-
 }  // namespace
+
+KeyNotes FinderKeyNotes() { return NotesOf(kFinderKeys); }
 
 FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units, std::string_view key) {
   const int16_t code = KeyCodeOf(key);
   const int last = static_cast<int>(view.found.size()) - 1;
   std::string typed = view.typed;
-  switch (code) {
-    case kKeyUp:
+  switch (FinderActionOf(code)) {
+    case FinderAction::kUp:
       view.selected = StepInList(view.selected, ListStep::kUp, 0, last);
       break;
-    case kKeyDown:
+    case FinderAction::kDown:
       view.selected = StepInList(view.selected, ListStep::kDown, 0, last);
       break;
-    case kKeyPgUp:
+    case FinderAction::kPageUp:
       view.selected -= kFinderPageRows;
       break;
-    case kKeyPgDn:
+    case FinderAction::kPageDown:
       view.selected += kFinderPageRows;
       break;
-    case kKeyHome:
+    case FinderAction::kFirst:
       view.selected = 0;
       break;
-    case kKeyEnd:
+    case FinderAction::kLast:
       view.selected = last;
       break;
-    case kKeyBackspace:
+    case FinderAction::kDeleteBefore:
       if (!typed.empty()) typed.pop_back();
       break;
-    case kKeyCtrlY:
+    case FinderAction::kClear:
       typed.clear();
       break;
-    default:
+    case FinderAction::kOpen:
+    case FinderAction::kLeave:
+      break;
+    case FinderAction::kType:
       // A character: control codes and Del are no part of a name.
       if (key.size() == 1 && static_cast<uint8_t>(key[0]) >= ' ' && key[0] != '\x7F' &&
           typed.size() < static_cast<size_t>(kFieldWidth)) {
@@ -230,10 +141,115 @@ FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units, std::
   return view;
 }
 
-std::optional<UnitEntry> RunUnitFinder(Console& console, const ColorScheme& colors,
-                                       const UnitCatalog& catalog,
-                                       const std::vector<UnitEntry>& units, MouseState& mouse) {
-  return Finder(console, colors, catalog, units, mouse).Run();
+UnitFinder::UnitFinder(Console& console, const ColorScheme& colors, const UnitCatalog& catalog,
+                       std::vector<UnitEntry> units)
+    : console_(console), colors_(colors), catalog_(catalog), units_(std::move(units)) {
+  view_.found = units_;
+}
+
+void UnitFinder::Start() {
+  DrawPageFrame(console_, colors_, TitleLine(kScreenName));
+  SetColor(console_, colors_, ColorRole::kNormalText);
+  console_.SetCursor(kPromptRow, kPromptCol);
+  console_.WriteText(kPrompt);
+  SetColor(console_, colors_, ColorRole::kGround);
+  console_.SetCursor(kHeadingRow, kNameCol);
+  console_.WriteText(kUnitHeading);
+  console_.SetCursor(kHeadingRow, kCategoryCol);
+  console_.WriteText(kCategoryHeading);
+  console_.SetCursor(kHeadingRow, kHintCol);
+  console_.WriteText(kHint);
+}
+
+void UnitFinder::BeginPass() {
+  DrawList();
+  DrawField();
+}
+
+Outcome UnitFinder::Handle(const ScreenEvent& event) {
+  const std::string& key = event.key;
+  if (key.empty()) {
+    // A click on a unit of the list chooses it; a notch of the wheel moves as Up and
+    // Down do.
+    if (const std::optional<int> clicked = ClickedUnit(event.mouse)) return Choose(*clicked);
+    if (event.mouse.notch == 0) return Outcome::Wait();
+    view_ = FinderKey(view_, units_, KeyStringOf(WheelKey(event.mouse.notch)));
+    return Outcome::Stay();
+  }
+  const int16_t code = KeyCodeOf(key);
+  const FinderAction action = FinderActionOf(code);
+  if (action == FinderAction::kLeave) {
+    console_.HideCursor();
+    return Outcome::Close();
+  }
+  if (action == FinderAction::kOpen) {
+    if (!view_.found.empty()) return Choose(view_.selected);
+    PlayErrorTone(console_);
+    return Outcome::Stay();
+  }
+  const FinderView next = FinderKey(view_, units_, key);
+  if (next.typed == view_.typed && key.size() == 1 && action != FinderAction::kDeleteBefore) {
+    PlayErrorTone(console_);  // a character that does not fit in the line
+  }
+  view_ = next;
+  return Outcome::Stay();
+}
+
+Outcome UnitFinder::Choose(int index) {
+  view_.selected = index;
+  console_.HideCursor();
+  chosen_ = view_.found[index];
+  return Outcome::Close();
+}
+
+void UnitFinder::DrawField() {
+  SetColor(console_, colors_, ColorRole::kHighlight);
+  console_.SetCursor(kPromptRow, kFieldCol);
+  console_.WriteText(Fitted(view_.typed, kFieldWidth));
+  SetColor(console_, colors_, ColorRole::kNormalText);
+  console_.SetCursor(kPromptRow, kCountCol);
+  console_.WriteText(Fitted(CountText(view_.found.size()), kCols - kCountCol + 1));
+  const int at = kFieldCol + std::min<int>(view_.typed.size(), kFieldWidth - 1);
+  console_.SetCursor(kPromptRow, at, CursorShape::kUnderline);
+}
+
+void UnitFinder::DrawList() {
+  for (int line = 0; line < kFinderPageRows; ++line) {
+    const int index = view_.top + line;
+    const int row = kFirstListRow + line;
+    SetColor(console_, colors_, ColorRole::kGround);
+    console_.SetCursor(row, 1);
+    console_.WriteText(std::string(kCols - 1, ' '));
+    if (index >= static_cast<int>(view_.found.size())) continue;
+    const UnitEntry& unit = view_.found[index];
+    const bool selected = index == view_.selected;
+    if (selected) {
+      SetColor(console_, colors_, ColorRole::kHighlight);
+      console_.SetCursor(row, kNameCol - 1);
+      console_.WriteText(std::string(kRowEnd - kNameCol + 1, ' '));
+    } else {
+      SetColor(console_, colors_, ColorRole::kItemName);
+    }
+    console_.SetCursor(row, kNameCol);
+    console_.WriteText(Fitted(unit.name, kNameWidth));
+    if (!selected) {
+      SetColor(console_, colors_,
+               catalog_.IsFileCategory(unit.category) ? ColorRole::kFileCategory
+                                                      : ColorRole::kNormalText);
+    }
+    console_.SetCursor(row, kCategoryCol);
+    console_.WriteText(catalog_.CategoryName(unit.category));
+  }
+}
+
+// The unit of the list under the left button.
+std::optional<int> UnitFinder::ClickedUnit(const MouseEvent& mouse) const {
+  const int index = view_.top + mouse.row - kFirstListRow;
+  if (mouse.Down(MouseButton::kLeft) && mouse.row >= kFirstListRow &&
+      index < static_cast<int>(view_.found.size())) {
+    return index;
+  }
+  return std::nullopt;
 }
 
 }  // namespace varko

@@ -11,6 +11,8 @@
 #include "catalog/unit_catalog.h"
 #include "catalog/unit_search.h"
 #include "console/console.h"
+#include "input/key_map.h"
+#include "input/screen_stack.h"
 #include "shared/color_scheme.h"
 
 namespace varko {
@@ -24,6 +26,9 @@ struct FinderView {
   int top = 0;
 };
 
+// The finder's lines of the keys page.
+KeyNotes FinderKeyNotes();
+
 // How many units one page lists.
 constexpr int kFinderPageRows = 21;
 
@@ -32,10 +37,30 @@ constexpr int kFinderPageRows = 21;
 // highlight, keeping it on the page. Keys it does not take change nothing.
 FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units, std::string_view key);
 
-// Runs the finder until a unit is chosen (Enter, or a click on it) or Esc; the mouse is
-// the selection's, as the last poll leaves it.
-std::optional<UnitEntry> RunUnitFinder(Console& console, const ColorScheme& colors,
-                                       const UnitCatalog& catalog,
-                                       const std::vector<UnitEntry>& units, MouseState& mouse);
+// The finder over `units`, open until a unit is chosen (Enter, or a click on it) or Esc.
+class UnitFinder : public InteractiveScreen {
+ public:
+  UnitFinder(Console& console, const ColorScheme& colors, const UnitCatalog& catalog,
+             std::vector<UnitEntry> units);
+
+  void Start() override;
+  void BeginPass() override;
+  Outcome Handle(const ScreenEvent& event) override;
+  // The unit chosen, once the finder has closed on one.
+  const std::optional<UnitEntry>& chosen() const { return chosen_; }
+
+ private:
+  void DrawField();
+  void DrawList();
+  std::optional<int> ClickedUnit(const MouseEvent& mouse) const;
+  Outcome Choose(int index);
+
+  Console& console_;
+  const ColorScheme& colors_;
+  const UnitCatalog& catalog_;
+  const std::vector<UnitEntry> units_;
+  FinderView view_;
+  std::optional<UnitEntry> chosen_;
+};
 
 }  // namespace varko

@@ -7,7 +7,8 @@
 #include "console/run_error.h"
 #include "input/calculator.h"
 #include "input/characters.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
+#include "input/key_map.h"
 #include "input/number_text.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
@@ -18,6 +19,38 @@ namespace varko {
 namespace {
 
 constexpr char kOperators[] = "*+-/^";
+
+// What a key does in the field; the characters the field takes are typed.
+enum class EditKey {
+  kNone,
+  kEnd,  // the line is taken (Enter) or dropped (Esc, Ctrl+C)
+  kDeleteBefore,
+  kDeleteAt,
+  kInsertMode,
+  kClear,
+  kClearToStart,
+  kClearToEnd,
+  kLeft,
+  kRight,
+  kHome,
+  kEndOfText,
+};
+
+constexpr KeyBinding<EditKey> kEditKeys[] = {
+    {kKeyEnter, EditKey::kEnd, "Enter / Esc", "take it / drop it"},
+    {kKeyEsc, EditKey::kEnd},
+    {kKeyCtrlC, EditKey::kEnd},
+    {kKeyBackspace, EditKey::kDeleteBefore, "Backspace, Del", "delete a character"},
+    {kKeyDel, EditKey::kDeleteAt},
+    {kKeyIns, EditKey::kInsertMode, "Ins / Ctrl+Y", "overwrite / clear"},
+    {kKeyCtrlY, EditKey::kClear},
+    {kKeyCtrlHome, EditKey::kClearToStart, "Ctrl+Home, End", "delete to start/end"},
+    {kKeyCtrlEnd, EditKey::kClearToEnd},
+    {kKeyLeft, EditKey::kLeft},
+    {kKeyRight, EditKey::kRight},
+    {kKeyHome, EditKey::kHome},
+    {kKeyEnd, EditKey::kEndOfText},
+};
 
 // Shown over the maker's field while an operation is typed.
 constexpr char kCalculateIndicator[] = "<CALCULATE>";
@@ -69,12 +102,6 @@ class Field {
   int length_;
 };
 
-int16_t WaitForKey(Console& console) {
-  std::string key;
-  while (key.empty()) key = console.ReadKey();
-  return KeyCodeOf(key);
-}
-
 // One key of the loop; returns the new cursor position before the clamp.
 int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allowed, int i,
              bool& insert) {
@@ -94,35 +121,35 @@ int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allow
     field.set(i, ch);
     return i + 1;
   }
-  switch (key) {
-    case kKeyBackspace:
+  switch (ActionOfKey(kEditKeys, key, EditKey::kNone)) {
+    case EditKey::kDeleteBefore:
       if (i == 1) return i;
       field.PullLeft(i);
       return i - 1;
-    case kKeyDel:
+    case EditKey::kDeleteAt:
       field.PullLeft(i + 1);
       return i;
-    case kKeyIns:
+    case EditKey::kInsertMode:
       insert = !insert;
       return i;
-    case kKeyLeft:
+    case EditKey::kLeft:
       return i - 1;
-    case kKeyRight:
+    case EditKey::kRight:
       return i + 1;
-    case kKeyHome:
+    case EditKey::kHome:
       return 1;
-    case kKeyEnd: {
+    case EditKey::kEndOfText: {
       int last = field.LastUsed();
       int j = last == 0 ? 0 : last + 1;
       return i == j ? n : j;
     }
-    case kKeyCtrlY:
+    case EditKey::kClear:
       field.Clear(1);
       return 1;
-    case kKeyCtrlEnd:
+    case EditKey::kClearToEnd:
       field.Clear(i);
       return i;
-    case kKeyCtrlHome:
+    case EditKey::kClearToStart:
       if (i == 1) return i;
       for (int p = i; p <= n; ++p) field.set(p - i + 1, field.at(p));
       field.Clear(n - i + 2);
@@ -132,95 +159,108 @@ int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allow
   }
 }
 
-// What EditLine gives back, and whether Enter (not Esc or Ctrl+C) ended it.
-struct LineEnd {
-  std::string text;
-  bool taken = false;
-};
+}  // namespace
 
-LineEnd RunLine(Console& console, int row, int col, int length, std::string_view initial,
-                std::string_view allowed) {
+KeyNotes CellEditorKeyNotes() { return NotesOf(kEditKeys); }
+
+LineEdit::LineEdit(Console& console, int row, int col, int length, std::string_view initial,
+                   std::string_view allowed)
+    : console_(console),
+      row_(row),
+      col_(col),
+      length_(length),
+      initial_(initial),
+      allowed_(allowed) {
   std::string_view start = initial.substr(0, static_cast<size_t>(length));
   console.ClearNumLock();  // the keypad's keys act as editing keys
   Field field(console, row, col, length);
   for (int i = 1; i <= length; ++i)
     field.set(i, i <= static_cast<int>(start.size()) ? static_cast<uint8_t>(start[i - 1]) : 0);
-
-  int i = static_cast<int>(start.size()) + 1;
-  bool insert = true;
-  int16_t key = 0;
-  do {
-    field.PlaceCursor(i, insert);
-    key = WaitForKey(console);
-    i = std::clamp(ApplyKey(console, field, key, allowed, i, insert), 1, length);
-  } while (key != kKeyEnter && key != kKeyEsc && key != kKeyCtrlC);
-
-  console.HideCursor();
-  if (key == kKeyEnter) return {field.Text(), true};
-  return {std::string(initial), false};
+  at_ = static_cast<int>(start.size()) + 1;
 }
 
-}  // namespace
+void LineEdit::PlaceCursor() { Field(console_, row_, col_, length_).PlaceCursor(at_, insert_); }
 
-std::string EditLine(Console& console, int row, int col, int length, std::string_view initial,
-                     std::string_view allowed) {
-  return RunLine(console, row, col, length, initial, allowed).text;
+bool LineEdit::Take(int16_t key) {
+  Field field(console_, row_, col_, length_);
+  at_ = std::clamp(ApplyKey(console_, field, key, allowed_, at_, insert_), 1, length_);
+  if (ActionOfKey(kEditKeys, key, EditKey::kNone) != EditKey::kEnd) return false;
+  console_.HideCursor();
+  taken_ = key == kKeyEnter;
+  text_ = taken_ ? field.Text() : initial_;
+  return true;
 }
 
-bool EditCell(Console& console, const ColorScheme& colors, const CellRequest& request,
-              std::string& value_text) {
-  const int row = request.row;
-  const int width = request.width;
-  const int length = width - (request.typing_col - request.cell_col);
-  console.SetCursor(row, request.cell_col);
-  console.WriteText(std::string(width, ' '));
-  console.SetCursor(row, request.typing_col);
-  const std::string_view allowed = request.allowed;
+void CellEditor::Start() {
+  const int row = request_.row;
+  const int width = request_.width;
+  const int length = width - (request_.typing_col - request_.cell_col);
+  console_.SetCursor(row, request_.cell_col);
+  console_.WriteText(std::string(width, ' '));
+  console_.SetCursor(row, request_.typing_col);
+  const std::string_view allowed = request_.allowed;
 
-  std::string base = value_text;
-  LineEnd line;
   // A key without a character has nothing to put into the field, so it opens input like
   // Enter; so does, in a reopened cell, a character the field does not take (a click's
   // code 1, a digit beyond the row's base), which would only put the refused text back.
-  const int16_t key = request.key;
+  const int16_t key = request_.key;
   const bool is_character = key >= 0 && key <= 255;
   if (key == kKeyEnter || key == kKeySpace || !is_character ||
-      (request.reopened && !IsAllowed(allowed, static_cast<uint8_t>(key)))) {
-    base = "0";
-    line = RunLine(console, row, request.typing_col, length, "", allowed);
-    if (line.text.empty()) line.text = request.empty_value();
+      (request_.reopened && !IsAllowed(allowed, static_cast<uint8_t>(key)))) {
+    opening_ = Opening::kEmpty;
+    base_ = "0";
+    line_.emplace(console_, row, request_.typing_col, length, "", allowed);
   } else if (IsOperator(static_cast<char>(key))) {
+    opening_ = Opening::kOperator;
     const char op = static_cast<char>(key);
-    if (request.operations) {
-      SetColor(console, colors, ColorRole::kTitleMark);
-      console.SetCursor(kTitleRow, kMakerFieldCol);
-      console.WriteText(kCalculateIndicator);
+    if (request_.operations) {
+      SetColor(console_, colors_, ColorRole::kTitleMark);
+      console_.SetCursor(kTitleRow, kMakerFieldCol);
+      console_.WriteText(kCalculateIndicator);
     }
-    SetColor(console, colors, ColorRole::kOperation);
-    console.SetCursor(row, request.cell_col);
-    console.WriteText(std::string(width, ' '));
-    console.SetCursor(row, request.typing_col);
-    console.WriteText(std::string(1, op));
-    line = RunLine(console, row, request.typing_col + 1, length - 1, "", allowed);
-    line.text.insert(0, 1, op);
-    DrawMakerField(console, colors, kMakerFieldCol);
+    SetColor(console_, colors_, ColorRole::kOperation);
+    console_.SetCursor(row, request_.cell_col);
+    console_.WriteText(std::string(width, ' '));
+    console_.SetCursor(row, request_.typing_col);
+    console_.WriteText(std::string(1, op));
+    line_.emplace(console_, row, request_.typing_col + 1, length - 1, "", allowed);
   } else {
-    line = RunLine(console, row, request.typing_col, length, std::string(1, static_cast<char>(key)),
-                   allowed);
+    line_.emplace(console_, row, request_.typing_col, length,
+                  std::string(1, static_cast<char>(key)), allowed);
   }
-  if (request.reopened && !line.taken) return false;
+}
+
+Outcome CellEditor::Handle(const ScreenEvent& event) {
+  if (event.key.empty()) return Outcome::Wait();
+  if (!line_->Take(KeyCodeOf(event.key))) return Outcome::Stay();
+  text_ = line_->text();
+  if (opening_ == Opening::kEmpty && text_.empty()) text_ = request_.empty_value(console_.Now());
+  if (opening_ == Opening::kOperator) {
+    text_.insert(0, 1, static_cast<char>(request_.key));
+    DrawMakerField(console_, colors_, kMakerFieldCol);
+  }
+  return Outcome::Close();
+}
+
+bool CellEditor::Finish(std::string& value_text) const {
+  if (request_.reopened && !line_->taken()) return false;
 
   // Thousands commas are taken out; any other comma makes the text no value.
-  const std::optional<std::string> without_commas = WithoutThousandsCommas(line.text);
+  const std::optional<std::string> without_commas = WithoutThousandsCommas(text_);
   if (!without_commas) throw RunError(kIllegalFunctionCall);
   const std::string& typed = *without_commas;
-  const bool append = request.operations && (typed.empty() || IsOperator(typed[0]));
-  std::string text = append ? OperatedOn(base, typed) : typed;
+  const bool append = request_.operations && (typed.empty() || IsOperator(typed[0]));
+  std::string text = append ? OperatedOn(base_, typed) : typed;
   // Evaluated on a copy: after an error the value stays what it was, so the reopened
   // input does not append to an expression that fails again.
   EvaluateExpression(text);
   value_text = text;
   return true;
+}
+
+std::unique_ptr<CellEditor> EditCell(Console& console, const ColorScheme& colors,
+                                     CellRequest request, std::string value_text) {
+  return std::make_unique<CellEditor>(console, colors, std::move(request), std::move(value_text));
 }
 
 }  // namespace varko

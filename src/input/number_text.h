@@ -1,5 +1,5 @@
-// Numbers as text: the short form, the scientific patterns, the number reader and the
-// 16-bit key codes. Everything that shows, reads or compares a number as text uses these.
+// Numbers as text: the short form, the scientific patterns and the number reader.
+// Everything that shows, reads or compares a number as text uses these.
 #pragma once
 
 #include <cstdint>
@@ -49,9 +49,5 @@ float ToSingle(double value);
 
 // Rounds half to even, as every index, position or colour held as a single is rounded.
 int RoundToInt(double value);
-
-// A key string (one byte, or 0 and a scan code) as a 16-bit signed number, and back.
-int16_t KeyCodeOf(std::string_view key);
-std::string KeyStringOf(int16_t code);
 
 }  // namespace varko

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "input/key_codes.h"
 #include "input/key_map.h"
-#include "input/keys.h"
 #include "input/number_text.h"
-#include "input/wait_for_key.h"
+#include "input/screen_stack.h"
 #include "shared/color_scheme.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
@@ -58,29 +58,31 @@ void Redraw(Console& console, const ColorScheme& colors, const CalendarMonths& m
 enum class CalendarAction { kNone, kLeave, kLeaveViewer, kEarlier, kLater, kYearBack, kYearOn };
 
 constexpr KeyBinding<CalendarAction> kCalendarKeys[] = {
-    {kKeyEsc, CalendarAction::kLeave},     {kKeyLeft, CalendarAction::kLeave},
-    {kKeyUp, CalendarAction::kEarlier},    {kKeyDown, CalendarAction::kLater},
-    {kKeyPgUp, CalendarAction::kYearBack}, {kKeyPgDn, CalendarAction::kYearOn},
+    {kKeyUp, CalendarAction::kEarlier, "Up, Down", "four months back/on"},
+    {kKeyDown, CalendarAction::kLater},
+    {kKeyPgUp, CalendarAction::kYearBack, "PgUp, PgDn", "a year back, on"},
+    {kKeyPgDn, CalendarAction::kYearOn},
+    {kKeyEsc, CalendarAction::kLeave, "Esc, Left", "back to the menu"},
+    {kKeyLeft, CalendarAction::kLeave},
 };
 
 // A button held on the menu leaves (on its first entry the viewer, after a pause); on the
 // page the left one goes back four months and the right one on, a repeat's pause apart.
-CalendarAction MouseActionOf(Console& console, const MouseState& mouse) {
-  if (mouse.buttons == 0 || mouse.row < kPageTopRow) return CalendarAction::kNone;
+CalendarAction MouseActionOf(const MouseEvent& mouse) {
+  if (!mouse.AnyDown() || mouse.row < kPageTopRow) return CalendarAction::kNone;
   if (mouse.col < kMenuDividerCol) {
-    if (mouse.row != EntryRow(kBackEntry)) return CalendarAction::kLeave;
-    console.Delay(kLeavePause);
-    return CalendarAction::kLeaveViewer;
+    return mouse.row != EntryRow(kBackEntry) ? CalendarAction::kLeave
+                                             : CalendarAction::kLeaveViewer;
   }
-  if (mouse.col >= kPageLeftCol &&
-      (mouse.buttons == kLeftButton || mouse.buttons == kRightButton)) {
-    console.Delay(kMouseRepeatPause);
-    return mouse.buttons == kLeftButton ? CalendarAction::kEarlier : CalendarAction::kLater;
-  }
+  if (mouse.col < kPageLeftCol) return CalendarAction::kNone;
+  if (mouse.Down(MouseButton::kLeft)) return CalendarAction::kEarlier;
+  if (mouse.Down(MouseButton::kRight)) return CalendarAction::kLater;
   return CalendarAction::kNone;
 }
 
 }  // namespace
+
+KeyNotes CalendarKeyNotes() { return NotesOf(kCalendarKeys); }
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
@@ -165,63 +167,67 @@ void DrawCalendarToday(Console& console, const ColorScheme& colors, CalendarMont
   DrawCalendar(console, colors, months.year, months.first_month);
 }
 
-PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mouse,
-                     CalendarMonths& months) {
-  console.IgnoreHeldButtons();  // the click that opened the page does not page it too
-  // Today's date over the maker's field while the calendar is open.
-  SetColor(console, colors, ColorRole::kTitleMark);
-  WriteAt(console, kTitleRow, kMakerFieldCol, " " + console.DateText());
-  for (;;) {
-    ScreenEvent event;
-    CalendarAction action;
-    do {
-      event = WaitForInput(console, mouse, std::nullopt);
-      action = event.key.empty()
-                   ? MouseActionOf(console, event.mouse)
-                   : ActionOfKey(kCalendarKeys, KeyCodeOf(event.key), CalendarAction::kNone);
-    } while (event.key.empty() && action == CalendarAction::kNone);
-    if (action == CalendarAction::kLeaveViewer) return PageExit::kLeaveViewer;
-    // Keys typed ahead of a key go; those typed while a held button repeats are read.
-    const bool by_mouse = event.key.empty() && action != CalendarAction::kLeave;
-    if (!by_mouse) console.FlushKeyboard();
-    if (action == CalendarAction::kLeave) break;
+void CalendarPage::Start() {
+  SetColor(console_, colors_, ColorRole::kTitleMark);
+  WriteAt(console_, kTitleRow, kMakerFieldCol, " " + console_.DateText());
+}
 
-    bool moved = true;
-    switch (action) {
-      case CalendarAction::kEarlier:
-        if (months.first_month == 1) {
-          months.first_month = 9;
-          --months.year;
-        } else {
-          months.first_month -= 4;
-        }
-        break;
-      case CalendarAction::kLater:
-        if (months.first_month == 9) {
-          months.first_month = 1;
-          ++months.year;
-        } else {
-          months.first_month += 4;
-        }
-        break;
-      case CalendarAction::kYearBack:
-        --months.year;
-        break;
-      case CalendarAction::kYearOn:
-        ++months.year;
-        break;
-      default:
-        moved = false;
-        break;
-    }
-    if (months.year == 0) {
-      PlayRefusedKeyTone(console);
-      months.year = 1;
-    }
-    if (moved) Redraw(console, colors, months);
+Outcome CalendarPage::Handle(const ScreenEvent& event) {
+  const bool by_key = !event.key.empty();
+  const CalendarAction action =
+      by_key ? ActionOfKey(kCalendarKeys, KeyCodeOf(event.key), CalendarAction::kNone)
+             : MouseActionOf(event.mouse);
+  if (!by_key && action == CalendarAction::kNone) return Outcome::Wait();
+  if (action == CalendarAction::kLeaveViewer) {
+    exit_ = PageExit::kLeaveViewer;
+    return Outcome::Close(kLeavePause);
   }
-  DrawMakerField(console, colors, kMakerFieldCol);
-  return PageExit::kToMenu;
+  // Keys typed ahead of a key go; those typed while a held button repeats are read.
+  if (by_key || action == CalendarAction::kLeave) console_.FlushKeyboard();
+  if (action == CalendarAction::kLeave) {
+    DrawMakerField(console_, colors_, kMakerFieldCol);
+    return Outcome::Close();
+  }
+
+  bool moved = true;
+  switch (action) {
+    case CalendarAction::kEarlier:
+      if (months_.first_month == 1) {
+        months_.first_month = 9;
+        --months_.year;
+      } else {
+        months_.first_month -= 4;
+      }
+      break;
+    case CalendarAction::kLater:
+      if (months_.first_month == 9) {
+        months_.first_month = 1;
+        ++months_.year;
+      } else {
+        months_.first_month += 4;
+      }
+      break;
+    case CalendarAction::kYearBack:
+      --months_.year;
+      break;
+    case CalendarAction::kYearOn:
+      ++months_.year;
+      break;
+    default:
+      moved = false;
+      break;
+  }
+  if (months_.year == 0) {
+    PlayRefusedKeyTone(console_);
+    months_.year = 1;
+  }
+  if (moved) Redraw(console_, colors_, months_);
+  return Outcome::Stay(by_key ? 0 : kMouseRepeatPause);
+}
+
+std::unique_ptr<CalendarPage> RunCalendar(Console& console, const ColorScheme& colors,
+                                          CalendarMonths& months) {
+  return std::make_unique<CalendarPage>(console, colors, months);
 }
 
 }  // namespace varko

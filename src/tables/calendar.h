@@ -1,9 +1,11 @@
 // The calendar page: four months of a year in two rows of two, under the spaced year.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "console/console.h"
+#include "input/key_map.h"
 #include "shared/color_scheme.h"
 #include "tables/viewer_page.h"
 #include "tables/viewer_state.h"
@@ -32,8 +34,27 @@ void DrawCalendar(Console& console, const ColorScheme& colors, int year, int fir
 // Sets the months to today's group of four and draws them.
 void DrawCalendarToday(Console& console, const ColorScheme& colors, CalendarMonths& months);
 
+// The calendar's lines of the keys page.
+KeyNotes CalendarKeyNotes();
+
 // The opened calendar: pages by the cursor keys and the mouse until Esc or Left.
-PageExit RunCalendar(Console& console, const ColorScheme& colors, MouseState& mouse,
-                     CalendarMonths& months);
+class CalendarPage : public ViewerPage {
+ public:
+  CalendarPage(Console& console, const ColorScheme& colors, CalendarMonths& months)
+      : console_(console), colors_(colors), months_(months) {}
+
+  // Today's date over the maker's field while the calendar is open.
+  void Start() override;
+  Outcome Handle(const ScreenEvent& event) override;
+
+ private:
+  Console& console_;
+  const ColorScheme& colors_;
+  CalendarMonths& months_;
+};
+
+// The calendar, to run on the stack over the viewer's menu.
+std::unique_ptr<CalendarPage> RunCalendar(Console& console, const ColorScheme& colors,
+                                          CalendarMonths& months);
 
 }  // namespace varko

@@ -5,13 +5,20 @@
 
 #include "input/characters.h"
 #include "input/digits_in_base.h"
-#include "input/keys.h"
+#include "input/key_codes.h"
+#include "input/key_map.h"
 #include "input/number_text.h"
 #include "shared/color_scheme.h"
 
 namespace varko {
 
 namespace {
+
+// Every key shows its codes; Esc closes the viewer after it has shown its own.
+enum class ScanKey { kShow, kClose };
+constexpr KeyBinding<ScanKey> kScanCodeKeys[] = {
+    {kKeyEsc, ScanKey::kClose, "Any key / Esc", "its codes / back"},
+};
 
 constexpr char kHeading[] = "                 Scan Code Viewer                 ";
 constexpr char kPrompt[] = " Scan Code Viewer : Press Any Key Combinations";
@@ -58,37 +65,21 @@ void WriteAt(Console& console, int row, int col, const std::string& text) {
   console.WriteText(text.substr(0, static_cast<size_t>(kCols - col + 1)));
 }
 
-// Ctrl+Z is a key to show here, not the request to suspend the program.
-class CtrlZAsKey {
- public:
-  explicit CtrlZAsKey(Console& console) : console_(console) { console_.SetCtrlZSuspends(false); }
-  ~CtrlZAsKey() { console_.SetCtrlZSuspends(true); }
-  CtrlZAsKey(const CtrlZAsKey&) = delete;
-  CtrlZAsKey& operator=(const CtrlZAsKey&) = delete;
-
- private:
-  Console& console_;
-};
-
 void WriteHeading(Console& console, const ColorScheme& colors) {
   SetColor(console, colors, ColorRole::kBanner);
   WriteAt(console, kHeadingRow, kHeadingColumn, kHeading);
 }
 
-// Shift states give no key string, so the status bytes are shown on every pass.
-std::string WaitForKeyShowingFlags(Console& console, const ColorScheme& colors) {
-  std::string key;
-  do {
-    key = console.ReadKey();
-    KeyboardFlags flags = console.ReadKeyboardFlags();
-    SetColor(console, colors, ColorRole::kKeyboardFlags);
-    WriteAt(console, kFlags1Row, kFlagsColumn, Bits(flags.flags1));
-    WriteAt(console, kFlags2Row, kFlagsColumn, Bits(flags.flags2));
-  } while (key.empty());
-  return key;
+void WriteFlags(Console& console, const ColorScheme& colors) {
+  KeyboardFlags flags = console.ReadKeyboardFlags();
+  SetColor(console, colors, ColorRole::kKeyboardFlags);
+  WriteAt(console, kFlags1Row, kFlagsColumn, Bits(flags.flags1));
+  WriteAt(console, kFlags2Row, kFlagsColumn, Bits(flags.flags2));
 }
 
 }  // namespace
+
+KeyNotes ScanCodeKeyNotes() { return NotesOf(kScanCodeKeys); }
 
 void DrawScanCodeLabels(Console& console, const ColorScheme& colors) {
   WriteHeading(console, colors);
@@ -96,27 +87,38 @@ void DrawScanCodeLabels(Console& console, const ColorScheme& colors) {
   for (const Label& label : kLabels) WriteAt(console, label.row, kLabelColumn, label.text);
 }
 
-void RunScanCodeViewer(Console& console, const ColorScheme& colors) {
-  SetColor(console, colors, ColorRole::kBanner);
-  WriteAt(console, kHeadingRow, kHeadingColumn, kPrompt);
-  SetColor(console, colors, ColorRole::kWaitingDots);
-  console.WriteText(kPromptDots);
+void ScanCodeViewer::Start() {
+  SetColor(console_, colors_, ColorRole::kBanner);
+  WriteAt(console_, kHeadingRow, kHeadingColumn, kPrompt);
+  SetColor(console_, colors_, ColorRole::kWaitingDots);
+  console_.WriteText(kPromptDots);
+  // Ctrl+Z is a key to show here, not the request to suspend the program.
+  console_.SetCtrlZSuspends(false);
+}
 
-  CtrlZAsKey ctrl_z_as_key(console);
-  int first = 0;
-  while (first != kKeyEsc) {
-    std::string key = WaitForKeyShowingFlags(console, colors);
-    SetColor(console, colors, ColorRole::kNormalText);
-    first = static_cast<uint8_t>(key.front());
-    int last = static_cast<uint8_t>(key.back());
-    WriteAt(console, kAsciiRow, kValueColumn, first != 0 ? Printed(first) + "    " : kNoAscii);
-    WriteAt(console, kScanRow, kValueColumn,
-            Printed(first) + (last != first ? ":" + Printed(last) : std::string(10, ' ')));
-    WriteAt(console, kCodeRow, kValueColumn, Printed(KeyCodeOf(key)) + std::string(9, ' '));
-    WriteAt(console, kUpperCodeRow, kValueColumn,
-            Printed(KeyCodeOf(UpperCase(key))) + std::string(9, ' '));
+Outcome ScanCodeViewer::Handle(const ScreenEvent& event) {
+  // Shift states give no key string, so the status bytes are shown on every pass.
+  WriteFlags(console_, colors_);
+  const std::string& key = event.key;
+  if (key.empty()) return Outcome::Wait();
+  SetColor(console_, colors_, ColorRole::kNormalText);
+  const int first = static_cast<uint8_t>(key.front());
+  const int last = static_cast<uint8_t>(key.back());
+  WriteAt(console_, kAsciiRow, kValueColumn, first != 0 ? Printed(first) + "    " : kNoAscii);
+  WriteAt(console_, kScanRow, kValueColumn,
+          Printed(first) + (last != first ? ":" + Printed(last) : std::string(10, ' ')));
+  WriteAt(console_, kCodeRow, kValueColumn, Printed(KeyCodeOf(key)) + std::string(9, ' '));
+  WriteAt(console_, kUpperCodeRow, kValueColumn,
+          Printed(KeyCodeOf(UpperCase(key))) + std::string(9, ' '));
+  if (ActionOfKey(kScanCodeKeys, KeyCodeOf(key), ScanKey::kShow) != ScanKey::kClose) {
+    return Outcome::Stay();
   }
-  WriteHeading(console, colors);
+  WriteHeading(console_, colors_);
+  return Outcome::Close();
+}
+
+std::unique_ptr<ScanCodeViewer> RunScanCodeViewer(Console& console, const ColorScheme& colors) {
+  return std::make_unique<ScanCodeViewer>(console, colors);
 }
 
 }  // namespace varko

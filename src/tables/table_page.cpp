@@ -1,22 +1,39 @@
 #include "tables/table_page.h"
 
-#include <optional>
 #include <string>
 
-#include "input/keys.h"
+#include "input/key_codes.h"
+#include "input/key_map.h"
 #include "input/number_text.h"
-#include "input/wait_for_key.h"
+#include "input/screen_stack.h"
 #include "shared/screen_layout.h"
 
 namespace varko {
 
 namespace {
 
+// What a key does on the page.
+enum class PageKey { kNone, kLineUp, kLineDown, kPageUp, kPageDown, kFirstPage, kLastPage, kLeave };
+
+constexpr KeyBinding<PageKey> kPageKeys[] = {
+    {kKeyUp, PageKey::kLineUp, "Up, Down", "one line"},
+    {kKeyDown, PageKey::kLineDown},
+    {kKeyEnter, PageKey::kLineDown},
+    {kKeySpace, PageKey::kLineDown},
+    {kKeyPgUp, PageKey::kPageUp, "PgUp, PgDn", "one page"},
+    {kKeyPgDn, PageKey::kPageDown},
+    {kKeyHome, PageKey::kFirstPage, "Home, End", "first, last page"},
+    {kKeyEnd, PageKey::kLastPage},
+    {kKeyEsc, PageKey::kLeave, "Esc, Left", "back to the menu"},
+    {kKeyLeft, PageKey::kLeave},
+};
+
 constexpr int kPositionWidth = 9;
 constexpr double kLeavePause = 0.2;
 constexpr int kWheelLines = 3;  // a notch of the wheel scrolls this many lines
 
-// Holding the left button on the page scrolls it, faster nearer the top or bottom edge.
+// Holding the left button on the page scrolls it, faster nearer the top or bottom edge: a
+// repeat's pause after each line.
 struct MouseScrollBand {
   int last_row;
   int16_t key;
@@ -38,14 +55,11 @@ void WriteAt(Console& console, int row, const std::string& text) {
   console.WriteText(text);
 }
 
-int16_t MouseScrollKey(Console& console, int row) {
+const MouseScrollBand* MouseScrollBandOf(int row) {
   for (const MouseScrollBand& band : kMouseScrollBands) {
-    if (row <= band.last_row) {
-      if (band.pause > 0) console.Delay(band.pause);
-      return band.key;
-    }
+    if (row <= band.last_row) return &band;
   }
-  return 0;
+  return nullptr;
 }
 
 // What the mouse stands for on a page: the left button on the menu goes back to it (on its
@@ -56,18 +70,22 @@ struct PageMouse {
   Action action = kNone;
   int16_t scroll_key = 0;
   int times = 1;
+  double pause = 0;
 };
 
-PageMouse MouseActionOf(Console& console, const MouseState& mouse) {
-  if (mouse.buttons == kLeftButton && mouse.row >= kPageTopRow) {
+PageMouse MouseActionOf(const MouseEvent& mouse) {
+  if (mouse.Down(MouseButton::kLeft) && mouse.row >= kPageTopRow) {
     if (mouse.col < kMenuDividerCol) {
       if (mouse.row != EntryRow(kBackEntry)) return {PageMouse::kToMenu};
-      console.Delay(kLeavePause);
-      return {PageMouse::kLeaveViewer};
+      return {PageMouse::kLeaveViewer, 0, 1, kLeavePause};
     }
-    if (mouse.col >= kPageLeftCol) return {PageMouse::kScroll, MouseScrollKey(console, mouse.row)};
-  } else if (mouse.wheel != 0) {
-    return {PageMouse::kScroll, WheelKey(mouse.wheel), kWheelLines};
+    if (mouse.col >= kPageLeftCol) {
+      const MouseScrollBand* band = MouseScrollBandOf(mouse.row);
+      if (band != nullptr) return {PageMouse::kScroll, band->key, 1, band->pause};
+      return {PageMouse::kScroll};
+    }
+  } else if (mouse.notch != 0) {
+    return {PageMouse::kScroll, WheelKey(mouse.notch), kWheelLines};
   }
   return {};
 }
@@ -88,6 +106,8 @@ void LineDown(Console& console, const TableEntry& entry, int& top_row) {
 
 }  // namespace
 
+KeyNotes TablePageKeyNotes() { return NotesOf(kPageKeys); }
+
 std::string TableRow(const TableEntry& entry, int row) {
   size_t start = static_cast<size_t>(row - 1) * kTableRowWidth;
   if (row < 1 || start >= entry.body.size()) return {};
@@ -103,33 +123,42 @@ void DrawTablePage(Console& console, const TableEntry& entry, int top_row) {
   }
 }
 
-PageExit RunTablePage(Console& console, const ColorScheme& colors, MouseState& mouse_state,
-                      const TableEntry& entry, int& top_row) {
-  console.IgnoreHeldButtons();  // the click that opened the page does not scroll it too
-  for (;;) {
-    SetColor(console, colors, ColorRole::kTitle);
-    console.SetCursor(kTitleRow, kMakerNameCol);
-    console.WriteText(PositionText(top_row, RowCount(entry)));
-    SetColor(console, colors, ColorRole::kHighlight);
-    WriteAt(console, kPageTopRow, TableRow(entry, top_row));
-    SetColor(console, colors, ColorRole::kNormalText);
+void TablePage::BeginPass() {
+  SetColor(console_, colors_, ColorRole::kTitle);
+  console_.SetCursor(kTitleRow, kMakerNameCol);
+  console_.WriteText(PositionText(top_row_, RowCount(entry_)));
+  SetColor(console_, colors_, ColorRole::kHighlight);
+  WriteAt(console_, kPageTopRow, TableRow(entry_, top_row_));
+  SetColor(console_, colors_, ColorRole::kNormalText);
+}
 
-    ScreenEvent event;
-    PageMouse mouse;
-    do {
-      event = WaitForInput(console, mouse_state, std::nullopt);
-      if (event.key.empty()) mouse = MouseActionOf(console, event.mouse);
-    } while (event.key.empty() && mouse.action == PageMouse::kNone);
-    if (event.key.empty() && mouse.action == PageMouse::kLeaveViewer) {
-      return PageExit::kLeaveViewer;
+Outcome TablePage::Handle(const ScreenEvent& event) {
+  if (event.key.empty()) {
+    const PageMouse mouse = MouseActionOf(event.mouse);
+    switch (mouse.action) {
+      case PageMouse::kNone:
+        return Outcome::Wait();
+      case PageMouse::kLeaveViewer:
+        exit_ = PageExit::kLeaveViewer;
+        return Outcome::Close(mouse.pause);
+      case PageMouse::kToMenu:
+        return Outcome::Close();
+      case PageMouse::kScroll:
+        for (int i = 0; i < mouse.times; ++i) {
+          ScrollTablePage(console_, entry_, colors_, mouse.scroll_key, top_row_);
+        }
+        return Outcome::Stay(mouse.pause);
     }
-    if (event.key.empty() && mouse.action == PageMouse::kToMenu) return PageExit::kToMenu;
-
-    const int16_t code = event.key.empty() ? mouse.scroll_key : KeyCodeOf(event.key);
-    const int times = event.key.empty() ? mouse.times : 1;
-    for (int i = 0; i < times; ++i) ScrollTablePage(console, entry, colors, code, top_row);
-    if (code == kKeyEsc || code == kKeyLeft) return PageExit::kToMenu;
   }
+  const int16_t code = KeyCodeOf(event.key);
+  ScrollTablePage(console_, entry_, colors_, code, top_row_);
+  const bool leave = ActionOfKey(kPageKeys, code, PageKey::kNone) == PageKey::kLeave;
+  return leave ? Outcome::Close() : Outcome::Stay();
+}
+
+std::unique_ptr<TablePage> RunTablePage(Console& console, const ColorScheme& colors,
+                                        const TableEntry& entry, int& top_row) {
+  return std::make_unique<TablePage>(console, colors, entry, top_row);
 }
 
 void ScrollTablePage(Console& console, const TableEntry& entry, const ColorScheme& colors,
@@ -137,33 +166,31 @@ void ScrollTablePage(Console& console, const TableEntry& entry, const ColorSchem
   int n = RowCount(entry);
   SetColor(console, colors, ColorRole::kNormalText);
   bool redraw = false;
-  switch (key) {
-    case kKeyHome:
+  switch (ActionOfKey(kPageKeys, key, PageKey::kNone)) {
+    case PageKey::kFirstPage:
       top_row = 1;
       redraw = true;
       break;
-    case kKeyEnd:
+    case PageKey::kLastPage:
       if (top_row <= n - kPageRows) {
         top_row = n - kPageRows + 1;
         redraw = true;
       }
       break;
-    case kKeyPgUp:
+    case PageKey::kPageUp:
       top_row = top_row > kPageRows ? top_row - kPageRows : 1;
       redraw = true;
       break;
-    case kKeyPgDn:
+    case PageKey::kPageDown:
       if (top_row <= n - kPageRows) {
         top_row += kPageRows;
         redraw = true;
       }
       break;
-    case kKeyUp:
+    case PageKey::kLineUp:
       if (top_row != 1) LineUp(console, entry, top_row);
       break;
-    case kKeyDown:
-    case kKeyEnter:
-    case kKeySpace:
+    case PageKey::kLineDown:
       if (top_row < n) LineDown(console, entry, top_row);
       break;
     default:

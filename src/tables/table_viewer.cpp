@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "input/key_codes.h"
 #include "input/key_map.h"
-#include "input/keys.h"
 #include "input/list_step.h"
 #include "input/number_text.h"
+#include "input/screen_stack.h"
 #include "input/speed_search.h"
-#include "input/wait_for_key.h"
 #include "shared/color_scheme.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
@@ -76,12 +76,19 @@ enum class MenuAction {
 
 // The menu's key map; the keys not in it that the speed search takes search.
 constexpr KeyBinding<MenuAction> kMenuKeys[] = {
-    {kKeyEsc, MenuAction::kLeave},  {kKeyClick, MenuAction::kPointAt},
-    {kKeyHome, MenuAction::kFirst}, {kKeyPgUp, MenuAction::kFirst},
-    {kKeyEnd, MenuAction::kLast},   {kKeyPgDn, MenuAction::kLast},
-    {kKeyUp, MenuAction::kUp},      {kKeyDown, MenuAction::kDown},
-    {kKeyEnter, MenuAction::kOpen}, {kKeySpace, MenuAction::kOpen},
-    {kKeyRight, MenuAction::kOpen}, {kKeyAltP, MenuAction::kReport},
+    {kKeyUp, MenuAction::kUp, "Up, Down, Home...", "choose an entry"},
+    {kKeyDown, MenuAction::kDown},
+    {kKeyHome, MenuAction::kFirst},
+    {kKeyPgUp, MenuAction::kFirst},
+    {kKeyEnd, MenuAction::kLast},
+    {kKeyPgDn, MenuAction::kLast},
+    {kKeysOfARule, MenuAction::kSpeedSearch, "Letter, digit", "next entry by it"},
+    {kKeyEnter, MenuAction::kOpen, "Enter, Right", "open the page"},
+    {kKeySpace, MenuAction::kOpen},
+    {kKeyRight, MenuAction::kOpen},
+    {kKeyAltP, MenuAction::kReport, "Alt+P", "table to VARKO.OUT"},
+    {kKeyEsc, MenuAction::kLeave, "Esc", "back to the grid"},
+    {kKeyClick, MenuAction::kPointAt},
 };
 
 MenuAction MenuActionOfKey(int16_t key) {
@@ -104,27 +111,19 @@ bool MovesSelection(MenuAction action) {
   }
 }
 
-// How a pass of the menu ends: it stays, the viewer is left, or the pass brought nothing
-// the menu takes and it waits on.
-enum class MenuStep { kStay, kLeave, kWait };
-
-class TableViewer {
+// The viewer's menu, the bottom of its stack of screens: the pages open over it.
+class TableViewer : public InteractiveScreen {
  public:
   TableViewer(Console& console, const ColorScheme& colors, const DataFiles& files,
-              ScreenSwitch& screen_switch, TableCatalog& tables, ViewerState& viewer,
-              MouseState& mouse)
+              ScreenSwitch& screen_switch, TableCatalog& tables, ViewerState& viewer)
       : console_(console),
         colors_(colors),
         files_(files),
         screen_switch_(screen_switch),
         tables_(tables),
-        viewer_(viewer),
-        mouse_(mouse) {}
+        viewer_(viewer) {}
 
-  void Run() {
-    // Held on, the press on "View Tables" that opened the viewer must not leave it from
-    // the first entry under it.
-    console_.IgnoreHeldButtons();
+  void Start() override {
     if (screen_switch_.last != SwitchedTo::kViewer) {
       console_.Delay(kSwitchPause);
       screen_switch_.last = SwitchedTo::kViewer;
@@ -139,7 +138,27 @@ class TableViewer {
     if (screen_switch_.data_load_pending) LoadTables();
     for (int entry = 1; entry <= kLastEntryRow; ++entry) DrawLabel(entry, false);
     if (viewer_.selected_entry != kBackEntry) ShowEntryPage(false);
-    RunMenu();
+  }
+
+  void BeginPass() override { DrawLabel(viewer_.selected_entry, true); }
+
+  // One pass's key or mouse, as the menu's key map and mouse map say. Any key draws the
+  // selected entry's page again, from its top.
+  Outcome Handle(const ScreenEvent& event) override {
+    const MenuAction action =
+        event.key.empty() ? MouseActionOf(event.mouse) : MenuActionOfKey(KeyCodeOf(event.key));
+    if (event.key.empty() && action == MenuAction::kNone) return Outcome::Wait();
+    if (MovesSelection(action)) DrawLabel(viewer_.selected_entry, false);
+    if (action == MenuAction::kLeave) return Outcome::Close();
+    MoveSelection(action, event.key.empty() ? '\0' : event.key[0], event.mouse);
+    ShowEntryPage(action == MenuAction::kReport);
+    return action == MenuAction::kOpen ? OpenPage() : Outcome::Stay();
+  }
+
+  Outcome Resume(InteractiveScreen& closed) override {
+    const auto* page = dynamic_cast<const ViewerPage*>(&closed);
+    if (page != nullptr && page->exit() == PageExit::kLeaveViewer) return Outcome::Close();
+    return AfterPage();
   }
 
  private:
@@ -175,11 +194,11 @@ class TableViewer {
   // The left button on the menu picks an entry (on its first row: leaves), on the page
   // opens it; a notch of the wheel moves as Up and Down do. A held button gives its event
   // on every pass.
-  MenuAction MouseActionOf(const MouseState& mouse) const {
-    const MenuAction wheel = mouse.wheel == 0  ? MenuAction::kNone
-                             : mouse.wheel < 0 ? MenuAction::kUp
+  MenuAction MouseActionOf(const MouseEvent& mouse) const {
+    const MenuAction wheel = mouse.notch == 0  ? MenuAction::kNone
+                             : mouse.notch < 0 ? MenuAction::kUp
                                                : MenuAction::kDown;
-    if (mouse.buttons != kLeftButton || mouse.row < kPageTopRow) return wheel;
+    if (!mouse.Down(MouseButton::kLeft) || mouse.row < kPageTopRow) return wheel;
     if (mouse.col < kMenuDividerCol) {
       return mouse.row == EntryRow(kBackEntry) ? MenuAction::kLeave : MenuAction::kPointAt;
     }
@@ -189,7 +208,7 @@ class TableViewer {
     return wheel;
   }
 
-  void MoveSelection(MenuAction action, char typed, const MouseState& mouse) {
+  void MoveSelection(MenuAction action, char typed, const MouseEvent& mouse) {
     int& selected = viewer_.selected_entry;
     const int last = tables_.last_entry;
     switch (action) {
@@ -246,60 +265,32 @@ class TableViewer {
     }
   }
 
-  PageExit OpenPage() {
-    PageExit exit = PageExit::kToMenu;
+  // The selected entry's page opens over the menu (the colour code table has nothing to
+  // take: the menu goes on at once).
+  Outcome OpenPage() {
     const TableEntry& entry = tables_.entries[viewer_.selected_entry];
     switch (viewer_.selected_entry) {
       case kBackEntry:
-        return PageExit::kLeaveViewer;
+        return Outcome::Close();
       case kColorTableEntry:
-        break;
+        return AfterPage();
       case kScanCodeEntry:
-        RunScanCodeViewer(console_, colors_);
-        break;
+        return Outcome::Open(RunScanCodeViewer(console_, colors_));
       case kCalendarEntry:
-        exit = RunCalendar(console_, colors_, mouse_, viewer_.calendar);
-        break;
+        return Outcome::Open(RunCalendar(console_, colors_, viewer_.calendar));
       default:
-        exit = RunTablePage(console_, colors_, mouse_, entry, viewer_.top_row);
-        break;
+        return Outcome::Open(RunTablePage(console_, colors_, entry, viewer_.top_row));
     }
-    if (exit == PageExit::kLeaveViewer) return exit;
-    // A button still held from the page does not open an entry of the menu.
-    console_.IgnoreHeldButtons();
-    // The table page writes its position over the maker's field.
+  }
+
+  // Back from a page: the table page wrote its position over the maker's field.
+  Outcome AfterPage() {
+    const TableEntry& entry = tables_.entries[viewer_.selected_entry];
     DrawMakerField(console_, colors_, kMakerNameCol);
     SetColor(console_, colors_, ColorRole::kNormalText);
     console_.SetCursor(kPageTopRow, kPageLeftCol);
     console_.WriteText(TableRow(entry, viewer_.top_row));
-    return PageExit::kToMenu;
-  }
-
-  void RunMenu() {
-    for (;;) {
-      DrawLabel(viewer_.selected_entry, true);
-      MenuStep step;
-      do {
-        step = Handle(WaitForInput(console_, mouse_, std::nullopt));
-      } while (step == MenuStep::kWait);
-      if (step == MenuStep::kLeave) return;
-    }
-  }
-
-  // One pass's key or mouse, as the menu's key map and mouse map say. Any key draws the
-  // selected entry's page again, from its top.
-  MenuStep Handle(const ScreenEvent& event) {
-    const MenuAction action =
-        event.key.empty() ? MouseActionOf(event.mouse) : MenuActionOfKey(KeyCodeOf(event.key));
-    if (event.key.empty() && action == MenuAction::kNone) return MenuStep::kWait;
-    if (MovesSelection(action)) DrawLabel(viewer_.selected_entry, false);
-    if (action == MenuAction::kLeave) return MenuStep::kLeave;
-    MoveSelection(action, event.key.empty() ? '\0' : event.key[0], event.mouse);
-    ShowEntryPage(action == MenuAction::kReport);
-    if (action == MenuAction::kOpen && OpenPage() == PageExit::kLeaveViewer) {
-      return MenuStep::kLeave;
-    }
-    return MenuStep::kStay;
+    return Outcome::Stay();
   }
 
   Console& console_;
@@ -308,10 +299,11 @@ class TableViewer {
   ScreenSwitch& screen_switch_;
   TableCatalog& tables_;
   ViewerState& viewer_;
-  MouseState& mouse_;
 };
 
 }  // namespace
+
+KeyNotes ViewerKeyNotes() { return NotesOf(kMenuKeys); }
 
 int SpeedSearch(const TableCatalog& catalog, int selected_entry, char typed) {
   return SpeedSearch(selected_entry, kLastEntryRow, typed, [&catalog](int entry) {
@@ -322,7 +314,10 @@ int SpeedSearch(const TableCatalog& catalog, int selected_entry, char typed) {
 void RunTableViewer(Console& console, const ColorScheme& colors, const DataFiles& files,
                     ScreenSwitch& screen_switch, TableCatalog& tables, ViewerState& viewer,
                     MouseState& mouse) {
-  TableViewer(console, colors, files, screen_switch, tables, viewer, mouse).Run();
+  // A press on "View Tables" opened the viewer: held on, it does not leave it from the first
+  // entry under it (the stack ignores the buttons held as a screen opens).
+  TableViewer viewer_menu(console, colors, files, screen_switch, tables, viewer);
+  RunScreens(console, colors, mouse, viewer_menu);
 }
 
 }  // namespace varko

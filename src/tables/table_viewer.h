@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console/console.h"
+#include "input/key_map.h"
 #include "shared/color_scheme.h"
 #include "shared/data_files.h"
 #include "shared/screen_switch.h"
@@ -16,6 +17,9 @@ namespace varko {
 void RunTableViewer(Console& console, const ColorScheme& colors, const DataFiles& files,
                     ScreenSwitch& screen_switch, TableCatalog& tables, ViewerState& viewer,
                     MouseState& mouse);
+
+// The viewer's menu's lines of the keys page.
+KeyNotes ViewerKeyNotes();
 
 // The entry that a typed character selects: the next one (after selected_entry, wrapping
 // round) whose label starts with it or has it right after a "/", without regard to

@@ -1,8 +1,9 @@
 // What the viewer and its pages share: the menu left of the divider, the page right of it,
-// and how a page's own key loop ends.
+// and how a page opened over the menu ends.
 #pragma once
 
 #include "console/console.h"
+#include "input/screen_stack.h"
 
 namespace varko {
 
@@ -21,7 +22,16 @@ inline void ClearPage(Console& console) {
   console.ScrollWindow(kPageTopRow, kPageLeftCol, kPageBottomRow, kPageRightCol, 0, true);
 }
 
-// How a page's own key loop ended: back to the menu, or out of the viewer altogether.
+// How a page was left: back to the menu, or out of the viewer altogether.
 enum class PageExit { kToMenu, kLeaveViewer };
+
+// A page the viewer opens over its menu; it says how it was left.
+class ViewerPage : public InteractiveScreen {
+ public:
+  PageExit exit() const { return exit_; }
+
+ protected:
+  PageExit exit_ = PageExit::kToMenu;
+};
 
 }  // namespace varko

@@ -1,7 +1,10 @@
-// The key codes the screens compare with (character code, or scan code x 256).
+// The key codes the screens compare with (character code, or scan code x 256), and the
+// key strings the terminal gives read as such codes.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace varko {
 
@@ -31,6 +34,10 @@ constexpr int16_t kKeyIns = 0x5200;
 constexpr int16_t kKeyDel = 0x5300;
 constexpr int16_t kKeyCtrlEnd = 0x7500;
 constexpr int16_t kKeyCtrlHome = 0x7700;
+
+// A key string (one byte, or 0 and a scan code) as a 16-bit signed number, and back.
+int16_t KeyCodeOf(std::string_view key);
+std::string KeyStringOf(int16_t code);
 
 // The mouse wheel moves as the arrow keys do: a notch up is Up, a notch down Down.
 constexpr int16_t WheelKey(int notch) { return notch < 0 ? kKeyUp : kKeyDown; }

@@ -1,0 +1,161 @@
+#include "input/screen_stack.h"
+
+#include <utility>
+
+#include "shared/frame.h"
+#include "shared/screen_layout.h"
+
+namespace varko {
+
+namespace {
+
+class ScreenStack {
+ public:
+  ScreenStack(Console& console, const ColorScheme& colors, MouseState& mouse,
+              const KeysPageMaker& keys_page)
+      : console_(console), colors_(colors), mouse_(mouse), keys_page_(keys_page) {}
+
+  // A screen's drawing, its step and the screens it opens or closes are all within the
+  // traps; the outcome of a trap is not.
+  void Run(InteractiveScreen& bottom) {
+    bool begin_pass = true;
+    try {
+      Push(&bottom);
+    } catch (const RunError& error) {
+      begin_pass = Apply(Caught(error));
+    }
+    while (!screens_.empty()) {
+      try {
+        if (begin_pass) Top().BeginPass();
+        Outcome outcome = Top().Handle(Wait());
+        if (outcome.next != Next::kWait) ShowMark(outcome.mark);
+        begin_pass = Apply(std::move(outcome));
+      } catch (const RunError& error) {
+        begin_pass = Apply(Caught(error));
+      }
+    }
+  }
+
+ private:
+  InteractiveScreen& Top() { return *screens_.back(); }
+
+  // The one wait for input: a key, then the mouse, typed for the screen on top.
+  ScreenEvent Wait() {
+    InteractiveScreen& top = Top();
+    const std::optional<ClockTime> wake_at = top.WakeAt();
+    ScreenEvent event;
+    event.key = wake_at ? console_.ReadKeyUntil(*wake_at) : console_.ReadKey();
+    if (!top.ReadsMouse()) return event;
+    console_.PollMouse(mouse_);
+    if (!event.key.empty()) {
+      // A key's pass: the mouse did nothing in it, the pointer stays where it was.
+      event.mouse.col = mouse_.col;
+      event.mouse.row = mouse_.row;
+      return event;
+    }
+    event.mouse = MouseEventOf(mouse_, last_poll_);
+    last_poll_ = mouse_;
+    return event;
+  }
+
+  // A mark over the maker's name, or the maker's field again once a mark has gone.
+  void ShowMark(const std::string& mark) {
+    if (!mark.empty()) {
+      SetColor(console_, colors_, ColorRole::kTitleMark);
+      console_.SetCursor(kTitleRow, kMakerNameCol);
+      console_.WriteText(mark);
+    } else if (marked_) {
+      DrawMakerField(console_, colors_, kMakerNameCol);
+    }
+    marked_ = !mark.empty();
+  }
+
+  // Whether a new pass begins.
+  bool Apply(Outcome outcome) {
+    if (outcome.pause > 0) console_.Delay(outcome.pause);
+    switch (outcome.next) {
+      case Next::kWait:
+        return false;
+      case Next::kStay:
+        return true;
+      case Next::kOpen:
+        Push(std::move(outcome.opened));
+        return true;
+      case Next::kKeysPage:
+        if (keys_page_) Push(keys_page_());
+        return true;
+      case Next::kClose:
+        Pop();
+        if (!screens_.empty()) return ResumeTop();
+        return false;
+      case Next::kQuit:
+        while (!screens_.empty()) Pop();
+        return false;
+    }
+    return true;
+  }
+
+  // The screen below the one that closed goes on; its outcome is applied in turn.
+  bool ResumeTop() {
+    Outcome outcome = Top().Resume(*closed_);
+    closed_.reset();
+    return Apply(std::move(outcome));
+  }
+
+  // The nearest screen, from the top down, that traps the error; those over it close.
+  Outcome Caught(const RunError& error) {
+    for (size_t i = screens_.size(); i-- > 0;) {
+      if (std::optional<Outcome> outcome = screens_[i]->Trap(error)) {
+        while (screens_.size() > i + 1) Pop();
+        closed_.reset();
+        return std::move(*outcome);
+      }
+    }
+    throw;
+  }
+
+  // A screen that opens or comes back ignores the buttons held now: to it they are no press.
+  void Push(InteractiveScreen* screen) {
+    screens_.push_back(screen);
+    console_.IgnoreHeldButtons();
+    last_poll_.buttons = 0;
+    screen->Start();
+  }
+  void Push(std::unique_ptr<InteractiveScreen> screen) {
+    owned_.push_back(std::move(screen));
+    Push(owned_.back().get());
+  }
+
+  // The top screen leaves the stack; one it opened is kept as closed_ until the screen
+  // below has heard of it.
+  void Pop() {
+    InteractiveScreen* top = screens_.back();
+    screens_.pop_back();
+    closed_.reset();
+    if (!owned_.empty() && owned_.back().get() == top) {
+      closed_ = std::move(owned_.back());
+      owned_.pop_back();
+    }
+    console_.IgnoreHeldButtons();
+    last_poll_.buttons = 0;
+  }
+
+  Console& console_;
+  const ColorScheme& colors_;
+  MouseState& mouse_;
+  const KeysPageMaker& keys_page_;
+  std::vector<InteractiveScreen*> screens_;
+  std::vector<std::unique_ptr<InteractiveScreen>> owned_;
+  std::unique_ptr<InteractiveScreen> closed_;
+  MouseState last_poll_;  // the mouse as the last pass without a key polled it
+  bool marked_ = false;   // a mark stands over the maker's name
+};
+
+}  // namespace
+
+void RunScreens(Console& console, const ColorScheme& colors, MouseState& mouse,
+                InteractiveScreen& bottom, const KeysPageMaker& keys_page) {
+  ScreenStack(console, colors, mouse, keys_page).Run(bottom);
+}
+
+}  // namespace varko

@@ -1,0 +1,83 @@
+// The screens open one over another, and the one loop that waits for input: each pass
+// it waits, reads the key or the mouse, and hands the event to the screen on top, whose
+// Handle says what happens next.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/run_error.h"
+#include "input/screen_event.h"
+#include "shared/color_scheme.h"
+
+namespace varko {
+
+class InteractiveScreen;
+
+// What happens after a screen took an event.
+enum class Next {
+  kWait,      // it took nothing: wait on, the pass goes on
+  kStay,      // it stays on top: a new pass begins
+  kOpen,      // the screen given opens over it
+  kKeysPage,  // the keys page opens over it
+  kClose,     // it closes; the screen below goes on
+  kQuit,      // every screen closes
+};
+
+struct Outcome {
+  Next next = Next::kStay;
+  std::unique_ptr<InteractiveScreen> opened;  // for kOpen
+  // Seconds to pause before the next pass: a held button's repeat, a leave the user sees.
+  double pause = 0;
+  // A mark over the title line's maker's name (<INVERSE>, <COPIED>), shown until the
+  // screen takes its next event.
+  std::string mark;
+
+  static Outcome Wait() { return {Next::kWait, nullptr, 0, {}}; }
+  static Outcome Stay(double pause = 0) { return {Next::kStay, nullptr, pause, {}}; }
+  static Outcome Marked(std::string mark) { return {Next::kStay, nullptr, 0, std::move(mark)}; }
+  static Outcome Open(std::unique_ptr<InteractiveScreen> screen) {
+    return {Next::kOpen, std::move(screen), 0, {}};
+  }
+  static Outcome KeysPage() { return {Next::kKeysPage, nullptr, 0, {}}; }
+  static Outcome Close(double pause = 0) { return {Next::kClose, nullptr, pause, {}}; }
+  static Outcome Quit() { return {Next::kQuit, nullptr, 0, {}}; }
+};
+
+// A screen on the stack. It draws itself when it opens (Start) and at the start of each
+// pass (BeginPass), takes one event at a time, and hears when the screen it opened closes.
+class InteractiveScreen {
+ public:
+  virtual ~InteractiveScreen() = default;
+
+  virtual void Start() {}
+  virtual void BeginPass() {}
+  // When what the screen shows changes by itself (a clock): the wait ends then.
+  virtual std::optional<ClockTime> WakeAt() { return std::nullopt; }
+  // A screen that reads keys alone leaves the mouse unpolled: what the mouse did while it
+  // was open does not act on the screen below after it closes.
+  virtual bool ReadsMouse() const { return true; }
+  virtual Outcome Handle(const ScreenEvent& event) = 0;
+  // The screen this one opened has closed (and is gone after this call).
+  virtual Outcome Resume(InteractiveScreen& /*closed*/) { return Outcome::Stay(); }
+  // A run-time error raised on this screen or on one opened over it: the outcome, where
+  // this screen is the trap for it (the screens over it close), or nullopt.
+  virtual std::optional<Outcome> Trap(const RunError& /*error*/) { return std::nullopt; }
+};
+
+// Makes the keys page (F1).
+using KeysPageMaker = std::function<std::unique_ptr<InteractiveScreen>()>;
+
+// Runs `bottom` and the screens it opens until it closes. Every screen that opens or comes
+// back to the top ignores the buttons held then, so a press acts in one screen only; a
+// mark a screen asks for is shown in the scheme's colours until its next event but a wait,
+// and the maker's field put back then. `mouse` keeps the pointer's cell from pass to pass
+// and from run to run.
+void RunScreens(Console& console, const ColorScheme& colors, MouseState& mouse,
+                InteractiveScreen& bottom, const KeysPageMaker& keys_page = nullptr);
+
+}  // namespace varko
