@@ -55,6 +55,9 @@ class Converter {
     int category;
     UnitChoice choice;
   };
+  // The end of a refusal of units that several categories have.
+  static constexpr char kNameTheCategory[] =
+      " (name the category first: varko CATEGORY VALUE UNIT)";
   // A category where the words name units, and what they name there.
   struct Found {
     int category;
