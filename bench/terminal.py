@@ -10,11 +10,14 @@ import fcntl
 import os
 import re
 import select
+import signal
 import struct
 import termios
 import time
 
 ROWS, COLS = 25, 80
+SETTLE = 0.4    # seconds without output after which a screen counts as drawn
+KEY_QUIET = 0.03  # seconds without output after which a key's output counts as complete
 
 
 class Session:
@@ -60,9 +63,11 @@ class Session:
         os.write(self.master, data)
 
     def wait(self):
-        """Reads to the end and reaps the process; returns the seconds since its start."""
+        """Reads to the end and reaps the process; returns the seconds since its start.
+        What it read is kept in `output`."""
+        self.output = b""
         while not self.closed:
-            self.read(1.0)
+            self.output += self.read(1.0)[0]
         _, self.status = os.waitpid(self.pid, 0)
         ended = time.perf_counter()
         os.close(self.master)
@@ -274,3 +279,67 @@ def changed_cells(before, after):
             return (" ", None if style is None else (style[1], style[4]))
         return cell
     return sum(look(a) != look(b) for ra, rb in zip(before, after) for a, b in zip(ra, rb))
+
+
+class Driven:
+    """A session whose output is applied to a terminal model that answers its queries."""
+
+    def __init__(self, argv, env, margins=True):
+        self.session = Session(argv, env)
+        self.screen = Screen(margins)
+        self.settle()
+
+    def take(self, quiet):
+        out, last = self.session.read(quiet)
+        self.screen.feed(out)
+        if self.screen.replies:
+            self.session.send(self.screen.replies)
+            self.screen.replies = b""
+        return out, last
+
+    def settle(self):
+        return self.take(SETTLE)
+
+    def steps(self, keys):
+        for key in keys:
+            self.session.send(key)
+            self.settle()
+
+    def key(self, key):
+        """Bytes, changed cells and latency of one key."""
+        before = self.screen.snapshot()
+        sent = time.perf_counter()
+        self.session.send(key)
+        out, last = self.take(KEY_QUIET)
+        latency = (last - sent) if last else None
+        return len(out), changed_cells(before, self.screen.cells), latency
+
+    def redraw_matches(self):
+        """After a resize the program draws everything again: the terminal must have
+        shown the same before, or the updates drew something wrong."""
+        before = self.screen.snapshot()
+        os.kill(self.session.pid, signal.SIGWINCH)
+        self.settle()
+        return changed_cells(before, self.screen.cells) == 0 and not self.screen.unknown
+
+    def end(self):
+        os.kill(self.session.pid, signal.SIGTERM)
+        self.session.wait()
+
+
+def cpu_seconds(pid):
+    """utime + stime (in clock ticks, 10 ms here) and the scheduler's own count (ns)."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    ticks = (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    try:
+        with open(f"/proc/{pid}/schedstat") as f:
+            return ticks, int(f.read().split()[0]) / 1e9
+    except OSError:
+        return ticks, float("nan")
+
+
+def wake_ups(pid):
+    """How often the process has gone to sleep and been woken: its voluntary switches."""
+    with open(f"/proc/{pid}/status") as f:
+        return int(f.read().split("voluntary_ctxt_switches:")[1].split()[0])
