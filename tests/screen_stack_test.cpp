@@ -31,6 +31,7 @@ class Recorder : public InteractiveScreen {
   std::function<std::optional<Outcome>(const RunError&)> trap;
   std::optional<ClockTime> wake_at;
   KeySections keys;
+  std::optional<std::string> position;
 
   std::function<void()> begin_pass;
 
@@ -38,6 +39,7 @@ class Recorder : public InteractiveScreen {
   void BeginPass() override {
     if (begin_pass) begin_pass();
   }
+  std::optional<std::string> Position() const override { return position; }
   bool ReadsMouse() const override { return reads_mouse_; }
   std::optional<ClockTime> WakeAt() override { return wake_at; }
   KeySections KeysOfScreen() const override { return keys; }
@@ -263,6 +265,38 @@ TEST(ScreenStackTest, AMarkPutsBackWhatItCovered) {
   EXPECT_EQ(console.Text(kTitleRow, kMakerFieldCol, kCols), std::string(kMakerField));
   EXPECT_EQ(console.screen().row(), 5);
   EXPECT_EQ(console.screen().col(), 7);
+}
+
+// Between marks the top screen's position stands over the maker's name from the start of
+// each pass; a screen without one leaves it as it is, an empty one puts the maker's field
+// back.
+TEST(ScreenStackTest, APositionStandsBetweenMarks) {
+  const ColorScheme colors = MakeColorScheme(true);
+  std::vector<std::string> log;
+  ScriptConsole console;
+  DrawMakerField(console, colors, kMakerFieldCol);
+  const std::string maker = console.Text(kTitleRow, kMakerNameCol, kCols);
+  for (const char* key : {"m", "n", "o", "x", "\x1b", "e", "z"}) console.Key(key);
+  std::vector<std::string> shown;
+  Recorder bottom(log, "b");
+  bottom.position = "(1/2)";
+  bottom.answer = [&](const ScreenEvent& event) {
+    shown.push_back(console.Text(kTitleRow, kMakerNameCol, kCols));
+    if (event.key == "m") return Outcome::Marked("<MARK>");
+    if (event.key == "e") bottom.position = "";
+    if (event.key != "o") return Outcome::Stay();
+    auto top = std::make_unique<Recorder>(log, "t");
+    top->answer = [&](const ScreenEvent& on_top) {
+      shown.push_back(console.Text(kTitleRow, kMakerNameCol, kCols));
+      return CloseOnEsc(on_top).next == Next::kClose ? Outcome::Close() : Outcome::Stay();
+    };
+    return Outcome::Open(std::move(top));
+  };
+  RunUntilTheEnd(console, bottom);
+  const std::string position = "(1/2)    ";
+  EXPECT_EQ(shown, (std::vector<std::string>{position, "<MARK>   ", position, position, position,
+                                             position, maker}));
+  EXPECT_EQ(console.AttrAt(kTitleRow, kMakerNameCol), RoleAttr(colors, ColorRole::kTitle));
 }
 
 // A run-time error goes to the nearest screen below that traps it: the screens over that

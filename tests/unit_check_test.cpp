@@ -37,6 +37,9 @@ bool LoaderRefuses(const Lines& lines) {
   return false;
 }
 
+// One byte longer than a line may be: the walk names it and reads on.
+const std::string kLongLine(kMaxLineLength + 1, ';');
+
 // A category of n units, named C<tag>.
 Lines CategoryOf(int n, const std::string& tag) {
   Lines lines = {"*  C" + tag};
@@ -94,6 +97,21 @@ TEST(UnitCheckTest, EachKindOfProblemAtItsLine) {
        3,
        "a header on the last line starts no category",
        false},
+      {"line too long in a category",
+       {"*  A", "1 a", kLongLine, "2 b", "*"},
+       3,
+       "the line is longer than 1048576 bytes",
+       true},
+      {"line too long before the first header",
+       {"notes", kLongLine, "*  A", "1 a", "*"},
+       2,
+       "the line is longer than 1048576 bytes",
+       true},
+      {"line too long right after a header",
+       {"*  A", kLongLine},
+       2,
+       "the line is longer than 1048576 bytes",
+       true},
       {"one symbol for two units",
        {"*  A", "1 a (one)", "2 b", "3 a (three)", "*"},
        4,
@@ -134,30 +152,81 @@ TEST(UnitCheckTest, GoodFormsAreNoProblems) {
   EXPECT_FALSE(LoaderRefuses(lines));
 }
 
-TEST(UnitCheckTest, EveryLineBeyondTheLimitsIsNamed) {
-  // One category more than the grid has room for.
-  const int room = StartingCatalog().FileCategoryRoom();
-  Lines lines = CategoryOf(25, "1");
-  for (int i = 2; i <= room + 1; ++i) {
-    const Lines more = CategoryOf(1, std::to_string(i));
-    lines.insert(lines.end(), more.begin(), more.end());
+// A file of its first category's Lines and `more` categories of one unit after it, ended.
+Lines WithCategoriesAfter(Lines lines, int more) {
+  for (int i = 2; i <= more + 1; ++i) {
+    const Lines next = CategoryOf(1, std::to_string(i));
+    lines.insert(lines.end(), next.begin(), next.end());
   }
-  // Past the last category read nothing is read, so this refuses nothing.
-  lines.push_back("nospace");
   lines.push_back("*");
+  return lines;
+}
+
+// Categories past the grid's first page and units past the panel's rows are read like
+// any others.
+TEST(UnitCheckTest, CategoriesAndUnitsPastAScreenfulAreNoProblem) {
+  const Lines lines = WithCategoriesAfter(CategoryOf(40, "1"), 48);
+  const UnitFileCheck check = Check(lines);
+  EXPECT_TRUE(check.problems.empty());
+  EXPECT_EQ(check.header_lines.size(), 49u);
+  EXPECT_EQ(check.units, 40 + 48);
+  EXPECT_FALSE(LoaderRefuses(lines));
+}
+
+TEST(UnitCheckTest, EveryLineBeyondTheLimitsIsNamed) {
+  Lines lines = WithCategoriesAfter(CategoryOf(kMaxItems + 2, "1"), kMaxFileCategories);
+  // Past the last category read nothing is read, so this refuses nothing.
+  lines.insert(lines.end() - 1, "nospace");
   const UnitFileCheck check = Check(lines);
   ASSERT_EQ(check.problems.size(), 3u);
-  EXPECT_EQ(check.problems[0].line, 25);
+  EXPECT_EQ(check.problems[0].line, kMaxItems + 2);
   EXPECT_EQ(check.problems[0].message,
-            "unit 24 of C1: a category holds 23 units, so it is not read");
-  EXPECT_EQ(check.problems[1].line, 26);
-  EXPECT_EQ(check.problems[2].line, 27 + 2 * (room - 1));
-  EXPECT_EQ(check.problems[2].message, "category " + std::to_string(room + 1) + ": a file holds " +
-                                           std::to_string(room) + " categories, so it is not read");
-  EXPECT_EQ(check.header_lines.size(), static_cast<size_t>(room));
-  EXPECT_EQ(check.units, 23 + room - 1);
+            "unit 1001 of C1: a category holds at most 1000 units, so it is not read");
+  EXPECT_EQ(check.problems[1].line, kMaxItems + 3);
+  // Each category after the first takes two lines.
+  EXPECT_EQ(check.problems[2].line, kMaxItems + 4 + 2 * (kMaxFileCategories - 1));
+  EXPECT_EQ(check.problems[2].message,
+            "category 1001: a file holds at most 1000 categories, so it is not read");
+  EXPECT_EQ(check.header_lines.size(), static_cast<size_t>(kMaxFileCategories));
+  EXPECT_EQ(check.units, kMaxItems + kMaxFileCategories - 1);
   EXPECT_EQ(FirstRefusal(check), nullptr);
   EXPECT_FALSE(LoaderRefuses(lines));
+}
+
+// Past what the loader reads (the last category's 23rd unit, the header after the last
+// category) a line too long is named but refuses nothing.
+TEST(UnitCheckTest, LineTooLongPastWhatIsReadRefusesNothing) {
+  const int room = StartingCatalog().FileCategoryRoom();
+  struct Case {
+    const char* what;
+    int units_of_last;  // units of the last category that is read
+    bool header_after;  // a further category's header follows it
+    bool refused;
+  };
+  const Case cases[] = {
+      {"after the last category's last unit", kMaxItems, false, false},
+      {"after the one before", kMaxItems - 1, false, true},
+      {"after the header past the last category", 1, true, false},
+  };
+  for (const Case& c : cases) {
+    Lines lines;
+    for (int i = 1; i < room; ++i) {
+      const Lines more = CategoryOf(1, std::to_string(i));
+      lines.insert(lines.end(), more.begin(), more.end());
+    }
+    const Lines last = CategoryOf(c.units_of_last, "last");
+    lines.insert(lines.end(), last.begin(), last.end());
+    if (c.header_after) lines.push_back("*  More");
+    lines.push_back(kLongLine);
+    lines.push_back("*");
+    const UnitFileCheck check = Check(lines);
+    ASSERT_FALSE(check.problems.empty()) << c.what;
+    const UnitProblem& problem = check.problems.back();
+    EXPECT_EQ(problem.line, static_cast<int>(lines.size()) - 1) << c.what;
+    EXPECT_EQ(problem.message, "the line is longer than 1048576 bytes") << c.what;
+    EXPECT_EQ(problem.refused, c.refused) << c.what;
+    EXPECT_EQ(LoaderRefuses(lines), c.refused) << c.what;
+  }
 }
 
 TEST(UnitCheckTest, ListsEveryProblemPastTheFirstRefusal) {

@@ -40,6 +40,8 @@ enum class PanelAction {
   kLeave,  // Esc, Left, a click on the grid
   kFirst,
   kLast,
+  kPageUp,
+  kPageDown,
   kUp,
   kDown,
   kNavigate,   // Right, the click key: the kind's navigation and nothing else
@@ -81,6 +83,8 @@ class ConversionScreen : public InteractiveScreen {
   Outcome Resume(InteractiveScreen& closed) override;
   // Its keys and those of the cell it opens.
   KeySections KeysOfScreen() const override;
+  // The selected item among them while there are more items than rows, "(24/40)".
+  std::optional<std::string> Position() const override;
   ConversionExit exit() const { return exit_; }
 
  private:
@@ -94,6 +98,7 @@ class ConversionScreen : public InteractiveScreen {
   void ShowValues();
   int Count() const;
   void SelectItem(int item);
+  void ScrollTo(int item);
   PanelAction ActionOfKey(int16_t code) const;
   PanelAction MouseActionOf(const MouseEvent& mouse) const;
   Outcome Take(const ScreenEvent& event);

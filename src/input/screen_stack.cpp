@@ -1,8 +1,10 @@
 #include "input/screen_stack.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shared/color_scheme.h"
+#include "shared/frame.h"
 #include "shared/screen_layout.h"
 
 namespace varko {
@@ -26,7 +28,10 @@ class ScreenStack {
     }
     while (!screens_.empty()) {
       try {
-        if (begin_pass) Top().BeginPass();
+        if (begin_pass) {
+          ShowPosition();
+          Top().BeginPass();
+        }
         ShowMark();
         Outcome outcome = Top().Handle(Wait());
         if (outcome.next != Next::kWait) TakeMarkAway();
@@ -101,6 +106,23 @@ class ScreenStack {
       cells.push_back(console_.screen().at(kTitleRow, col + static_cast<int>(i)));
     }
     return cells;
+  }
+
+  // The top screen's position over the maker's name while no mark stands there (one too
+  // long for it, "(1000/1000)", over the whole field), or the maker's field again once a
+  // position has gone.
+  void ShowPosition() {
+    const std::optional<std::string> position = Top().Position();
+    if (marked_col_ != 0 || !position) return;
+    if (!position->empty() || positioned_) DrawMakerField(console_, colors_, kMakerFieldCol);
+    if (!position->empty()) {
+      const int width = kCols - kMakerFieldCol + 1;
+      const std::string text = position->substr(0, width);
+      const int col = std::min(kMakerNameCol, kCols + 1 - static_cast<int>(text.size()));
+      console_.SetCursor(kTitleRow, col);
+      console_.WriteText(text + std::string(kCols + 1 - col - text.size(), ' '));
+    }
+    positioned_ = !position->empty();
   }
 
   // Whether a new pass begins.
@@ -186,6 +208,7 @@ class ScreenStack {
   int marked_col_ = 0;            // where a mark stands, 0: none
   std::vector<Cell> under_mark_;  // what the mark covers
   std::vector<Cell> mark_cells_;  // the mark as it was drawn
+  bool positioned_ = false;       // a position stands over the maker's name
 };
 
 }  // namespace

@@ -67,6 +67,10 @@ class InteractiveScreen {
   // What the keys page it opens (F1) shows: its own key map's part, and those of the
   // screens it opens that take its keys meanwhile. None: the keys of every screen.
   virtual KeySections KeysOfScreen() const { return {}; }
+  // What stands over the title line's maker's name while no mark does, from the start of
+  // each pass: a position, such as a page's "(1/2)", or empty for the maker's name; none
+  // where the screen leaves the title line as it is.
+  virtual std::optional<std::string> Position() const { return std::nullopt; }
   // The screen this one opened has closed (and is gone after this call).
   virtual Outcome Resume(InteractiveScreen& /*closed*/) { return Outcome::Stay(); }
   // A run-time error raised on this screen or on one opened over it: the outcome, where
@@ -81,8 +85,9 @@ using KeysPageMaker = std::function<std::unique_ptr<InteractiveScreen>(KeySectio
 // back to the top ignores the buttons held then, so a press acts in one screen only; a
 // mark an outcome carries is shown in the scheme's colours once the screen on top has
 // begun its pass, until that screen's next event but a wait, and what it covered put back
-// then (unless the screen drew over the mark meanwhile). `mouse` keeps the pointer's cell from pass
-// to pass and from run to run.
+// then (unless the screen drew over the mark meanwhile); between marks the top screen's
+// position stands there. `mouse` keeps the pointer's cell from pass to pass and from run
+// to run.
 void RunScreens(Console& console, const ColorScheme& colors, MouseState& mouse,
                 InteractiveScreen& bottom, const KeysPageMaker& keys_page = nullptr);
 
