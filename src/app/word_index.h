@@ -4,6 +4,7 @@
 // costs one look-up.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -25,8 +26,9 @@ class NearWord {
  public:
   NearWord(std::string_view word, int edits);
   // Whether the text may be within the edits: near the word in length, and with
-  // characters that differ from the word's in at most two an edit, as WordIndex::UnitsNear
-  // holds each text to. False only where it is not.
+  // no more characters the word lacks, nor of the word's it lacks, than edits (each edit
+  // brings in one and takes one away at most), as WordIndex::UnitsNear holds each text to. False
+  // only where it is not.
   bool MayBe(std::string_view text) const;
 
  private:
@@ -52,10 +54,12 @@ class WordIndex {
   // The units (category, item), in the order of their rows and items, with a symbol or a
   // name that may be within `edits` edits of the word (EditDistance): every unit with one
   // that is, is among them. A text's length (the longest share a list) and the characters
-  // it has (each edit adds or takes away at most two of them) tell most others apart.
+  // it has (each edit brings in one and takes one away at most) tell most others apart.
   std::vector<std::pair<int, int>> UnitsNear(std::string_view word, int edits) const;
 
-  // A symbol or a name for UnitsNear, in the list of its length.
+  // A symbol or a name for UnitsNear, in the list of its length, and in the lists of its
+  // length under each of its kRarest rarest characters.
+  static constexpr size_t kRarest = 3;
   struct Text {
     int category;
     int item;
@@ -76,6 +80,8 @@ class WordIndex {
   std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << 14);
   size_t used_ = 0;
   std::vector<std::vector<Text>> by_length_ = std::vector<std::vector<Text>>(kLongest + 1);
+  std::vector<std::array<std::vector<Text>, 64>> by_rarest_ =
+      std::vector<std::array<std::vector<Text>, 64>>(kLongest + 1);
 };
 
 }  // namespace varko

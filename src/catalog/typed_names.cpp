@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "input/blanks.h"
-
 namespace varko {
 
 namespace {
@@ -164,6 +162,13 @@ std::string PluralOfWord(std::string_view word) {
   return std::string(word) + "s";
 }
 
+// The text without the blanks around it, in place.
+std::string_view WithoutBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
@@ -177,17 +182,17 @@ void AddName(std::vector<std::string>& names, std::string name, std::string_view
 }  // namespace
 
 std::string Abbreviation(std::string_view name) {
-  const std::string trimmed = TrimBlanks(name);
-  return TrimRightBlanks(std::string_view(trimmed).substr(0, trimmed.find(" (")));
+  const std::string_view trimmed = WithoutBlanks(name);
+  return std::string(WithoutBlanks(trimmed.substr(0, trimmed.find(" ("))));
 }
 
 std::string LongName(std::string_view name) {
-  const std::string trimmed = TrimBlanks(name);
+  const std::string_view trimmed = WithoutBlanks(name);
   const size_t open = trimmed.find(" (");
-  if (open == std::string::npos) return {};
-  std::string_view inside = std::string_view(trimmed).substr(open + 2);
+  if (open == std::string_view::npos) return {};
+  std::string_view inside = trimmed.substr(open + 2);
   inside = inside.substr(0, std::min(inside.find(')'), inside.find(',')));
-  return TrimBlanks(inside);
+  return std::string(WithoutBlanks(inside));
 }
 
 std::string PluralOf(std::string_view long_name) {
@@ -238,11 +243,14 @@ TypedNames TypedNamesOf(std::string_view long_name) {
 }
 
 TypedNames TypedNamesOfUnit(std::string_view name) {
-  TypedNames typed = TypedNamesOf(LongName(name));
-  const std::string symbol = Abbreviation(name);
+  return TypedNamesOfUnit(LongName(name), Abbreviation(name));
+}
+
+TypedNames TypedNamesOfUnit(std::string_view long_name, std::string_view symbol) {
+  TypedNames typed = TypedNamesOf(long_name);
   for (const Glyph& glyph : kSymbolGlyphs) {
-    if (symbol.find(glyph.written) == std::string::npos) continue;
-    std::string other = symbol;
+    if (symbol.find(glyph.written) == std::string_view::npos) continue;
+    std::string other(symbol);
     ReplaceAll(other, glyph.written, glyph.typed);
     if (std::find(typed.symbols.begin(), typed.symbols.end(), other) == typed.symbols.end())
       typed.plain_symbols.push_back(std::move(other));

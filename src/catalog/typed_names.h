@@ -39,6 +39,9 @@ TypedNames TypedNamesOf(std::string_view long_name);
 // abbreviation typed without its glyphs (plain_symbols): um for \xE6m, m2 and m^2 for
 // m\xFD, m^3 for m3, kohm for k\xEA.
 TypedNames TypedNamesOfUnit(std::string_view name);
+// The same for a unit of that long name and abbreviation (LongName and Abbreviation of its
+// name), where the caller has them.
+TypedNames TypedNamesOfUnit(std::string_view long_name, std::string_view symbol);
 
 // The plural of a long name: its head word's ("miles per hour", "US survey feet",
 // "degrees Celsius"); the name itself where the head has none that is written otherwise
