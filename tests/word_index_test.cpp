@@ -25,7 +25,7 @@ TEST(WordIndexTest, MissesNoCategoryAWordNamesWhole) {
   WordIndex index;
   for (int row = kViewTablesRow + 1; row <= Shipped().last; ++row) {
     names[row] = CategoryUnitNames(*kinds.table().Of(row), {catalog, row, settings});
-    index.Add(row, names[row]);
+    index.Add(row, *kinds.table().Of(row), {catalog, row, settings});
   }
   std::vector<std::string> words = {"mile", "KM", "nautical", "zqxj", "gallons", "°f", "Hex"};
   for (const std::vector<UnitNames>& units : names) {
@@ -69,7 +69,7 @@ TEST(WordIndexTest, MissesNoUnitNearAWord) {
   int sampled = 0;
   for (int row = kViewTablesRow + 1; row <= Shipped().last; ++row) {
     names[row] = CategoryUnitNames(*kinds.table().Of(row), {catalog, row, settings});
-    index.AddNear(row, names[row]);
+    index.AddNear(row, *kinds.table().Of(row), {catalog, row, settings});
     for (const UnitNames& unit : names[row]) {
       for (const std::string& text : unit.names) {
         // Slips of some of the names, spread over every category: each word is measured

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "catalog/unit_catalog.h"
 #include "input/characters.h"
@@ -94,37 +95,44 @@ std::vector<UnitNames> CategoryUnitNames(const CategoryKind& kind, const Categor
   return names;
 }
 
-void WordIndex::AddNear(int category, const std::vector<UnitNames>& units) {
-  for (size_t i = 0; i < units.size(); ++i) {
-    // The plain symbols name a unit only as written (no edits make one).
-    for (const std::vector<std::string>* texts : {&units[i].symbols, &units[i].names}) {
-      for (const std::string& text : *texts) {
-        const Text near{category, static_cast<int>(i) + 1, CharactersOf(text)};
-        const size_t length = std::min(text.size(), kLongest);
-        by_length_[length].push_back(near);
-        for (uint64_t bits = RarestOf(near.characters); bits != 0; bits &= bits - 1)
-          by_rarest_[length][__builtin_ctzll(bits)].push_back(near);
-      }
-    }
+void ForEachUnitText(const CategoryKind& kind, const CategoryView& view,
+                     const std::function<void(int, TypedRole, std::string_view)>& take) {
+  for (int i = 1; i <= kind.ItemCount(view); ++i) {
+    const std::string name = kind.ItemName(view, i);
+    const std::string symbol = Abbreviation(name);
+    take(i, TypedRole::kSymbol, symbol);
+    ForEachTypedName(LongName(name), symbol,
+                     [&](TypedRole role, std::string_view text) { take(i, role, text); });
+    for (const std::string& word : kind.ItemWords(i)) take(i, TypedRole::kSymbol, word);
+    for (const std::string& other : kind.ItemNames(i)) take(i, TypedRole::kName, other);
+    if (const std::string detail = kind.ItemDetail(i); !detail.empty())
+      take(i, TypedRole::kName, detail);
   }
 }
 
-void WordIndex::Add(int category, const std::vector<UnitNames>& units) {
-  for (const UnitNames& unit : units) {
-    for (const std::vector<std::string>* texts :
-         {&unit.symbols, &unit.names, &unit.plain_symbols}) {
-      for (const std::string& text : *texts) {
-        if (2 * (used_ + 1) > slots_.size()) Grow();
-        const uint64_t hash = HashOfFolded(text);
-        Slot& slot = slots_[SlotOf(hash)];
-        if (slot.hash == 0) {
-          slot.hash = hash;
-          ++used_;
-        }
-        slot.categories |= uint64_t{1} << category;
-      }
+void WordIndex::AddNear(int category, const CategoryKind& kind, const CategoryView& view) {
+  ForEachUnitText(kind, view, [&](int item, TypedRole role, std::string_view text) {
+    // The plain symbols name a unit only as written (no edits make one).
+    if (role == TypedRole::kPlainSymbol) return;
+    const Text near{category, item, CharactersOf(text)};
+    const size_t length = std::min(text.size(), kLongest);
+    by_length_[length].push_back(near);
+    for (uint64_t bits = RarestOf(near.characters); bits != 0; bits &= bits - 1)
+      by_rarest_[length][__builtin_ctzll(bits)].push_back(near);
+  });
+}
+
+void WordIndex::Add(int category, const CategoryKind& kind, const CategoryView& view) {
+  ForEachUnitText(kind, view, [&](int, TypedRole, std::string_view text) {
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    const uint64_t hash = HashOfFolded(text);
+    Slot& slot = slots_[SlotOf(hash)];
+    if (slot.hash == 0) {
+      slot.hash = hash;
+      ++used_;
     }
-  }
+    slot.categories |= uint64_t{1} << category;
+  });
 }
 
 std::vector<int> WordIndex::CategoriesWith(std::string_view word) const {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,6 +21,12 @@ namespace varko {
 // and what a list shows after its name (a zone's place: seoul begins a word of
 // Asia/Seoul).
 std::vector<UnitNames> CategoryUnitNames(const CategoryKind& kind, const CategoryView& view);
+
+// Each symbol, plain symbol and name CategoryUnitNames gives the category's items, to
+// take(item, role, text), with no lists made: some more than once, and the long name
+// among the names.
+void ForEachUnitText(const CategoryKind& kind, const CategoryView& view,
+                     const std::function<void(int, TypedRole, std::string_view)>& take);
 
 // A word whose texts within `edits` edits (EditDistance) are looked for.
 class NearWord {
@@ -39,10 +46,11 @@ class NearWord {
 
 class WordIndex {
  public:
-  // Adds a category's units, their names as ChooseUnit takes them, for CategoriesWith.
-  void Add(int category, const std::vector<UnitNames>& units);
+  // Adds a category's units, the texts CategoryUnitNames gives them (ForEachUnitText),
+  // for CategoriesWith; no lists of them are made.
+  void Add(int category, const CategoryKind& kind, const CategoryView& view);
   // The same for UnitsNear, which only a word that names nothing needs.
-  void AddNear(int category, const std::vector<UnitNames>& units);
+  void AddNear(int category, const CategoryKind& kind, const CategoryView& view);
 
   // The categories, in the order of their rows, that may have a unit with the word among
   // its symbols or names in any case (FoldedCase): every category where ChooseUnit can
