@@ -13,11 +13,23 @@ namespace {
 
 static_assert(kCategoryRows <= 64, "a slot holds each category row as a bit");
 
+// FoldedCase of every byte, looked up: every text of every unit is hashed in it.
+const std::array<unsigned char, 256>& FoldedBytes() {
+  static const std::array<unsigned char, 256> folded = [] {
+    std::array<unsigned char, 256> made{};
+    for (size_t byte = 0; byte < made.size(); ++byte)
+      made[byte] = static_cast<unsigned char>(FoldedCase(static_cast<char>(byte)));
+    return made;
+  }();
+  return folded;
+}
+
 // FNV-1a over the text in folded case, never 0 (the empty slot's mark).
 uint64_t HashOfFolded(std::string_view text) {
+  const std::array<unsigned char, 256>& folded = FoldedBytes();
   uint64_t hash = 14695981039346656037ULL;
   for (char ch : text) {
-    hash ^= static_cast<unsigned char>(FoldedCase(ch));
+    hash ^= folded[static_cast<unsigned char>(ch)];
     hash *= 1099511628211ULL;
   }
   return hash == 0 ? 1 : hash;
