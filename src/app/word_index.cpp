@@ -4,14 +4,11 @@
 #include <array>
 #include <functional>
 
-#include "catalog/unit_catalog.h"
 #include "input/characters.h"
 
 namespace varko {
 
 namespace {
-
-static_assert(kCategoryRows <= 64, "a slot holds each category row as a bit");
 
 // FoldedCase of every byte, looked up: every text of every unit is hashed in it.
 const std::array<unsigned char, 256>& FoldedBytes() {
@@ -143,15 +140,14 @@ void WordIndex::Add(int category, const CategoryKind& kind, const CategoryView& 
       slot.hash = hash;
       ++used_;
     }
-    slot.categories |= uint64_t{1} << category;
+    std::vector<int>& rows = slot.categories;
+    const auto at = std::lower_bound(rows.begin(), rows.end(), category);
+    if (at == rows.end() || *at != category) rows.insert(at, category);
   });
 }
 
 std::vector<int> WordIndex::CategoriesWith(std::string_view word) const {
-  std::vector<int> categories;
-  for (uint64_t bits = slots_[SlotOf(HashOfFolded(word))].categories; bits != 0; bits &= bits - 1)
-    categories.push_back(__builtin_ctzll(bits));
-  return categories;
+  return slots_[SlotOf(HashOfFolded(word))].categories;
 }
 
 // The texts of one length list with at most `edits` characters the word lacks, and that
@@ -204,8 +200,8 @@ size_t WordIndex::SlotOf(uint64_t hash) const {
 void WordIndex::Grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
-  for (const Slot& slot : old) {
-    if (slot.hash != 0) slots_[SlotOf(slot.hash)] = slot;
+  for (Slot& slot : old) {
+    if (slot.hash != 0) slots_[SlotOf(slot.hash)] = std::move(slot);
   }
 }
 
