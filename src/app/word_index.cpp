@@ -134,20 +134,19 @@ void WordIndex::AddNear(int category, const CategoryKind& kind, const CategoryVi
 void WordIndex::Add(int category, const CategoryKind& kind, const CategoryView& view) {
   ForEachUnitText(kind, view, [&](int, TypedRole, std::string_view text) {
     if (2 * (used_ + 1) > slots_.size()) Grow();
-    const uint64_t hash = HashOfFolded(text);
-    Slot& slot = slots_[SlotOf(hash)];
-    if (slot.hash == 0) {
-      slot.hash = hash;
-      ++used_;
-    }
-    std::vector<int>& rows = slot.categories;
-    const auto at = std::lower_bound(rows.begin(), rows.end(), category);
-    if (at == rows.end() || *at != category) rows.insert(at, category);
+    Put({HashOfFolded(text), category});
   });
 }
 
 std::vector<int> WordIndex::CategoriesWith(std::string_view word) const {
-  return slots_[SlotOf(HashOfFolded(word))].categories;
+  const uint64_t hash = HashOfFolded(word);
+  std::vector<int> categories;
+  const size_t mask = slots_.size() - 1;
+  for (size_t at = HomeOf(hash); slots_[at].hash != 0; at = (at + 1) & mask) {
+    if (slots_[at].hash == hash) categories.push_back(slots_[at].category);
+  }
+  std::sort(categories.begin(), categories.end());
+  return categories;
 }
 
 // The texts of one length list with at most `edits` characters the word lacks, and that
@@ -189,19 +188,23 @@ std::vector<std::pair<int, int>> WordIndex::UnitsNear(std::string_view word, int
   return units;
 }
 
-// The text's slot, or the empty one where it would go (open addressing, probed in turn).
-size_t WordIndex::SlotOf(uint64_t hash) const {
+// The slot in its place (open addressing, probed in turn), unless one holds it already.
+void WordIndex::Put(Slot slot) {
   const size_t mask = slots_.size() - 1;
-  size_t at = hash & mask;
-  while (slots_[at].hash != hash && slots_[at].hash != 0) at = (at + 1) & mask;
-  return at;
+  size_t at = HomeOf(slot.hash);
+  for (; slots_[at].hash != 0; at = (at + 1) & mask) {
+    if (slots_[at].hash == slot.hash && slots_[at].category == slot.category) return;
+  }
+  slots_[at] = slot;
+  ++used_;
 }
 
 void WordIndex::Grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
-  for (Slot& slot : old) {
-    if (slot.hash != 0) slots_[SlotOf(slot.hash)] = std::move(slot);
+  used_ = 0;
+  for (const Slot& slot : old) {
+    if (slot.hash != 0) Put(slot);
   }
 }
 

@@ -75,13 +75,16 @@ class WordIndex {
   };
 
  private:
+  // A text's hash and one category row that has it: a text of several categories has a
+  // slot for each, all before the first empty slot after the hash's own place.
   struct Slot {
-    uint64_t hash = 0;            // 0: empty
-    std::vector<int> categories;  // the category rows, in order
+    uint64_t hash = 0;  // 0: empty
+    int category = 0;
   };
   static constexpr size_t kLongest = 64;  // texts this long and longer share one list
 
-  size_t SlotOf(uint64_t hash) const;
+  size_t HomeOf(uint64_t hash) const { return hash & (slots_.size() - 1); }
+  void Put(Slot slot);
   void Grow();
 
   // A power of two, at most half used: the shipped units' texts fill a quarter of this.
