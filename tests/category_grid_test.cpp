@@ -408,7 +408,9 @@ TEST_P(GridHandle, OneEventOneStep) {
   selection.current_category = c.current;
   ConversionState conversion;
   ScriptConsole console;
-  CategoryGrid grid(console, catalog, kinds.table(), DataFiles(), settings, selection, conversion);
+  FinderTableRows table_rows;
+  CategoryGrid grid(console, catalog, kinds.table(), DataFiles(), settings, selection, conversion,
+                    table_rows);
   grid.Draw();
   const uint8_t plain = console.AttrAt(5 + 2, 1);
 
