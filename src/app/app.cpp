@@ -49,7 +49,7 @@ void ShowFileError(Console& console, const RunError& error) {
 
 int RunApp(Console& console, AppParts& parts) {
   RunStartUp(console, parts);
-  parts.finder_rows.rows = TableRowsForFinder(console, parts.files);
+  parts.finder_rows.read = [&console, &parts] { return TableRowsForFinder(console, parts.files); };
   for (;;) {
     // The file-error trap covers the title sequence with the loading of the unit file.
     try {

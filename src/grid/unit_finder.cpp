@@ -16,6 +16,11 @@
 
 namespace varko {
 
+const std::vector<TableRowEntry>& FinderTableRows::rows() {
+  if (!read_rows) read_rows = read ? read() : std::vector<TableRowEntry>{};
+  return *read_rows;
+}
+
 namespace {
 
 constexpr char kScreenName[] = "Unit Finder   ";
@@ -216,7 +221,7 @@ Outcome UnitFinder::Handle(const ScreenEvent& event) {
     // Down do.
     if (const std::optional<int> clicked = ClickedUnit(event.mouse)) return Choose(*clicked);
     if (event.mouse.notch == 0) return Outcome::Wait();
-    view_ = FinderKey(view_, units_, table_rows_.rows, KeyStringOf(WheelKey(event.mouse.notch)));
+    view_ = FinderKey(view_, units_, table_rows_.rows(), KeyStringOf(WheelKey(event.mouse.notch)));
     return Outcome::Stay();
   }
   const int16_t code = KeyCodeOf(key);
@@ -231,7 +236,7 @@ Outcome UnitFinder::Handle(const ScreenEvent& event) {
     PlayErrorTone(console_);
     return Outcome::Marked(std::string(kNothingFoundMark));
   }
-  const FinderView next = FinderKey(view_, units_, table_rows_.rows, key);
+  const FinderView next = FinderKey(view_, units_, table_rows_.rows(), key);
   const bool refused =
       next.typed == view_.typed && key.size() == 1 && action != FinderAction::kDeleteBefore;
   view_ = next;

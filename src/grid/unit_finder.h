@@ -4,6 +4,7 @@
 // that unit selected; a chosen row, its table's page at that row.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,10 +27,15 @@ struct TableRowEntry {
   std::string text;   // the row, without blanks around
 };
 
-// The table rows the finder lists besides the units, and the one it closed on.
+// The table rows the finder lists besides the units, and the one it closed on. The rows
+// are read the first time a finder asks for them, so the table file is read for a user who
+// looks something up, not at every start.
 struct FinderTableRows {
-  std::vector<TableRowEntry> rows;
+  std::function<std::vector<TableRowEntry>()> read;
+  std::optional<std::vector<TableRowEntry>> read_rows;
   std::optional<TableRowEntry> chosen;
+
+  const std::vector<TableRowEntry>& rows();
 };
 
 // The rows with a word (after a character that is no letter or digit) that begins with
