@@ -240,6 +240,38 @@ e2e_row_has_colors() {
   [[ "$row" == *"$2"* ]]
 }
 
+# e2e_cell_of NAME: "COL ROW" of the grid's cell whose name begins with NAME on the pane
+# now (a category's place depends on the rows before it); fails when no cell holds it.
+e2e_cell_of() {
+  local LC_ALL=C.UTF-8 row=0 col line
+  while IFS= read -r line; do
+    row=$((row + 1))
+    [ "$row" -ge 3 ] || continue
+    for col in 1 19; do
+      [[ "${line:col-1:17}" == "$1"* ]] && { echo "$col $row"; return 0; }
+    done
+  done < <(e2e_capture)
+  echo "FAIL: no grid cell holds $1" >&2
+  return 1
+}
+
+# e2e_row_of NAME: the screen row of NAME's grid cell.
+e2e_row_of() {
+  local cell
+  cell="$(e2e_cell_of "$1")" || return 1
+  echo "${cell#* }"
+}
+
+# e2e_click_name NAME: a click on NAME's grid cell, on its second column.
+e2e_click_name() {
+  local cell
+  cell="$(e2e_cell_of "$1")" || e2e_fail "no grid cell to click holds $1"
+  e2e_click "$((${cell% *} + 1))" "${cell#* }"
+}
+
+# e2e_highlighted NAME: true when a cell beginning with NAME is drawn highlighted.
+e2e_highlighted() { e2e_capture_colors | grep -qF -- $'\e[93m\e[41m'"$1"; }
+
 # e2e_wait_exit [SECONDS]: waits until the program has ended and prints its exit status
 # (128 + the signal's number when a signal ended it).
 e2e_wait_exit() {
