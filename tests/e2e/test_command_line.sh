@@ -96,7 +96,8 @@ e2e_expect_eq "$(printed LEN 1 µm | sed -n 5p)" "*  1             µm (micromet
 
 # --- Temperature and number base against their screens: the values as the rows show
 # them, without the blanks of their layout. (Alt+F first: back to the short format.)
-e2e_keys M-f Escape Up Up
+e2e_keys M-f Escape Home
+e2e_type t  # from the top: Temperature, before the file's Time
 e2e_wait_for "K (Kelvin)"
 e2e_keys Enter Down
 e2e_type 100
@@ -104,7 +105,8 @@ e2e_keys Enter
 e2e_wait_for "373.15"
 e2e_expect_eq "$(values temp 100 C)" "$(for row in 3 4 5 6; do cols "$row" 40 59 | trimmed; echo; done)" \
   "temperature values against the screen"
-e2e_keys Escape Up
+e2e_keys Escape Home
+e2e_type n
 e2e_wait_for "binary (2)"
 e2e_keys Enter End
 e2e_type FF
@@ -128,7 +130,8 @@ e2e_expect_eq "$(printed base 1FFFFF hexa | head -n 1)" "   11111111111111111111
   "a value wider than the column"
 
 # --- Alt+P's report, and --report: the same bytes.
-e2e_keys Escape Down Down Down
+e2e_keys Escape Home
+e2e_type l  # from the top: Length
 e2e_wait_for "a0 (Bohr radius)"
 e2e_keys M-p
 e2e_wait_file VARKO.OUT

@@ -112,10 +112,9 @@ $added:3: the unit symbol \"a\" is also that of line 2: a command line cannot te
 $added:4: the category \"length\" is given twice (first at line 1)" "" "--check, names given twice"
 mv "$E2E_DIR/beer.add" "$added"
 
-# The screen: Beer in the grid where the last category was, and the finder finds the
-# furlong in the replaced Length.
+# The screen: the finder finds the keg in the added Beer.
 e2e_start
-e2e_wait_for "Beer"
+e2e_wait_for "Mass/Weight"
 e2e_type /
 e2e_wait_for "Unit name holds"
 e2e_type "keg"
