@@ -88,7 +88,9 @@ TEST(UnitLoaderTest, CountsAndCategoriesOfSmallFiles) {
   for (const Case& test : cases) {
     Loaded loaded = Load(test.lines);
     EXPECT_EQ(Counts(loaded), test.counts) << test.what;
-    EXPECT_EQ(loaded.last, loaded.catalog.first_file_category - 1 + static_cast<int>(test.counts.size())) << test.what;
+    EXPECT_EQ(loaded.last,
+              loaded.catalog.first_file_category - 1 + static_cast<int>(test.counts.size()))
+        << test.what;
   }
 }
 
