@@ -149,12 +149,16 @@ e2e_expect_eq "$(printed --raw LEN 12 ft | sed -n '1p;9p;11p'; printed --raw LEN
 
 # --- --list.
 printed --list >/dev/null
-e2e_expect_eq "$(head -n 5 "$E2E_DIR/out")" "Number Base
+e2e_expect_eq "$(head -n 3 "$E2E_DIR/out")" "Number Base
 Temperature
-World Time
-Length
-Mass/Weight" "--list: the first categories"
-e2e_expect_eq "$(wc -l <"$E2E_DIR/out")" 45 "--list: the built-in and the file's categories"
+World Time" "--list: the built-in categories first"
+# The file's categories after every built-in one, in the file's order.
+e2e_expect_eq "$(sed -n '/^Length$/,$p' "$E2E_DIR/out" | head -n 2)" "Length
+Mass/Weight" "--list: the file's first categories"
+[ "$(grep -nx Length "$E2E_DIR/out" | cut -d: -f1)" -gt 3 ] ||
+  e2e_fail "--list: Length before the built-in categories"
+e2e_expect_eq "$(sed -n '/^Length$/,$p' "$E2E_DIR/out" | wc -l)" \
+  "$(grep -ac '^\*  [^ ]' "$E2E_DIR/VARKO.UNT")" "--list: every category of the file"
 e2e_expect_eq "$(printed --list LEN | sed -n '1p;23p')" "m (metre)
 a0 (Bohr radius)" "--list LEN"
 e2e_expect_eq "$(printed --list world | sed -n '1p;10p;11p;18p;20p')" \
