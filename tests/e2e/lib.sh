@@ -255,6 +255,16 @@ e2e_cell_of() {
   return 1
 }
 
+# e2e_cell_at COL ROW: the name in the grid's cell under the terminal's COL and ROW, without
+# the blanks after it.
+e2e_cell_at() {
+  local LC_ALL=C.UTF-8 line start=1 name
+  line="$(e2e_row "$2")"
+  [ "$1" -le 18 ] || start=19
+  name="${line:start-1:17}"
+  echo "${name%"${name##*[! ]}"}"
+}
+
 # e2e_row_of NAME: the screen row of NAME's grid cell.
 e2e_row_of() {
   local cell
