@@ -241,12 +241,12 @@ e2e_row_has_colors() {
 }
 
 # e2e_cell_of NAME: "COL ROW" of the grid's cell whose name begins with NAME on the pane
-# now (a category's place depends on the rows before it); fails when no cell holds it.
+# now, on the terminal's rows (a category's place depends on the rows before it); fails
+# when no cell holds it.
 e2e_cell_of() {
   local LC_ALL=C.UTF-8 row=0 col line
   while IFS= read -r line; do
     row=$((row + 1))
-    [ "$row" -ge 3 ] || continue
     for col in 1 19; do
       [[ "${line:col-1:17}" == "$1"* ]] && { echo "$col $row"; return 0; }
     done
@@ -279,8 +279,14 @@ e2e_click_name() {
   e2e_click "$((${cell% *} + 1))" "${cell#* }"
 }
 
-# e2e_highlighted NAME: true when a cell beginning with NAME is drawn highlighted.
-e2e_highlighted() { e2e_capture_colors | grep -qF -- $'\e[93m\e[41m'"$1"; }
+# e2e_highlighted NAME: true when a cell beginning with NAME is drawn highlighted, 14 on 4,
+# as the eye sees it (however the terminal was told the colours: tmux sends only those
+# that change, so a highlight after a row of the same foreground comes as its background).
+e2e_highlighted() {
+  local cells
+  cells="$(sed -E 's/( +)/{bg41}\1{93\/41\/}/g' <<<"$1")"
+  [[ "$(e2e_visible_cells)" == *"{93/41/}$cells"* ]]
+}
 
 # e2e_wait_exit [SECONDS]: waits until the program has ended and prints its exit status
 # (128 + the signal's number when a signal ended it).
