@@ -228,7 +228,7 @@ TEST(UnitFinderTest, AUnitPastAScreenfulOpensWhereItStands) {
   EXPECT_EQ(app.parts.selection.current_category, FirstFileRow() + 42);
   EXPECT_EQ(app.parts.conversion.selected_item, 30);
   EXPECT_EQ(app.parts.conversion.first_shown, 18);  // the last rows: 18 to 40
-  EXPECT_EQ(c.Text(3, 1, 17), "Ladder           ");
+  EXPECT_EQ(c.Text(FirstFileRow() + 42 - kGridCells + 2, 1, 17), "Ladder           ");
   EXPECT_EQ(c.Text(15, 54, 60), "rung30 ");
   EXPECT_EQ(c.AttrAt(15, 39), RoleAttr(MakeColorScheme(true), ColorRole::kHighlight));
   EXPECT_EQ(c.Text(1, 72, 80), "(30/40)  ");
