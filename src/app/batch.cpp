@@ -40,8 +40,7 @@ LineRead ReadBatchLine(std::istream& in, std::string& text) {
 
 // Before a read that may wait: what was answered so far goes out, so a program that
 // writes a line and waits for its answer gets it; a batch read from a file or a pipe
-// flushes only as its input buffer runs dry. The messages go first, so a refused line's
-// message is there by the time its empty answer is read.
+// flushes only as its input buffer runs dry.
 void FlushBeforeWaiting(std::istream& in, std::ostream& out, std::ostream& err) {
   if (in.rdbuf()->in_avail() <= 0) {
     err.flush();
@@ -150,6 +149,9 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
     if (!refused.empty()) {
       messages << "varko: line " + std::to_string(number) + ": " + refused + "\n";
       status = kCommandLineStatus;
+      // A program that waits for this line's answer finds the message there before it: with
+      // no more input waiting, the message goes out now, after the answers before it.
+      if (in.rdbuf()->in_avail() <= 0) messages.flush();
     }
     out << value << '\n';
   }
