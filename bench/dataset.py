@@ -73,3 +73,12 @@ def padded_unit_file(used, size):
 def table_row(table, row):
     """Row `row` (from 1) of table `table` (from 0) as the page shows it."""
     return _table_row(table, row).ljust(ROW_WIDTH)
+
+
+def commented_unit_file(used, size):
+    """The unit file `used` (bytes) with comment lines inside its first category, up to
+    `size` bytes: the loader reads through them all to reach the categories after."""
+    header_end = used.index(b"\n", used.index(b"\n*")) + 1
+    filler = b"; " + b"a comment the loader reads past, line after line, in category 1" + b"\n"
+    count = (size - len(used)) // len(filler)
+    return used[:header_end] + filler * count + used[header_end:]

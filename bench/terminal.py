@@ -2,18 +2,22 @@
 
 Session starts a process on a new 80 x 25 pseudo-terminal and reads what it draws.
 Screen applies those bytes to an 80 x 25 grid of cells, knowing the sequences a
-renderer may send (cursor moves, SGR, erase, scroll regions, left/right margins), so a
+renderer may send (cursor moves, SGR, erase, insert and delete characters, scroll
+regions, left/right margins), so a
 benchmark can count the cells a key changed and check what the terminal shows."""
 
 import fcntl
 import os
 import re
 import select
+import signal
 import struct
 import termios
 import time
 
 ROWS, COLS = 25, 80
+SETTLE = 0.4    # seconds without output after which a screen counts as drawn
+KEY_QUIET = 0.03  # seconds without output after which a key's output counts as complete
 
 
 class Session:
@@ -59,9 +63,11 @@ class Session:
         os.write(self.master, data)
 
     def wait(self):
-        """Reads to the end and reaps the process; returns the seconds since its start."""
+        """Reads to the end and reaps the process; returns the seconds since its start.
+        What it read is kept in `output`."""
+        self.output = b""
         while not self.closed:
-            self.read(1.0)
+            self.output += self.read(1.0)[0]
         _, self.status = os.waitpid(self.pid, 0)
         ended = time.perf_counter()
         os.close(self.master)
@@ -83,6 +89,7 @@ class Screen:
         self.cells = [[(" ", None)] * COLS for _ in range(ROWS)]
         self.row = self.col = 0
         self.wrap = False
+        self.autowrap = True
         self.style = (39, 49, False, False, False)  # fg, bg, bold, blink, reverse
         self.top, self.bottom = 0, ROWS - 1
         self.left, self.right = 0, COLS - 1
@@ -97,7 +104,9 @@ class Screen:
         return "".join(g for g, _ in self.cells[row - 1][col - 1:col - 1 + width])
 
     def blank(self):
-        return (" ", (39, self.style[1], False, False, False))  # the background in force
+        """What an erase leaves, as xterm erases: the background in force (bce), the rest
+        of the rendition not."""
+        return (" ", (39, self.style[1], False, False, False))
 
     def feed(self, data):
         for m in _SEQUENCE.finditer(data.decode("utf-8", "replace")):
@@ -119,7 +128,7 @@ class Screen:
         self.cells[self.row][self.col] = (ch, self.style)
         edge = self.right if self._inside_columns() else COLS - 1
         if self.col == edge:
-            self.wrap = True
+            self.wrap = self.autowrap  # off: the next glyph overwrites the last column
         else:
             self.col += 1
 
@@ -174,6 +183,8 @@ class Screen:
                 if numbers == [69] and self.margins_supported:
                     self.lr_mode = final == "h"
                     self.left, self.right = 0, COLS - 1
+                if numbers == [7]:
+                    self.autowrap = final == "h"
                 return  # other modes (cursor, mouse, alternate screen) draw nothing
             if private and inter == "$" and final == "p":  # mode report request
                 state = (1 if self.lr_mode else 2) if self.margins_supported else 0
@@ -220,6 +231,12 @@ class Screen:
         elif final == "X":
             for c in range(self.col, min(COLS, self.col + first)):
                 self.cells[self.row][c] = self.blank()
+        elif final in "@P":  # insert or delete characters: the rest of the row moves
+            row, n = self.cells[self.row], min(first, COLS - self.col)
+            if final == "@":
+                row[self.col:] = [self.blank()] * n + row[self.col:COLS - n]
+            else:
+                row[self.col:] = row[self.col + n:] + [self.blank()] * n
         elif final == "r":
             self.top = (numbers[0] or 1) - 1
             self.bottom = (numbers[1] if len(numbers) > 1 and numbers[1] else ROWS) - 1
@@ -254,10 +271,75 @@ class Screen:
 
 
 def changed_cells(before, after):
-    """Cells that look different: a blank shows only its background."""
+    """Cells that look different: a blank (a space or a no-break space) shows only its
+    background."""
     def look(cell):
         glyph, style = cell
-        if glyph == " ":
+        if glyph in (" ", "\u00a0"):
             return (" ", None if style is None else (style[1], style[4]))
         return cell
     return sum(look(a) != look(b) for ra, rb in zip(before, after) for a, b in zip(ra, rb))
+
+
+class Driven:
+    """A session whose output is applied to a terminal model that answers its queries."""
+
+    def __init__(self, argv, env, margins=True):
+        self.session = Session(argv, env)
+        self.screen = Screen(margins)
+        self.settle()
+
+    def take(self, quiet):
+        out, last = self.session.read(quiet)
+        self.screen.feed(out)
+        if self.screen.replies:
+            self.session.send(self.screen.replies)
+            self.screen.replies = b""
+        return out, last
+
+    def settle(self):
+        return self.take(SETTLE)
+
+    def steps(self, keys):
+        for key in keys:
+            self.session.send(key)
+            self.settle()
+
+    def key(self, key):
+        """Bytes, changed cells and latency of one key."""
+        before = self.screen.snapshot()
+        sent = time.perf_counter()
+        self.session.send(key)
+        out, last = self.take(KEY_QUIET)
+        latency = (last - sent) if last else None
+        return len(out), changed_cells(before, self.screen.cells), latency
+
+    def redraw_matches(self):
+        """After a resize the program draws everything again: the terminal must have
+        shown the same before, or the updates drew something wrong."""
+        before = self.screen.snapshot()
+        os.kill(self.session.pid, signal.SIGWINCH)
+        self.settle()
+        return changed_cells(before, self.screen.cells) == 0 and not self.screen.unknown
+
+    def end(self):
+        os.kill(self.session.pid, signal.SIGTERM)
+        self.session.wait()
+
+
+def cpu_seconds(pid):
+    """utime + stime (in clock ticks, 10 ms here) and the scheduler's own count (ns)."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    ticks = (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+    try:
+        with open(f"/proc/{pid}/schedstat") as f:
+            return ticks, int(f.read().split()[0]) / 1e9
+    except OSError:
+        return ticks, float("nan")
+
+
+def wake_ups(pid):
+    """How often the process has gone to sleep and been woken: its voluntary switches."""
+    with open(f"/proc/{pid}/status") as f:
+        return int(f.read().split("voluntary_ctxt_switches:")[1].split()[0])

@@ -22,7 +22,7 @@ if [ "$profile" = deb ]; then
   packages+=("${deb_packages[@]}")
 fi
 if [ "$profile" = test ]; then
-  packages+=(libgtest-dev tmux screen faketime units xterm xvfb xdotool xfonts-base)
+  packages+=(libgtest-dev tmux screen faketime units xterm xvfb xdotool x11-apps xfonts-base)
   # The package's test builds the package and checks it and its manual page; without
   # dpkg it is skipped.
   command -v dpkg-query >/dev/null && packages+=("${deb_packages[@]}" lintian mandoc)
@@ -46,6 +46,7 @@ commands_of() {
     dpkg-dev) echo "dpkg-buildpackage" ;;
     debhelper) echo "dh" ;;
     xvfb) echo "Xvfb" ;;
+    x11-apps) echo "xwd" ;;
     libncurses-dev | tzdata | build-essential | libgtest-dev | xfonts-base | libclang-rt*) ;;
     *) echo "$1" ;;
   esac

@@ -10,6 +10,7 @@
 #include "app/batch.h"
 #include "app/command_line.h"
 #include "app/printing.h"
+#include "app/unit_modes.h"
 #include "console/headless_console.h"
 #include "console/terminal_console.h"
 #include "shared/screen_layout.h"
@@ -43,8 +44,7 @@ int main(int argc, char** argv) {
     case varko::CommandAction::kConvert:
     case varko::CommandAction::kList:
     case varko::CommandAction::kReport:
-    case varko::CommandAction::kFind:
-    case varko::CommandAction::kCheck: {
+    case varko::CommandAction::kFind: {
       // Printed, with no terminal touched.
       varko::HeadlessConsole console;
       const varko::Printout printout = varko::RunPrinting(console, line);
@@ -53,9 +53,19 @@ int main(int argc, char** argv) {
       if (!printout.error.empty()) std::fprintf(stderr, "varko: %s\n", printout.error.c_str());
       return printout.status;
     }
-    case varko::CommandAction::kBatch: {
+    case varko::CommandAction::kBatch:
+    case varko::CommandAction::kCheck: {
+      // Lines printed as they are made, none held; the streams buffer their own bytes, no
+      // call to the C library's a character.
+      std::ios::sync_with_stdio(false);
+      // Messages are flushed with the answers, not a write each (see RunBatch).
+      std::cerr.unsetf(std::ios_base::unitbuf);
       varko::HeadlessConsole console;
-      const int status = varko::RunBatch(console, line, std::cin, std::cout, std::cerr);
+      const int status = line.action == varko::CommandAction::kBatch
+                             ? varko::RunBatch(console, line, std::cin, std::cout, std::cerr)
+                             : varko::RunCheck(console, line, std::cout, std::cerr);
+      std::cout.flush();
+      std::cerr.flush();
       if (std::fflush(stdout) != 0 || std::ferror(stdout) || !std::cout) {
         std::fprintf(stderr, "varko: cannot write the output: %s\n", std::strerror(errno));
         return 1;

@@ -6,6 +6,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/printing.h"
+#include "console/text_file.h"
 #include "shipped_data.h"
 #include "test_support.h"
 
@@ -56,6 +58,48 @@ TEST(BatchTest, OneLineForEachLine) {
             "varko: line 10: 'Mg' is no unit of Mass/Weight; mg (milligram) differs in case\n"
             "varko: line 11: '12' needs its unit: a conversion is CATEGORY VALUE [UNIT [UNIT]] "
             "or VALUE UNIT [UNIT]\n");
+}
+
+// A line is refused in the words the same conversion gets on the command line, whichever
+// way the batch finds it out (a word no category has is told without converting).
+TEST(BatchTest, RefusesAsTheOneCallDoes) {
+  const std::vector<std::vector<std::string>> conversions = {
+      {"1", "xyz", "m"},   {"1", "m", "xyz"},     {"1", "xyz", "zqj"}, {"1", "zqj"},
+      {"5", "ft", "kg"},   {"1", "ft", "MM"},     {"1", "Mm"},         {"12", "in"},
+      {"1", "pint", "L"},  {"1", "gallons", "L"}, {"1", "nautical"},   {"LEN", "1", "xyz"},
+      {"Time", "1", "MS"}, {"1", "MM", "xyz"},
+  };
+  AppFixture app;
+  std::ifstream shipped(ShippedPath("VARKO.UNT"), std::ios::binary);
+  app.WriteUnits(std::string(std::istreambuf_iterator<char>(shipped), {}));
+  std::string lines;
+  for (const std::vector<std::string>& words : conversions) {
+    for (const std::string& word : words) lines += word + (&word == &words.back() ? "\n" : "\t");
+  }
+  std::istringstream in(lines);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunBatch(app.console, ParseCommandLine({"-"}), in, out, err), 2);
+  EXPECT_EQ(out.str(), std::string(conversions.size(), '\n'));
+  std::string expected;
+  for (size_t i = 0; i < conversions.size(); ++i) {
+    const Printout alone = RunPrinting(app.console, ParseCommandLine(conversions[i]));
+    ASSERT_EQ(alone.status, 2) << alone.output;
+    expected += "varko: line " + std::to_string(i + 1) + ": " + alone.error + "\n";
+  }
+  EXPECT_EQ(err.str(), expected);
+}
+
+// A line longer than any taken is refused alone, and the lines after it are answered.
+TEST(BatchTest, LineTooLongIsRefusedAlone) {
+  const std::string longest = "1 ft m" + std::string(kMaxLineLength - 6, ' ');
+  const Batch batch =
+      RunLines({"-"}, "12 ft m\n" + longest + "\r\n" + longest + " \r\n3 mi km\n" + longest + "x");
+  EXPECT_EQ(batch.status, 2);
+  EXPECT_EQ(batch.out, "3.6576\n.3048\n\n4.828032\n\n");
+  EXPECT_EQ(batch.err,
+            "varko: line 3: the line is longer than 1048576 bytes\n"
+            "varko: line 5: the line is longer than 1048576 bytes\n");
 }
 
 TEST(BatchTest, RawAndFormat) {

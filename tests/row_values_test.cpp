@@ -1,5 +1,6 @@
 // A kind's rows show what its Values say, column for column: the command line prints those
-// and Alt+C copies them, so a drawing that went its own way would be caught here.
+// and Alt+C copies them, so a drawing that went its own way would be caught here, and so
+// would a row asked for alone (RowValue) that differs from its row of Values.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,6 +57,9 @@ TEST(RowValues, EveryKindDrawsItsValues) {
     ASSERT_EQ(static_cast<int>(values.size()), kind.ItemCount(view));
     for (int item = 1; item <= static_cast<int>(values.size()); ++item) {
       const std::string& value = values[item - 1];
+      // The one row a conversion printed alone asks for is the same row.
+      EXPECT_EQ(kind.RowValue(view, app.parts.conversion, app.console.Now(), item), value)
+          << "item " << item;
       if (!c.shown) {
         EXPECT_EQ(value, "") << "item " << item;
         continue;

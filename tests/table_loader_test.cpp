@@ -181,6 +181,21 @@ TEST(TableLoaderTest, BodyHoldsAtMost595Rows) {
   EXPECT_EQ(LoadErrorOf(TableOfRows(596)), kOutOfStringSpace);
 }
 
+// A row is cut to the page's width, but a line longer than any the reader takes refuses
+// the file, at its number.
+TEST(TableLoaderTest, LineTooLongRefusesTheFile) {
+  const std::string longest(kMaxLineLength, 'x');
+  Loaded loaded = Load({"*  A", longest, "*"});
+  EXPECT_EQ(loaded.catalog.entries[5].body, Row(longest.substr(0, kTableRowWidth)));
+  try {
+    Load({"*  A", "row", longest + "x", "*"});
+    ADD_FAILURE() << "a line too long was taken";
+  } catch (const LineTooLong& error) {
+    EXPECT_EQ(error.line, 3);
+    EXPECT_EQ(error.code, kStringTooLong);
+  }
+}
+
 TEST(TableLoaderTest, FileWithoutHeaderReadsPastItsEnd) {
   const Lines cases[] = {{}, {"notes", "; *  A", "data"}};
   for (const Lines& lines : cases) EXPECT_EQ(LoadErrorOf(lines), kInputPastEnd);

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/command_line.h"
+#include "console/input_wait.h"
 #include "console/mouse_tracker.h"
 #include "key_strings.h"
 
@@ -28,7 +29,7 @@ constexpr char kAttributes[] = "\x1B[?64;1;2;6;9;15;16;17;18;21;22;28c";
 // What gives the terminal back: margins, mouse reports and Alt as they were, the cursor
 // shown, and the alternate screen left.
 constexpr char kRestore[] =
-    "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[?1036;1039r\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
+    "\x1B[?69l\x1B[?7h\x1B[?1002l\x1B[?1006l\x1B[?1036;1039r\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
 
 TEST(TerminalConsoleTest, ColourChoice) {
   struct Case {

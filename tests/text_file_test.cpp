@@ -154,6 +154,30 @@ TEST_F(TextFileDirTest, ReadsLinesAcrossPieces) {
   EXPECT_EQ(ReadAll(ReadTextFile(dir_ + "/VARKO.UNT")), DecodeTextFile(bytes));
 }
 
+// A line longer than kMaxLineLength is refused at its number, read to its end without
+// being held, and the reader goes on after it; the longest line is taken, with its CR LF.
+TEST_F(TextFileDirTest, LineTooLongIsRefusedAndPassed) {
+  const std::string longest(kMaxLineLength, 'a');
+  Write("VARKO.TBL", "first\r\n" + longest + "\r\n" + longest + "b\r\nafter\n" +
+                         std::string(3 * kMaxLineLength, 'c'));
+  TextReader reader = ReadTextFile(dir_ + "/VARKO.TBL");
+  EXPECT_EQ(reader.ReadLine(), "first");
+  EXPECT_EQ(reader.ReadLine(), longest);
+  // The number of the line refused, 0 when the next line was read.
+  const auto refused_at = [&reader] {
+    try {
+      reader.ReadLine();
+    } catch (const LineTooLong& error) {
+      return error.line;
+    }
+    return 0;
+  };
+  EXPECT_EQ(refused_at(), 3);
+  EXPECT_EQ(reader.ReadLine(), "after");
+  EXPECT_EQ(refused_at(), 5);  // the last, without a line end
+  EXPECT_TRUE(reader.AtEndOfFile());
+}
+
 // Only what is read decides whether the file is UTF-8: a reader that stops early decodes
 // what it read as the file cut there, and one that reads on gets the rest.
 TEST_F(TextFileDirTest, ReadsNoFurtherThanAsked) {

@@ -37,6 +37,9 @@ bool LoaderRefuses(const Lines& lines) {
   return false;
 }
 
+// One byte longer than a line may be: the walk names it and reads on.
+const std::string kLongLine(kMaxLineLength + 1, ';');
+
 // A category of n units, named C<tag>.
 Lines CategoryOf(int n, const std::string& tag) {
   Lines lines = {"*  C" + tag};
@@ -94,6 +97,21 @@ TEST(UnitCheckTest, EachKindOfProblemAtItsLine) {
        3,
        "a header on the last line starts no category",
        false},
+      {"line too long in a category",
+       {"*  A", "1 a", kLongLine, "2 b", "*"},
+       3,
+       "the line is longer than 1048576 bytes",
+       true},
+      {"line too long before the first header",
+       {"notes", kLongLine, "*  A", "1 a", "*"},
+       2,
+       "the line is longer than 1048576 bytes",
+       true},
+      {"line too long right after a header",
+       {"*  A", kLongLine},
+       2,
+       "the line is longer than 1048576 bytes",
+       true},
       {"one symbol for two units",
        {"*  A", "1 a (one)", "2 b", "3 a (three)", "*"},
        4,
@@ -158,6 +176,42 @@ TEST(UnitCheckTest, EveryLineBeyondTheLimitsIsNamed) {
   EXPECT_EQ(check.units, 23 + room - 1);
   EXPECT_EQ(FirstRefusal(check), nullptr);
   EXPECT_FALSE(LoaderRefuses(lines));
+}
+
+// Past what the loader reads (the last category's 23rd unit, the header after the last
+// category) a line too long is named but refuses nothing.
+TEST(UnitCheckTest, LineTooLongPastWhatIsReadRefusesNothing) {
+  const int room = StartingCatalog().FileCategoryRoom();
+  struct Case {
+    const char* what;
+    int units_of_last;  // units of the last category that is read
+    bool header_after;  // a further category's header follows it
+    bool refused;
+  };
+  const Case cases[] = {
+      {"after the last category's 23rd unit", 23, false, false},
+      {"after its 22nd", 22, false, true},
+      {"after the header past the last category", 1, true, false},
+  };
+  for (const Case& c : cases) {
+    Lines lines;
+    for (int i = 1; i < room; ++i) {
+      const Lines more = CategoryOf(1, std::to_string(i));
+      lines.insert(lines.end(), more.begin(), more.end());
+    }
+    const Lines last = CategoryOf(c.units_of_last, "last");
+    lines.insert(lines.end(), last.begin(), last.end());
+    if (c.header_after) lines.push_back("*  More");
+    lines.push_back(kLongLine);
+    lines.push_back("*");
+    const UnitFileCheck check = Check(lines);
+    ASSERT_FALSE(check.problems.empty()) << c.what;
+    const UnitProblem& problem = check.problems.back();
+    EXPECT_EQ(problem.line, static_cast<int>(lines.size()) - 1) << c.what;
+    EXPECT_EQ(problem.message, "the line is longer than 1048576 bytes") << c.what;
+    EXPECT_EQ(problem.refused, c.refused) << c.what;
+    EXPECT_EQ(LoaderRefuses(lines), c.refused) << c.what;
+  }
 }
 
 TEST(UnitCheckTest, ListsEveryProblemPastTheFirstRefusal) {

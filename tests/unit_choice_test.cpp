@@ -137,5 +137,36 @@ TEST(UnitChoiceTest, TwoUnitsWithTheSameWordAreBothCandidates) {
   EXPECT_EQ(ChooseUnit("imp gal", units).item, 2);
 }
 
+// The edits from a word to a name, case aside, and the same counted only up to a limit,
+// for short names and one past the texts kept on the stack.
+TEST(UnitChoiceTest, EditDistanceWithinALimit) {
+  const std::string long_name(70, 'a');
+  struct Case {
+    std::string word;
+    std::string name;
+    int edits;
+  };
+  const Case cases[] = {
+      {"", "", 0},
+      {"ft", "", 2},
+      {"fot", "foot", 1},
+      {"FOOT", "foot", 0},
+      {"fto", "ft", 1},
+      {"tf", "ft", 1},
+      {"abcd", "badc", 2},
+      {"kilogramm", "kilogram", 1},
+      {"zqaaaa", "acre", 5},
+      {"\x86ngstr\x94m", "\x8FNGSTR\x99M", 0},
+      {long_name, long_name + "b", 1},
+      {"b" + long_name, long_name + "b", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word + " / " + c.name);
+    EXPECT_EQ(EditDistance(c.word, c.name), c.edits);
+    for (int limit = 0; limit <= 3; ++limit)
+      EXPECT_EQ(EditDistanceWithin(c.word, c.name, limit), std::min(c.edits, limit + 1));
+  }
+}
+
 }  // namespace
 }  // namespace varko

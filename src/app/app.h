@@ -12,7 +12,7 @@ namespace varko {
 int RunApp(Console& console, AppParts& parts);
 
 // The file-error trap's lines for an error; for a unit file, a third one says where it
-// went wrong.
-void ShowFileError(Console& console, const RunError& error);
+// went wrong, and so it does for a line too long in the table file, files.
+void ShowFileError(Console& console, const RunError& error, const DataFiles& files);
 
 }  // namespace varko

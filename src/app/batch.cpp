@@ -5,8 +5,47 @@
 #include "app/conversion.h"
 #include "app/conversion_words.h"
 #include "app/print_support.h"
+#include "console/text_file.h"
 
 namespace varko {
+
+namespace {
+
+enum class LineRead { kEnd, kLine, kTooLong };
+
+// The next line of the input without its line end (LF or CR LF), held only up to
+// kMaxLineLength bytes: the rest of a longer line is read and dropped.
+LineRead ReadBatchLine(std::istream& in, std::string& text) {
+  text.clear();
+  std::streambuf& input = *in.rdbuf();
+  bool any = false;
+  bool too_long = false;
+  for (int ch = input.sbumpc(); ch != std::char_traits<char>::eof(); ch = input.sbumpc()) {
+    any = true;
+    if (ch == '\n') break;
+    // One byte more for a CR LF's CR.
+    if (text.size() <= kMaxLineLength) {
+      text.push_back(static_cast<char>(ch));
+    } else {
+      too_long = true;
+    }
+  }
+  if (!any) return LineRead::kEnd;
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  return too_long || text.size() > kMaxLineLength ? LineRead::kTooLong : LineRead::kLine;
+}
+
+// Before a read that may wait: what was answered so far goes out, so a program that
+// writes a line and waits for its answer gets it; a batch read from a file or a pipe
+// flushes only as its input buffer runs dry.
+void FlushBeforeWaiting(std::istream& in, std::ostream& out, std::ostream& err) {
+  if (in.rdbuf()->in_avail() <= 0) {
+    out.flush();
+    err.flush();
+  }
+}
+
+}  // namespace
 
 int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::ostream& out,
              std::ostream& err) {
@@ -21,16 +60,27 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
   int status = 0;
   bool caveat_said = false;
   long number = 0;
-  for (std::string text; std::getline(in, text);) {
+  std::string text;
+  for (;;) {
+    FlushBeforeWaiting(in, out, err);
+    const LineRead read = ReadBatchLine(in, text);
+    if (read == LineRead::kEnd) break;
     ++number;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    const std::vector<std::string> words = BatchLineWords(text);
     std::string value;
-    if (!words.empty()) {
+    std::string refused;  // why the line gives no value
+    if (read == LineRead::kTooLong) {
+      refused = LineTooLongText();
+    } else if (const std::vector<std::string> words = BatchLineWords(text); !words.empty()) {
       try {
         const ConversionWords conversion = ReadConversionWords(words);
         if (!conversion.error.empty()) throw CommandLineRefusal(conversion.error);
-        value = converter.Value(words);
+        // By their place the words name no category: a word no category has is said
+        // without converting (Value would refuse it alike).
+        if (std::optional<std::string> none = converter.NoCategoryHas(conversion)) {
+          refused = std::move(*none);
+        } else {
+          value = converter.Value(words);
+        }
         // Said once, as it holds for every line of that category.
         const std::string caveat = converter.Caveat();
         if (!caveat.empty() && !caveat_said) {
@@ -38,9 +88,12 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
           caveat_said = true;
         }
       } catch (const Refusal& refusal) {
-        err << "varko: line " << number << ": " << refusal.message << '\n';
-        status = kCommandLineStatus;
+        refused = refusal.message;
       }
+    }
+    if (!refused.empty()) {
+      err << "varko: line " + std::to_string(number) + ": " + refused + "\n";
+      status = kCommandLineStatus;
     }
     out << value << '\n';
   }

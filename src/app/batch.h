@@ -17,7 +17,9 @@ namespace varko {
 // to err as "varko: line N: message"; an empty line gives an empty line. What world time's
 // values lack (no zone data) is said once. Returns the exit
 // status: 0, 1 when the unit file cannot be read (then nothing is read), 2 when a line
-// failed. The catalog is loaded once.
+// failed. The catalog is loaded once. What was written goes out (out and err are flushed)
+// whenever no more input is waiting, so a program that writes a line and waits for its
+// answer gets it.
 int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::ostream& out,
              std::ostream& err);
 

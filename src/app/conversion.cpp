@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <optional>
 
@@ -48,16 +47,6 @@ std::string FromSign(std::string_view cell) {
   return " " + value;
 }
 
-constexpr char kNameTheCategory[] = " (name the category first: varko CATEGORY VALUE UNIT)";
-
-// Across all categories a word names a unit only whole: parts of names ("US", "per") are in
-// too many.
-constexpr UnitMatch kWhole = UnitMatch::kCaseDiffers;
-
-// The words whose choices a batch keeps, so a batch of words all different cannot fill
-// the memory.
-constexpr size_t kKeptWords = 4096;
-
 // Within a few ulps: what two factors written apart for the same unit make of a value.
 bool NearlyEqual(double a, double b) {
   constexpr double kUlps = 8 * std::numeric_limits<double>::epsilon();
@@ -75,19 +64,7 @@ Converter::Converter(Console& console, const UnitCatalog& units, DisplayFormat f
 
 const std::vector<UnitNames>& Converter::NamesOf(int category) {
   std::vector<UnitNames>& names = names_[category];
-  const CategoryKind& kind = KindOf(category);
-  const int count = kind.ItemCount(View(category));
-  if (names.empty() && count > 0) {
-    for (int i = 1; i <= count; ++i) {
-      UnitNames unit = NamesOfUnit(kind.ItemName(View(category), i));
-      for (std::string& word : kind.ItemWords(i)) unit.symbols.push_back(std::move(word));
-      for (std::string& name : kind.ItemNames(i)) unit.names.push_back(std::move(name));
-      // A zone's place too (Asia/Seoul: seoul begins a word of it).
-      if (std::string detail = kind.ItemDetail(i); !detail.empty())
-        unit.names.push_back(std::move(detail));
-      names.push_back(std::move(unit));
-    }
-  }
+  if (names.empty()) names = CategoryUnitNames(KindOf(category), View(category));
   return names;
 }
 
@@ -95,208 +72,9 @@ std::string Converter::NameOf(int category, int item) const {
   return Printed(KindOf(category).ItemName(View(category), item));
 }
 
-std::vector<int> Converter::ItemsOf(int category, const std::string& word) {
-  const UnitChoice choice = ChooseUnit(FromArgument(word), NamesOf(category));
-  if (choice.item != 0) return {choice.item};
-  // A word that is a whole name of each (pint: US pt and imp pt) asks which is meant.
-  if (choice.match < UnitMatch::kCaseDiffers) return choice.candidates;
-  const std::string category_name = Printed(units_.CategoryName(category));
-  std::vector<std::string> names;
-  for (int item : choice.candidates) names.push_back(NameOf(category, item));
-  if (choice.match == UnitMatch::kCaseDiffers) {
-    throw CommandLineRefusal(Quoted(word) + " is no unit of " + category_name + "; " +
-                             Joined(names) + (names.size() == 1 ? " differs" : " differ") +
-                             " in case");
-  }
-  if (!names.empty()) {
-    throw CommandLineRefusal(Quoted(word) + " is more than one unit of " + category_name + ": " +
-                             Joined(names));
-  }
-  const CategoryKind& kind = KindOf(category);
-  for (int i = 1; i <= kind.ItemCount(View(category)); ++i) {
-    const std::vector<std::string> words = kind.ItemWords(i);
-    names.push_back(words.empty() ? Printed(Abbreviation(kind.ItemName(View(category), i)))
-                                  : Printed(words.front()));
-  }
-  throw CommandLineRefusal("no unit of " + category_name + " is " + Quoted(word) + ": " +
-                           Joined(names));
-}
-
-// The units the words name in the category: the first unit where none is named, no
-// target where none is. A word that is a whole name of two or more units is refused with
-// what each would make of the value (or the value in each), so the user names one.
-Converter::Taken Converter::TakeUnits(int category, const ConversionWords& words) {
-  const std::string& unit = words.unit;
-  const std::string& target = words.target;
-  const std::vector<int> givens = unit.empty() ? std::vector<int>{1} : ItemsOf(category, unit);
-  const std::vector<int> targets = target.empty() ? std::vector<int>{0} : ItemsOf(category, target);
-  if (givens.size() == 1 && targets.size() == 1) return {category, givens[0], targets[0]};
-  const bool given_open = givens.size() > 1;
-  const std::vector<int>& open = given_open ? givens : targets;
-  std::vector<std::string> named;
-  for (int item : open) {
-    std::string name = Printed(Abbreviation(KindOf(category).ItemName(View(category), item)));
-    if (given_open != (targets.size() > 1)) {
-      const Taken taken{category, given_open ? item : givens[0], given_open ? targets[0] : item};
-      if (taken.target != 0) {
-        TakeValue(words, taken);
-        const std::string value = ValueAlone(words, taken, taken.target);
-        name += " (" + value +
-                (given_open ? " " + Printed(Abbreviation(NameOf(category, taken.target))) : "") +
-                ")";
-      }
-    }
-    named.push_back(std::move(name));
-  }
-  throw CommandLineRefusal(Quoted(given_open ? unit : target) + " is " + Alternatives(named) +
-                           "; name one");
-}
-
-// The category is the one that has the unit, or both units: the closest match wins (a
-// symbol before a name). Where several categories match as closely, one unit names none;
-// two units that name one unit in each are all of them (the caller compares the values).
-std::vector<Converter::Taken> Converter::ChooseByUnits(const ConversionWords& words) {
-  const std::string& unit = words.unit;
-  const std::string& target = words.target;
-  const std::string first = FromArgument(unit);
-  const std::string second = FromArgument(target);
-  struct Found {
-    int category;
-    UnitChoice unit;
-    UnitChoice target;
-  };
-  std::vector<Found> found;
-  UnitMatch best = UnitMatch::kNone;
-  if (whole_choices_.size() >= kKeptWords) whole_choices_.clear();  // before either is taken
-  const std::vector<UnitChoice>& firsts = WholeChoices(first);
-  const std::vector<UnitChoice>& seconds = WholeChoices(second);
-  for (int row = kViewTablesRow + 1; row <= units_.last_category; ++row) {
-    Found here{row, firsts[row], {}};
-    UnitMatch match = here.unit.match;
-    if (!second.empty()) {
-      here.target = seconds[row];
-      match = std::max(match, here.target.match);
-    }
-    if (match == UnitMatch::kNone || match > best) continue;
-    if (match < best) found.clear();
-    best = match;
-    found.push_back(std::move(here));
-  }
-  // Where a built-in kind's words are units of other categories too (°C the temperature
-  // and the difference, C the coulomb), the kind that says its words come first is taken.
-  const auto named_first = [this](const Found& f) {
-    return KindOf(f.category).NamesItsWordsFirst();
-  };
-  if (found.size() > 1 && std::count_if(found.begin(), found.end(), named_first) == 1)
-    found.erase(std::remove_if(found.begin(), found.end(), std::not_fn(named_first)), found.end());
-  if (best == UnitMatch::kNone) {
-    if (second.empty())
-      throw CommandLineRefusal("no category has a unit " + Quoted(unit) + NearestUnits(first));
-    // Which word names nothing, or in another case only; else they name units apart.
-    for (const std::string* word : {&unit, &target}) {
-      const UnitMatch alone = BestMatch(FromArgument(*word));
-      if (alone == UnitMatch::kNone || alone == UnitMatch::kCaseDiffers)
-        ChooseByUnits(ConversionWords{{}, words.value, *word, {}, {}});
-    }
-    throw CommandLineRefusal("no category has both " + Quoted(unit) + " and " + Quoted(target));
-  }
-  if (best == UnitMatch::kCaseDiffers) {
-    const bool unit_differs = found.front().unit.match == UnitMatch::kCaseDiffers;
-    std::vector<std::string> names;
-    for (const Found& f : found) {
-      const UnitChoice& choice = unit_differs ? f.unit : f.target;
-      if (choice.match != UnitMatch::kCaseDiffers) continue;
-      for (int item : choice.candidates)
-        names.push_back(NameOf(f.category, item) + " of " +
-                        Printed(units_.CategoryName(f.category)));
-    }
-    throw CommandLineRefusal(Quoted(unit_differs ? unit : target) + " is no unit; " +
-                             Joined(names) + (names.size() == 1 ? " differs" : " differ") +
-                             " in case");
-  }
-  const bool all_single = std::all_of(found.begin(), found.end(), [&second](const Found& f) {
-    return f.unit.item != 0 && (second.empty() || f.target.item != 0);
-  });
-  if (found.size() > 1 && (second.empty() || !all_single)) {
-    std::vector<std::string> names;
-    for (const Found& f : found) {
-      const std::string category = Printed(units_.CategoryName(f.category));
-      names.push_back(!second.empty() || f.unit.item == 0
-                          ? category
-                          : NameOf(f.category, f.unit.item) + " of " + category);
-    }
-    throw CommandLineRefusal(
-        Quoted(unit) + (second.empty() ? " is a unit" : " and " + Quoted(target) + " are units") +
-        " of more than one category: " + Joined(names) + kNameTheCategory);
-  }
-  std::vector<Taken> taken;
-  for (const Found& f : found) {
-    if (found.size() == 1) {
-      // The message of a word that names more than one unit of the category.
-      taken.push_back(TakeUnits(f.category, words));
-    } else {
-      taken.push_back({f.category, f.unit.item, f.target.item});
-    }
-  }
-  return taken;
-}
-
-// "; did you mean ft (foot)?" for fot: the units (up to three) with a name fewest edits
-// from the word, within a slip of the keys; empty when none is.
-std::string Converter::NearestUnits(const std::string& word) {
-  constexpr size_t kNamed = 3;
-  const int limit = SlipLimit(word);
-  int fewest = limit;
-  std::vector<std::string> nearest;
-  for (int row = kViewTablesRow + 1; row <= units_.last_category; ++row) {
-    const std::vector<UnitNames>& units = NamesOf(row);
-    for (size_t i = 0; i < units.size(); ++i) {
-      int distance = limit + 1;
-      // A name longer or shorter by more than the limit is more edits away.
-      for (const std::vector<std::string>* names : {&units[i].symbols, &units[i].names})
-        for (const std::string& name : *names)
-          if (name.size() + limit >= word.size() && name.size() <= word.size() + limit)
-            distance = std::min(distance, EditDistance(word, name));
-      if (distance > fewest) continue;
-      if (distance < fewest) nearest.clear();
-      fewest = distance;
-      const std::string name = NameOf(row, static_cast<int>(i) + 1);
-      if (nearest.size() < kNamed &&
-          std::find(nearest.begin(), nearest.end(), name) == nearest.end())
-        nearest.push_back(name);
-    }
-  }
-  return nearest.empty() ? std::string() : "; did you mean " + Alternatives(nearest) + "?";
-}
-
-// A batch names the same units again and again: each word's choices are kept (up to
-// kKeptWords, see ChooseByUnits).
-const std::vector<UnitChoice>& Converter::WholeChoices(const std::string& word) {
-  const auto kept = whole_choices_.find(word);
-  if (kept != whole_choices_.end()) return kept->second;
-  std::vector<UnitChoice> choices(kCategoryRows);
-  for (int row = kViewTablesRow + 1; row <= units_.last_category && !word.empty(); ++row)
-    choices[row] = ChooseUnit(word, NamesOf(row), kWhole);
-  return whole_choices_.emplace(word, std::move(choices)).first->second;
-}
-
-UnitMatch Converter::BestMatch(const std::string& word) {
-  UnitMatch best = UnitMatch::kNone;
-  for (const UnitChoice& choice : WholeChoices(word)) best = std::min(best, choice.match);
-  return best;
-}
-
-std::vector<Converter::Taken> Converter::Choose(const ConversionWords& words) {
-  if (words.category.empty()) return ChooseByUnits(words);
-  const int category = FindCategory(units_, kinds_.table(), words.category, &words.value);
-  if (KindOf(category).ItemCount(View(category)) == 0)
-    throw CommandLineRefusal(Printed(units_.CategoryName(category)) + " has no units");
-  return {TakeUnits(category, words)};
-}
-
-// Types the value into the given unit's cell as the cell editor would take it, has the
-// kind take it and keeps every row's value as the screen would draw it; raises a Refusal
-// where the cell would not.
+// Types the value into the given unit's cell as the cell editor would take it and has the
+// kind take it; raises a Refusal where the cell would not. The rows' values are asked of
+// the kind afterwards, all of them or the one printed.
 void Converter::TakeValue(const ConversionWords& words, const Taken& taken) {
   const CategoryView view = View(taken.category);
   CategoryKind& kind = KindOf(taken.category);
@@ -331,14 +109,14 @@ void Converter::TakeValue(const ConversionWords& words, const Taken& taken) {
   } catch (const RunError& error) {
     throw CommandLineRefusal(RefusedValue(kind, item, words.value, error.code));
   }
-  values_ = kind.Values(view, state_, console_.Now());
+  taken_at_ = console_.Now();
 }
 
-// A row's value: the cell's text (from its sign on, or without blanks around), or with
-// raw the kind's own value in full.
-std::string Converter::ShownIn(const Taken& taken, int item, bool whole_cell) const {
+// A row's value: its cell's text (from its sign on, or without blanks around), or with raw
+// the kind's own value in full.
+std::string Converter::ShownIn(const Taken& taken, int item, const std::string& cell,
+                               bool whole_cell) const {
   const CategoryKind& kind = KindOf(taken.category);
-  const std::string& cell = values_[item - 1];
   if (raw_) {
     if (const std::optional<double> exact = kind.ExactValue(View(taken.category), state_, item))
       return ShortestText(*exact);
@@ -349,11 +127,13 @@ std::string Converter::ShownIn(const Taken& taken, int item, bool whole_cell) co
 // A value printed alone is all a script gets: a row the screen leaves blank is refused.
 std::string Converter::ValueAlone(const ConversionWords& words, const Taken& taken,
                                   int item) const {
-  if (TrimBlanks(values_[item - 1]).empty()) {
+  const std::string cell =
+      KindOf(taken.category).RowValue(View(taken.category), state_, taken_at_, item);
+  if (TrimBlanks(cell).empty()) {
     throw CommandLineRefusal("no value for " + Quoted(words.value) + " in " +
                              NameOf(taken.category, item) + ": a single cannot hold it");
   }
-  return ShownIn(taken, item, false);
+  return ShownIn(taken, item, cell, false);
 }
 
 // Two units that several categories have (in and cm: Length, Typography) name one value
@@ -419,10 +199,11 @@ std::string Converter::Lines(const ConversionWords& words) {
   const Taken& taken = choices.front();
   TakeValue(words, taken);
   const CategoryKind& kind = KindOf(taken.category);
+  const RowValues cells = kind.Values(View(taken.category), state_, taken_at_);
   std::vector<std::string> values;
   std::vector<std::string> names;
   for (int i = 1; i <= kind.ItemCount(View(taken.category)); ++i) {
-    values.push_back(ShownIn(taken, i, true));
+    values.push_back(ShownIn(taken, i, cells[i - 1], true));
     names.push_back(kind.ItemName(View(taken.category), i));
   }
   std::string text;

@@ -106,8 +106,6 @@ Printout RunPrinting(Console& console, const CommandLine& line) {
         break;
       case CommandAction::kFind:
         return RunFind(console, line);
-      case CommandAction::kCheck:
-        return RunCheck(console, line);
       default:
         break;
     }

@@ -1,6 +1,7 @@
 #include "app/unit_choice.h"
 
 #include <algorithm>
+#include <array>
 
 #include "catalog/typed_names.h"
 #include "input/blanks.h"
@@ -91,23 +92,60 @@ UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units
 }
 
 int EditDistance(std::string_view word, std::string_view name) {
+  return EditDistanceWithin(word, name, static_cast<int>(std::max(word.size(), name.size())));
+}
+
+int EditDistanceWithin(std::string_view word, std::string_view name, int limit) {
   const size_t n = word.size(), m = name.size();
-  // Three rows of the table: the one before the last, the last and this one.
-  std::vector<int> before(m + 1), last(m + 1), row(m + 1);
+  // Three rows of the table: the one before the last, the last and this one; on the stack
+  // for the names of a unit file, which are short, since a mistyped word is measured
+  // against many of them.
+  constexpr size_t kOnStack = 64;
+  std::array<int, 3 * kOnStack> on_stack;  // each row is written before it is read
+  std::vector<int> on_heap;
+  int* rows = on_stack.data();
+  if (m + 1 > kOnStack) {
+    on_heap.assign(3 * (m + 1), 0);
+    rows = on_heap.data();
+  }
+  // Both texts in the case they compare in, once (on the stack too where they fit).
+  std::array<char, 2 * kOnStack> folded_on_stack;
+  std::string folded_on_heap;
+  char* folded = folded_on_stack.data();
+  if (n + m > folded_on_stack.size()) {
+    folded_on_heap.resize(n + m);
+    folded = folded_on_heap.data();
+  }
+  for (size_t i = 0; i < n; ++i) folded[i] = FoldedCase(word[i]);
+  for (size_t j = 0; j < m; ++j) folded[n + j] = FoldedCase(name[j]);
+  word = std::string_view(folded, n);
+  name = std::string_view(folded + n, m);
+  int* before = rows;
+  int* last = rows + (m + 1);
+  int* row = rows + 2 * (m + 1);
   for (size_t j = 0; j <= m; ++j) last[j] = static_cast<int>(j);
+  int last_least = 0;  // the least of the last row
   for (size_t i = 1; i <= n; ++i) {
     row[0] = static_cast<int>(i);
+    int least = row[0];
+    const char here = word[i - 1];
     for (size_t j = 1; j <= m; ++j) {
-      const bool same = FoldedCase(word[i - 1]) == FoldedCase(name[j - 1]);
+      const bool same = here == name[j - 1];
       row[j] = std::min({last[j] + 1, row[j - 1] + 1, last[j - 1] + (same ? 0 : 1)});
-      if (i > 1 && j > 1 && FoldedCase(word[i - 1]) == FoldedCase(name[j - 2]) &&
-          FoldedCase(word[i - 2]) == FoldedCase(name[j - 1]))
+      if (i > 1 && j > 1 && here == name[j - 2] && word[i - 2] == name[j - 1])
         row[j] = std::min(row[j], before[j - 2] + 1);
+      least = std::min(least, row[j]);
     }
-    std::swap(before, last);
-    std::swap(last, row);
+    // A cell comes from the row above (as much or one more), from the one before it (one
+    // more) or from its left (one more): past the limit in both, every later row is too.
+    if (least > limit && last_least + 1 > limit) return limit + 1;
+    last_least = least;
+    int* const oldest = before;
+    before = last;
+    last = row;
+    row = oldest;
   }
-  return last[m];
+  return std::min(last[m], limit + 1);
 }
 
 int SlipLimit(std::string_view word) {

@@ -44,6 +44,11 @@ UnitChoice ChooseUnit(std::string_view word, const std::vector<UnitNames>& units
 // the word the name, case aside.
 int EditDistance(std::string_view word, std::string_view name);
 
+// The same where only a few edits count: EditDistance when it is at most `limit`, else
+// limit + 1, found without the whole table where the rows pass the limit early (a word
+// measured against every name near it in length and letters).
+int EditDistanceWithin(std::string_view word, std::string_view name, int limit);
+
 // The edits a word may be from a name for a slip of the keys: none for a word of one or
 // two characters (every symbol is a slip from it), one up to five, two beyond.
 int SlipLimit(std::string_view word);

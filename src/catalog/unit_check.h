@@ -4,6 +4,7 @@
 // which it never reads).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,20 @@ struct UnitFileCheck {
   int units = 0;                      // the units read
 };
 
-// room: how many categories the loader reads (UnitCatalog::FileCategoryRoom).
+// What a walk of the file finds besides its problems.
+struct UnitFileShape {
+  std::vector<int> header_lines;  // the header of each category read, in order
+  int units = 0;                  // the units read
+};
+
+using ProblemFound = std::function<void(UnitProblem)>;
+
+// Walks the file a line at a time and hands each problem to `found` in the order of their
+// lines, keeping none: a file of any length is checked in the memory of one line. room:
+// how many categories the loader reads (UnitCatalog::FileCategoryRoom).
+UnitFileShape WalkUnitFile(TextReader& file, int room, const ProblemFound& found);
+
+// The same walk, its problems kept.
 UnitFileCheck CheckUnitFile(TextReader& file, int room);
 
 // The first problem for which the loader refuses the file; none when there is none.

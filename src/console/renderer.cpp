@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "console/cp437.h"
+#include "console/cursor_moves.h"
+#include "console/render_style.h"
+#include "console/row_shift.h"
 #include "console/scroll_finder.h"
 
 namespace varko {
@@ -12,7 +14,9 @@ namespace varko {
 namespace {
 
 constexpr const char* kCsi = "\x1B[";
-constexpr const char* kClear = "\x1B[m\x1B[2J";
+// Autowrap off as well: a glyph in the last column leaves the cursor there, so where it
+// stands is always known.
+constexpr const char* kClear = "\x1B[m\x1B[2J\x1B[?7l";
 constexpr const char* kHideCursor = "\x1B[?25l";
 constexpr const char* kShowCursor = "\x1B[?25h";
 constexpr const char* kBlockCursor = "\x1B[2 q";      // steady block: insert mode
@@ -20,191 +24,7 @@ constexpr const char* kUnderlineCursor = "\x1B[4 q";  // steady underline: overw
 constexpr const char* kReverseIndex = "\x1BM";
 constexpr const char* kResetMargins = "\x1B[s";  // with mode 69 on: full width again
 constexpr const char* kResetRegion = "\x1B[r";   // the whole screen again, cursor home
-// Reprinting the unchanged cells of a gap beats a cursor move only for a few cells.
-constexpr int kMaxReprint = 4;
-
-// Monochrome style bits.
-constexpr int kBold = 1;
-constexpr int kBlinkStyle = 2;
-constexpr int kReverse = 4;
-
-int Foreground(uint8_t attr) { return attr & 15; }
-int Background(uint8_t attr) { return (attr >> 4) & 7; }
-bool Blinks(uint8_t attr) { return (attr & 128) != 0; }
-
-// DOS colour 1 is blue where ANSI colour 1 is red: bits 0 and 2 trade places.
-int Ansi(int dos) { return (dos & 2) | ((dos & 1) << 2) | ((dos & 4) >> 2); }
-
-// The style a cell is drawn in: the attribute itself in colour; in monochrome the
-// terminal attributes it comes down to.
-int StyleOf(uint8_t attr, RenderOptions options) {
-  if (options.color) return attr;
-  int style = 0;
-  if (Foreground(attr) >= 8) style |= kBold;
-  if (Blinks(attr)) style |= kBlinkStyle;
-  if (Background(attr) != 0) style |= kReverse;
-  return style;
-}
-
-// A cell that shows no glyph: only its background (in monochrome, reverse video) can be
-// seen, so its foreground and blink need not be sent.
-bool IsBlank(const Cell& cell, RenderOptions options) {
-  if (cell.ch == ' ' || cell.ch == 0 || cell.ch == 0xFF) return true;
-  return !options.color && Foreground(cell.attr) == Background(cell.attr);
-}
-
-int BackgroundLook(int style, RenderOptions options) {
-  return options.color ? Background(static_cast<uint8_t>(style)) : (style & kReverse);
-}
-
-// True when the cell comes out right drawn in the terminal's style `style`.
-bool Fits(const Cell& cell, int style, RenderOptions options) {
-  int own = StyleOf(cell.attr, options);
-  if (own == style) return true;
-  return style >= 0 && IsBlank(cell, options) &&
-         BackgroundLook(own, options) == BackgroundLook(style, options);
-}
-
-// True when the terminal shows the two cells alike.
-bool LooksSame(const Cell& a, const Cell& b, RenderOptions options) {
-  if (a == b) return true;
-  return IsBlank(a, options) && IsBlank(b, options) &&
-         BackgroundLook(StyleOf(a.attr, options), options) ==
-             BackgroundLook(StyleOf(b.attr, options), options);
-}
-
-std::string ForegroundParam(int style) {
-  int fg = Foreground(static_cast<uint8_t>(style));
-  return std::to_string((fg >= 8 ? 90 : 30) + Ansi(fg & 7));
-}
-
-std::string BackgroundParam(int style) {
-  return std::to_string(40 + Ansi(Background(static_cast<uint8_t>(style))));
-}
-
-std::string Join(const std::vector<std::string>& params) {
-  std::string text;
-  for (const std::string& p : params) {
-    if (!text.empty()) text += ';';
-    text += p;
-  }
-  return text;
-}
-
-// SGR parameters from style `from` (-1: not known) to `to`: the changes alone or a reset
-// with everything, whichever is shorter.
-std::string Sgr(int from, int to, RenderOptions options) {
-  std::vector<std::string> full = {"0"};
-  std::vector<std::string> delta;
-  if (options.color) {
-    bool blink = Blinks(static_cast<uint8_t>(to));
-    if (blink) full.push_back("5");
-    full.push_back(ForegroundParam(to));
-    full.push_back(BackgroundParam(to));
-    if (from >= 0) {
-      if (blink != Blinks(static_cast<uint8_t>(from))) delta.push_back(blink ? "5" : "25");
-      if (Foreground(static_cast<uint8_t>(from)) != Foreground(static_cast<uint8_t>(to))) {
-        delta.push_back(ForegroundParam(to));
-      }
-      if (Background(static_cast<uint8_t>(from)) != Background(static_cast<uint8_t>(to))) {
-        delta.push_back(BackgroundParam(to));
-      }
-    }
-  } else {
-    const struct {
-      int bit;
-      const char* on;
-      const char* off;
-    } kFlags[] = {{kBold, "1", "22"}, {kBlinkStyle, "5", "25"}, {kReverse, "7", "27"}};
-    for (const auto& flag : kFlags) {
-      if (to & flag.bit) full.push_back(flag.on);
-      if (from >= 0 && (from & flag.bit) != (to & flag.bit)) {
-        delta.push_back((to & flag.bit) ? flag.on : flag.off);
-      }
-    }
-    if (full.size() == 1) full.clear();  // ESC [ m resets
-  }
-  std::string params = Join(full);
-  if (from >= 0) {
-    std::string changes = Join(delta);
-    if (changes.size() < params.size()) params = changes;
-  }
-  return kCsi + params + "m";
-}
-
-void AppendGlyph(std::string& out, const Cell& cell, RenderOptions options) {
-  uint8_t ch = cell.ch;
-  // A monochrome display shows nothing where the text is in the background's colour.
-  if (!options.color && Foreground(cell.attr) == Background(cell.attr)) ch = ' ';
-  if (options.utf8) {
-    AppendUtf8(out, Cp437ToUnicode(ch));
-  } else {
-    out += Cp437ToAscii(ch);
-  }
-}
-
-std::string Repeat(const char* text, int times) {
-  std::string out;
-  for (int i = 0; i < times; ++i) out += text;
-  return out;
-}
-
-std::string Relative(int n, char final) {
-  return kCsi + (n == 1 ? std::string() : std::to_string(n)) + final;
-}
-
-// The cells of the view's row from its cursor up to col, again, when they are all drawn
-// in the style in force; "" when that cannot be done.
-std::string Reprint(const Screen& screen, const TerminalView& view, int col,
-                    RenderOptions options) {
-  if (!view.cells_known || col - view.col > kMaxReprint) return {};
-  std::string out;
-  for (int c = view.col; c < col; ++c) {
-    const Cell& cell = screen.at(view.row, c);
-    if (!Fits(cell, view.style, options)) return {};
-    AppendGlyph(out, cell, options);
-  }
-  return out;
-}
-
-std::string Absolute(int row, int col) {
-  if (row == 1 && col == 1) return std::string(kCsi) + "H";
-  std::string out = kCsi + std::to_string(row);
-  if (col > 1) out += ';' + std::to_string(col);
-  return out + 'H';
-}
-
-// The shortest bytes that take the terminal's cursor to (row, col).
-std::string Move(const Screen& screen, const TerminalView& view, int row, int col,
-                 RenderOptions options) {
-  std::string best = Absolute(row, col);
-  if (view.row == 0) return best;
-
-  auto consider = [&best](std::string candidate) {
-    if (candidate.size() < best.size()) best = std::move(candidate);
-  };
-  int down = row - view.row;
-  std::string vertical;
-  if (down > 0) vertical = Relative(down, 'B');
-  if (down < 0) vertical = Relative(-down, 'A');
-  if (col == 1 && down >= 0) consider("\r" + Repeat("\n", down));
-  if (col == 1) consider(vertical + "\r");
-  if (col > 1) consider(vertical + "\r" + Relative(col - 1, 'C'));
-  consider(vertical + kCsi + std::to_string(col) + 'G');
-  if (view.col > 0) {
-    int right = col - view.col;
-    if (right == 0) consider(vertical);
-    if (right > 0) consider(vertical + Relative(right, 'C'));
-    if (right < 0) consider(vertical + Relative(-right, 'D'));
-    if (right < 0 && right >= -kMaxReprint) consider(vertical + Repeat("\b", -right));
-    if (right > 0 && down == 0) {
-      std::string again = Reprint(screen, view, col, options);
-      if (!again.empty()) consider(std::move(again));
-    }
-  }
-  return best;
-}
-
+constexpr const char* kEraseToEnd = "\x1B[K";    // EL; ECH is CSI n X. Neither moves the cursor.
 int Index(int row, int col) { return (row - 1) * kCols + (col - 1); }
 
 // True when the terminal is known to show `wanted` at (row, col).
@@ -213,29 +33,198 @@ bool Shows(const TerminalView& view, int row, int col, const Cell& wanted, Rende
   return view.cells_known && !view.stale[i] && LooksSame(view.cells[i], wanted, options);
 }
 
-// Every cell the terminal does not show yet, row by row from the top (or, upward, from
-// the bottom), each row from the left.
-std::string DrawCells(const Screen& screen, RenderOptions options, TerminalView& view,
-                      bool upward) {
-  std::string out;
-  for (int i = 0; i < options.rows; ++i) {
-    int r = upward ? options.rows - i : 1 + i;
+// Draws (r, c) as the screen has it: the cursor moved there, the attributes set, the glyph.
+void DrawCell(std::string& out, const Screen& screen, int r, int c, RenderOptions options,
+              TerminalView& view) {
+  const Cell& cell = screen.at(r, c);
+  if (view.row != r || view.col != c) out += Move(screen, view, r, c, options);
+  if (!Fits(cell, view.style, options)) {
+    int style = StyleOf(cell.attr, options);
+    out += Sgr(view.style, style, options);
+    view.style = style;
+  }
+  AppendGlyph(out, cell, options);
+  view.cells[Index(r, c)] = cell;
+  view.stale[Index(r, c)] = false;
+  view.row = r;
+  // Autowrap is off: after the last column the cursor stays there.
+  view.col = std::min(c + 1, options.cols);
+}
+
+// Blanks (r, c) to (r, last), all of one look, by erasing: the cursor moved there, the
+// attributes set where those in force do not erase to that look, then EL where the row's
+// blanks reach column 80 of an 80-column terminal (end: the run's last blank), else ECH.
+// The cursor stays at (r, c); the cells are left to the caller. Returns the last column
+// erased; 0, and nothing done, where the look cannot be erased to.
+int EraseCells(std::string& out, const Screen& screen, int r, int c, int last, int end,
+               RenderOptions options, TerminalView& view) {
+  const Cell& cell = screen.at(r, c);
+  const int look = BackgroundLook(StyleOf(cell.attr, options), options);
+  if (!ErasesTo(look, options)) return 0;
+  // Of the style only the background counts: the rest stays as it is.
+  const int style =
+      view.style >= 0 ? WithBackground(view.style, look, options) : StyleOf(cell.attr, options);
+  if (view.row != r || view.col != c) out += Move(screen, view, r, c, options);
+  if (style != view.style) {
+    out += Sgr(view.style, style, options);
+    view.style = style;
+  }
+  if (end == kCols && options.cols == kCols) {
+    out += kEraseToEnd;
+    last = end;
+  } else {
+    out += Relative(last - c + 1, 'X');
+  }
+  view.row = r;
+  view.col = c;
+  return last;
+}
+
+// The cells of row r that pending(r, c) names, from the left. A run of blanks of one
+// look is printed or erased, whichever costs less with the move to the row's next cell to
+// draw.
+template <typename Pending>
+void DrawRow(std::string& out, const Screen& screen, RenderOptions options, TerminalView& view,
+             int r, const Pending& pending) {
+  for (int c = 1; c <= kCols; ++c) {
+    const Cell& cell = screen.at(r, c);
+    if (!pending(r, c)) continue;
+    if (!IsBlank(cell, options)) {
+      DrawCell(out, screen, r, c, options, view);
+      continue;
+    }
+    // The run: its last blank and the last one still to draw.
+    int end = c, last = c;
+    while (end < kCols && LooksSame(screen.at(r, end + 1), cell, options)) {
+      ++end;
+      if (pending(r, end)) last = end;
+    }
+    int next = end + 1;
+    while (next <= kCols && !pending(r, next)) ++next;
+    // Each way starts from the cursor and the attributes now and is costed with the move
+    // onward; the cells it draws, all in the erase's reach, end up shown either way.
+    const int row = view.row, col = view.col, style = view.style;
+    std::string printed;
+    for (int p = c; p <= last; ++p) {
+      if (pending(r, p)) DrawCell(printed, screen, r, p, options, view);
+    }
+    const int printed_col = view.col, printed_style = view.style;
+    size_t printed_cost = printed.size();
+    if (next <= kCols) printed_cost += Move(screen, view, r, next, options).size();
+    view.row = row, view.col = col, view.style = style;
+    std::string erased;
+    const int erased_last = EraseCells(erased, screen, r, c, last, end, options, view);
+    size_t erased_cost = erased.size();
+    if (erased_last && next <= kCols) erased_cost += Move(screen, view, r, next, options).size();
+    if (erased_last && erased_cost < printed_cost) {
+      out += erased;
+      for (int i = c; i <= erased_last; ++i) {
+        view.cells[Index(r, i)] = screen.at(r, i);
+        view.stale[Index(r, i)] = false;
+      }
+    } else {
+      out += printed;
+      view.row = r, view.col = printed_col, view.style = printed_style;
+    }
+    c = end;
+  }
+}
+
+// The orders the cells are drawn in: the rows from the top or from the bottom; or style
+// by style (StylePasses), which sets each style once where the rows take turns with a few.
+enum class Order { kDown, kUp, kByStyle };
+
+// The style each cell still to draw is drawn in when drawing style by style (its own; a
+// blank's, the first of the same background look another cell needs, so the blank goes
+// with it), -1 for the others; and those styles in the order they first come.
+struct StylePasses {
+  std::array<int, kRows * kCols> style;
+  std::vector<int> order;
+};
+
+StylePasses PassesOf(const Screen& screen, RenderOptions options, const TerminalView& view) {
+  StylePasses passes;
+  passes.style.fill(-1);
+  auto add = [&passes](int style) {
+    if (std::find(passes.order.begin(), passes.order.end(), style) == passes.order.end()) {
+      passes.order.push_back(style);
+    }
+  };
+  std::vector<int> blanks;
+  for (int r = 1; r <= options.rows; ++r) {
     for (int c = 1; c <= kCols; ++c) {
       const Cell& cell = screen.at(r, c);
       if (Shows(view, r, c, cell, options)) continue;
-      if (view.row != r || view.col != c) out += Move(screen, view, r, c, options);
-      if (!Fits(cell, view.style, options)) {
-        int style = StyleOf(cell.attr, options);
-        out += Sgr(view.style, style, options);
-        view.style = style;
+      if (IsBlank(cell, options)) {
+        blanks.push_back(Index(r, c));
+      } else {
+        passes.style[Index(r, c)] = StyleOf(cell.attr, options);
+        add(StyleOf(cell.attr, options));
       }
-      AppendGlyph(out, cell, options);
-      view.cells[Index(r, c)] = cell;
-      view.stale[Index(r, c)] = false;
-      view.row = r;
-      // After column 80 the cursor waits to wrap on an 80-column terminal and stands in
-      // column 81 on a wider one: which, is not known.
-      view.col = c == kCols ? 0 : c + 1;
+    }
+  }
+  const size_t styled = passes.order.size();
+  for (int i : blanks) {
+    const int own = StyleOf(screen.at(i / kCols + 1, i % kCols + 1).attr, options);
+    const int look = BackgroundLook(own, options);
+    auto with = std::find_if(passes.order.begin(), passes.order.begin() + styled,
+                             [&](int style) { return BackgroundLook(style, options) == look; });
+    passes.style[i] = with != passes.order.begin() + styled ? *with : own;
+    add(passes.style[i]);
+  }
+  return passes;
+}
+
+// The cells of one style still to draw, its runs of cells column by column (from the
+// left, each column's from the top), or else its rows from the top, whichever is shorter:
+// the first goes straight down where runs stand under one another.
+std::string DrawStyle(const Screen& screen, RenderOptions options, TerminalView& view,
+                      const StylePasses& passes, int style) {
+  auto pending_in = [&](const TerminalView& v) {
+    return [&passes, &screen, &v, options, style](int r, int c) {
+      return passes.style[Index(r, c)] == style && !Shows(v, r, c, screen.at(r, c), options);
+    };
+  };
+  struct Run {
+    int row, first, last;
+  };
+  std::vector<Run> runs;
+  const auto pending = pending_in(view);
+  for (int r = 1; r <= options.rows; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      if (!pending(r, c)) continue;
+      runs.push_back({r, c, c});
+      while (c < kCols && pending(r, c + 1)) runs.back().last = ++c;
+    }
+  }
+  std::stable_sort(runs.begin(), runs.end(),
+                   [](const Run& a, const Run& b) { return a.first < b.first; });
+  TerminalView by_columns = view;
+  std::string columns;
+  const auto column_pending = pending_in(by_columns);
+  for (const Run& run : runs) {
+    DrawRow(columns, screen, options, by_columns, run.row,
+            [&](int r, int c) { return c >= run.first && c <= run.last && column_pending(r, c); });
+  }
+  std::string rows;
+  TerminalView by_rows = view;
+  const auto row_pending = pending_in(by_rows);
+  for (int r = 1; r <= options.rows; ++r) DrawRow(rows, screen, options, by_rows, r, row_pending);
+  view = columns.size() < rows.size() ? by_columns : by_rows;
+  return columns.size() < rows.size() ? columns : rows;
+}
+
+// Every cell the terminal does not show yet, in the order given.
+std::string DrawCells(const Screen& screen, RenderOptions options, TerminalView& view,
+                      Order order) {
+  std::string out;
+  if (order == Order::kByStyle) {
+    const StylePasses passes = PassesOf(screen, options, view);
+    for (int style : passes.order) out += DrawStyle(screen, options, view, passes, style);
+  } else {
+    auto pending = [&](int r, int c) { return !Shows(view, r, c, screen.at(r, c), options); };
+    for (int i = 0; i < options.rows; ++i) {
+      DrawRow(out, screen, options, view, order == Order::kUp ? options.rows - i : 1 + i, pending);
     }
   }
   view.cells_known = true;
@@ -311,6 +300,46 @@ std::string ScrollBytes(const Scroll& scroll, RenderOptions options, TerminalVie
   return out;
 }
 
+// What a row's shift is taken to cost, in cells: the move there and the ICH or DCH.
+constexpr int kShiftCost = 8;
+
+// Characters inserted or deleted in each row where that brings more cells into place than
+// it costs; only on an 80-column terminal, as on a wider one the cells would move past
+// column 80 and stay there. The view moves alike; the cells brought in are stale.
+std::string ShiftRows(const Screen& screen, RenderOptions options, TerminalView& view) {
+  std::string out;
+  if (!view.cells_known || options.cols != kCols) return out;
+  CellLooks wanted, shown;
+  for (int i = 0; i < kRows * kCols; ++i) {
+    wanted[i] = Look(screen.at(i / kCols + 1, i % kCols + 1), options);
+    shown[i] = view.stale[i] ? kUnknownLook : Look(view.cells[i], options);
+  }
+  for (int r = 1; r <= options.rows; ++r) {
+    const RowShift shift = FindRowShift(wanted, shown, r, kShiftCost);
+    if (shift.count == 0) continue;
+    if (view.row != r || view.col != shift.col) out += Move(screen, view, r, shift.col, options);
+    const int k = std::abs(shift.count);
+    out += Relative(k, shift.count > 0 ? '@' : 'P');
+    const int first = Index(r, shift.col), last = Index(r, kCols);
+    if (shift.count > 0) {
+      for (int i = last; i >= first + k; --i) {
+        view.cells[i] = view.cells[i - k];
+        view.stale[i] = view.stale[i - k];
+      }
+      for (int i = first; i < first + k; ++i) view.stale[i] = true;
+    } else {
+      for (int i = first; i <= last - k; ++i) {
+        view.cells[i] = view.cells[i + k];
+        view.stale[i] = view.stale[i + k];
+      }
+      for (int i = last - k + 1; i <= last; ++i) view.stale[i] = true;
+    }
+    view.row = r;  // neither moves the cursor
+    view.col = shift.col;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalView& view) {
@@ -323,14 +352,15 @@ std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalV
     view.cursor = 0;
   }
   TerminalView drawn = view;
-  std::string cells = DrawCells(screen, options, drawn, false);
+  std::string cells = DrawCells(screen, options, drawn, Order::kDown);
   if (cells.size() > kScrollWorthBytes) {
-    // The terminal's own scroll where it makes the update cheaper, then the rows drawn
-    // from the bottom up where that needs fewer moves and attribute changes.
-    auto try_update = [&](const Scroll& scroll, bool upward) {
+    // The terminal's own scroll where it makes the update cheaper, then rows shifted
+    // sideways and the cells drawn in another order where that needs fewer bytes.
+    auto try_update = [&](const Scroll& scroll, Order order, bool shift_rows) {
       TerminalView tried = view;
       std::string bytes = scroll.lines ? ScrollBytes(scroll, options, tried) : "";
-      bytes += DrawCells(screen, options, tried, upward);
+      if (shift_rows) bytes += ShiftRows(screen, options, tried);
+      bytes += DrawCells(screen, options, tried, order);
       if (bytes.size() >= cells.size()) return false;
       cells = std::move(bytes);
       drawn = tried;
@@ -338,9 +368,13 @@ std::string RenderChanges(const Screen& screen, RenderOptions options, TerminalV
     };
     Scroll best;
     for (const Scroll& scroll : ScrollsToTry(screen, view, options)) {
-      if (try_update(scroll, false)) best = scroll;
+      if (try_update(scroll, Order::kDown, false)) best = scroll;
     }
-    try_update(best, true);
+    for (bool shift_rows : {false, true}) {
+      for (Order order : {Order::kDown, Order::kUp, Order::kByStyle}) {
+        try_update(best, order, shift_rows);
+      }
+    }
   }
   view = drawn;
   out += cells;

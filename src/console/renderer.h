@@ -1,10 +1,13 @@
 // The bytes that bring a terminal from what it shows now to a new Screen: the terminal's
 // own scroll where content moved up or down, then changed cells only, the cheapest cursor
-// moves, attributes only when they change, and the visible cursor last. Pure: the
-// terminal is only described, never touched.
+// moves, runs of blanks erased where that is shorter than printing them, attributes only
+// when they change, and the visible cursor last. Pure: the terminal is only described,
+// never touched.
 //
-// The terminal is taken to be in raw output mode at least 80 columns wide and as high as
-// the rows drawn, the screen at its top left. Every code is drawn through the glyph table, so no
+// The terminal is taken to be in raw output mode at least 80 columns wide (as many as
+// RenderOptions::cols) and as high as the rows drawn, the screen at its top left, with
+// autowrap off from the first full draw on (the console puts it back when it gives the
+// terminal back). Every code is drawn through the glyph table, so no
 // byte of the model ever reaches the terminal as a control character.
 #pragma once
 
@@ -25,6 +28,14 @@ struct RenderOptions {
   // The screen's rows drawn, from the top: 25, or the terminal's own height when it has
   // fewer (a fitted screen, console/screen_fit.h). Nothing is drawn or scrolled below.
   int rows = kRows;
+  // The terminal erases with the background in force (terminfo's bce): a run of blanks of
+  // any colour may then be erased. Elsewhere only blanks that an erase to the default
+  // rendition shows right are (in monochrome, those without reverse video; in colour
+  // none, as every cell names its background).
+  bool erases_with_background = false;
+  // The terminal's width: on one wider than the screen an erase to the line's end would
+  // reach past column 80, so a count of cells is erased instead.
+  int cols = kCols;
 };
 
 // What the terminal shows now, as far as the bytes sent so far tell.

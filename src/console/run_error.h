@@ -11,6 +11,7 @@ enum ErrorCode : int {
   kOverflow = 6,
   kDivisionByZero = 11,
   kOutOfStringSpace = 14,
+  kStringTooLong = 15,
   kFileNotFound = 53,
   kBadFileMode = 54,
   kDeviceIoError = 57,
@@ -25,6 +26,13 @@ struct RunError : std::exception {
   explicit RunError(int error_code) : code(error_code) {}
   const char* what() const noexcept override { return "run-time error"; }
   int code;
+};
+
+// A line of a data file longer than any the program takes (kMaxLineLength): the file is
+// refused at that line, which the error names.
+struct LineTooLong : RunError {
+  explicit LineTooLong(int line_number) : RunError(kStringTooLong), line(line_number) {}
+  int line;  // from 1
 };
 
 }  // namespace varko

@@ -5,7 +5,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
-#include <sys/timerfd.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -43,14 +42,12 @@ constexpr const char* kQuestions = "\x1B[?69$p\x1B[?1036$p\x1B[c";
 constexpr const char* kMarginsOn = "\x1B[?69h";
 constexpr int kMarginsMode = 69;
 // Margins off, mouse off, Alt as it was, cursor shape reset and shown, attributes reset,
-// alternate screen left.
+// autowrap on (the renderer turns it off), alternate screen left.
 constexpr const char* kRestoreBytes =
-    "\x1B[?69l\x1B[?1002l\x1B[?1006l\x1B[?1036;1039r\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
+    "\x1B[?69l\x1B[?7h\x1B[?1002l\x1B[?1006l\x1B[?1036;1039r\x1B[0 q\x1B[?25h\x1B[m\x1B[?1049l";
 constexpr const char* kBell = "\a";
 constexpr char kCtrlZ[] = "\x1A";
 
-// While a button is held the screens poll it this often (a held button repeats).
-constexpr int kHeldWaitMs = 10;
 constexpr double kBellGapSeconds = 0.25;
 constexpr double kLongestDelaySeconds = 86400;
 
@@ -64,26 +61,12 @@ timespec Current(clockid_t clock) {
 
 bool IsBlank(uint8_t ch) { return ch == ' ' || ch == 0; }
 
-// The sooner of two timeouts, none being no end.
-std::optional<int> Sooner(std::optional<int> a, std::optional<int> b) {
-  if (!a) return b;
-  if (!b) return a;
-  return std::min(*a, *b);
-}
-
 }  // namespace
 
 bool WantsColor(const char* no_color, const char* term, int terminal_colors) {
   if (no_color != nullptr && *no_color != '\0') return false;
   if (term == nullptr || *term == '\0' || std::strcmp(term, "dumb") == 0) return false;
   return terminal_colors >= 8;
-}
-
-std::optional<int> InputWaitMs(std::optional<int> decoder_ms, std::optional<int> wake_in_ms,
-                               bool button_held) {
-  std::optional<int> wait = Sooner(decoder_ms, wake_in_ms);
-  // A held button repeats: the screen polls it again soon.
-  return button_held ? Sooner(wait, kHeldWaitMs) : wait;
 }
 
 TerminalConsole::TerminalConsole(std::string command_tail)
@@ -99,6 +82,7 @@ TerminalConsole::TerminalConsole(std::string command_tail, int input_fd, int out
   terminal_ = LookUpTerminal(term);
   color_ = WantsColor(std::getenv("NO_COLOR"), term, terminal_.colors);
   options_.color = color_;
+  options_.erases_with_background = terminal_.erases_with_background;
 }
 
 TerminalConsole::~TerminalConsole() { Finish(); }
@@ -133,7 +117,7 @@ void TerminalConsole::Start() {
     raw_modes_.c_cc[VTIME] = 0;
     tcsetattr(input_fd_, TCSADRAIN, &raw_modes_);
   }
-  clock_fd_ = timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC);
+  waiter_.Open();
   decoder_ = KeyDecoder(EscDelayMs(std::getenv("ESCDELAY")), options_.utf8);
   started_ = true;
   mouse_on_ = MouseHoldsLoneEsc(std::getenv("STY"), term_.c_str()) ? "" : kMouseOn;
@@ -145,12 +129,9 @@ void TerminalConsole::Start() {
 void TerminalConsole::AwaitAnswers() {
   ctrl_z_suspends_ = false;
   while (decoder_.answers_may_come() && !input_closed_) {
-    pollfd fds = {input_fd_, POLLIN, 0};
-    const timespec before = Current(CLOCK_MONOTONIC);
-    const int wait = decoder_.answer_wait_left_ms();
-    bool came = poll(&fds, 1, wait) > 0;
-    StepDecoder(before, false, came ? 0 : wait);
-    if (came && !ReadAvailable(false)) break;
+    const Woken woken = waiter_.Wait(input_fd_, -1, decoder_.answer_wait_left_ms(), false);
+    TakeEvents(decoder_.Timeout(woken.waited_ms), false);
+    if (woken.input && !ReadAvailable(false)) break;
   }
 }
 
@@ -194,10 +175,11 @@ void TerminalConsole::GiveBackInput() {
     tcsetattr(input_fd_, decoder_.answers_due() ? TCSAFLUSH : TCSADRAIN, &saved_modes_);
   }
   RemoveSignalHandlers();
-  for (int* fd : {&wake_fds_[0], &wake_fds_[1], &clock_fd_}) {
+  for (int* fd : {&wake_fds_[0], &wake_fds_[1]}) {
     if (*fd >= 0) close(*fd);
     *fd = -1;
   }
+  waiter_.Close();
 }
 
 void TerminalConsole::Send(std::string_view bytes) {
@@ -235,7 +217,10 @@ void TerminalConsole::CheckSize() {
   bool known = ioctl(output_fd_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0;
   const int rows = known ? FittedRows(size.ws_col, size.ws_row) : kRows;
   too_small_ = rows == 0;
-  if (!too_small_) options_.rows = rows;
+  if (!too_small_) {
+    options_.rows = rows;
+    options_.cols = known ? size.ws_col : kCols;
+  }
   redraw_ = true;
   if (too_small_) {
     std::string notice = "\x1B[m\x1B[2J\x1B[?25l";
@@ -263,41 +248,15 @@ bool TerminalConsole::ReadAvailable(bool keep_keys) {
   }
 }
 
-void TerminalConsole::StepDecoder(const timespec& since, bool keep_keys, int at_least_ms) {
-  const timespec now = Current(CLOCK_MONOTONIC);
-  // Microseconds short of a whole millisecond count at the next step: many short waits
-  // add up.
-  long us = (now.tv_sec - since.tv_sec) * 1000000L + (now.tv_nsec - since.tv_nsec) / 1000L;
-  us = std::clamp(us, 1000L * at_least_ms, 1000L * INT_MAX) + decoder_us_left_;
-  decoder_us_left_ = us % 1000;
-  TakeEvents(decoder_.Timeout(static_cast<int>(us / 1000)), keep_keys);
-}
-
 bool TerminalConsole::WaitForInput(std::optional<int> timeout_ms, bool watch_clock) {
   std::optional<int> wait = InputWaitMs(decoder_.NextTimeoutMs(), timeout_ms, false);
-  if (watch_clock) ArmClockWatch();
-  pollfd fds[3] = {{input_closed_ ? -1 : input_fd_, POLLIN, 0},
-                   {wake_fds_[0], POLLIN, 0},
-                   {watch_clock ? clock_fd_ : -1, POLLIN, 0}};
-  // Only the time spent waiting counts: bytes that came while the program was busy came
-  // in time.
-  const timespec before = Current(CLOCK_MONOTONIC);
-  int ready = poll(fds, 3, wait ? std::max(*wait, 0) : -1);
-  // A wait that timed out took its time, whatever the clock says.
-  StepDecoder(before, true, ready == 0 && wait ? *wait : 0);
-  if (ready <= 0) return ready == 0 && timeout_ms && (!wait || *wait >= *timeout_ms);
-  if (fds[1].revents & POLLIN) TakeWakeUps();
-  if (fds[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadAvailable(true);
-  // Readable only when the clock was set: what follows the clock is due at once.
-  return (fds[2].revents & POLLIN) != 0;
-}
-
-void TerminalConsole::ArmClockWatch() {
-  if (clock_fd_ < 0) return;
-  // Far off, so it never fires by itself; setting the clock cancels it.
-  itimerspec far = {};
-  far.it_value.tv_sec = Current(CLOCK_REALTIME).tv_sec + 86400L * 365;
-  timerfd_settime(clock_fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &far, nullptr);
+  const Woken woken = waiter_.Wait(input_closed_ ? -1 : input_fd_, wake_fds_[0], wait, watch_clock);
+  TakeEvents(decoder_.Timeout(woken.waited_ms), true);
+  if (woken.timed_out) return timeout_ms && *wait >= *timeout_ms;
+  if (woken.signalled) TakeWakeUps();
+  if (woken.input) ReadAvailable(true);
+  // What follows the clock is due at once.
+  return woken.clock_set;
 }
 
 void TerminalConsole::TakeEvents(std::vector<InputEvent> events, bool keep_keys) {

@@ -14,6 +14,7 @@
 
 #include "console/console.h"
 #include "console/input_queue.h"
+#include "console/input_wait.h"
 #include "console/key_decoder.h"
 #include "console/renderer.h"
 #include "console/screen_fit.h"
@@ -24,12 +25,6 @@ namespace varko {
 // Whether to use colours: not where NO_COLOR is set (non-empty), TERM is unset or
 // "dumb", or the terminal has fewer than 8 colours (-1: not known).
 bool WantsColor(const char* no_color, const char* term, int terminal_colors);
-
-// How long a wait for input may block, in milliseconds (nullopt: until input comes):
-// until the decoder must decide what it holds, the screen's wake-up time, or the next
-// repeat of a held button, whichever comes first.
-std::optional<int> InputWaitMs(std::optional<int> decoder_ms, std::optional<int> wake_in_ms,
-                               bool button_held);
 
 // Raised by ReadKey when the terminal has gone (hung up, closed): nothing can be shown
 // or read any more, and the program ends.
@@ -97,12 +92,8 @@ class TerminalConsole : public Console {
   bool WaitForInput(std::optional<int> timeout_ms, bool watch_clock);
   // Reads what has come; false when nothing had.
   bool ReadAvailable(bool keep_keys);
-  // Tells the decoder the time that passed since `since`, at_least_ms at the least.
-  void StepDecoder(const timespec& since, bool keep_keys, int at_least_ms = 0);
   void TakeEvents(std::vector<InputEvent> events, bool keep_keys);
   void TakeModeReport(const ModeReport& report);
-  // A timer on the clock of the day that fires only when the clock is set.
-  void ArmClockWatch();
   // Stops the program as Ctrl+Z does in the shell, the terminal given back meanwhile.
   void Suspend();
   // What the signal handlers reported through the wake-up pipe: a resize, a continue.
@@ -124,7 +115,7 @@ class TerminalConsole : public Console {
   std::string term_;  // TERM, "" when not set
   TerminfoFacts terminal_;
   KeyDecoder decoder_;
-  long decoder_us_left_ = 0;  // waited, not yet told the decoder
+  InputWaiter waiter_;
   bool started_ = false;
   termios saved_modes_{};  // the terminal's modes before Start
   termios raw_modes_{};
@@ -146,7 +137,6 @@ class TerminalConsole : public Console {
   bool bell_rung_ = false;
   timespec last_bell_{};
   int wake_fds_[2] = {-1, -1};  // written by the resize signal
-  int clock_fd_ = -1;           // readable when the clock of the day is set
 };
 
 }  // namespace varko

@@ -16,6 +16,7 @@ TerminfoFacts LookUpTerminal(const char* term) {
   const char* move = tigetstr("cup");
   bool addressable = move != nullptr && move != reinterpret_cast<char*>(-1);
   facts.full_screen = addressable && tigetflag("hc") <= 0 && tigetflag("gn") <= 0;
+  facts.erases_with_background = tigetflag("bce") > 0;
   del_curterm(cur_term);
   return facts;
 }

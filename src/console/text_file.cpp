@@ -281,6 +281,10 @@ bool TextReader::AtEndOfFile() {
 std::string TextReader::ReadLine() {
   if (next_ < lines_.size()) {
     ++lines_read_;
+    if (lines_[next_].size() > kMaxLineLength) {
+      ++next_;
+      throw LineTooLong(lines_read_);
+    }
     return std::move(lines_[next_++]);
   }
   if (AtEndOfFile()) throw RunError(kInputPastEnd);
@@ -289,7 +293,14 @@ std::string TextReader::ReadLine() {
   // before it is decoded: a character whose code is 10 or 13 (the glyphs of those codes)
   // is text like any other.
   size_t end = bytes_.find('\n', at_);
+  bool too_long = false;
   while (end == std::string::npos) {
+    // A line longer than any taken is not held while its end is looked for: what came of
+    // it goes as the next piece comes (the one byte more is a CR LF's CR).
+    if (bytes_.size() - at_ > kMaxLineLength + 1) {
+      too_long = true;
+      at_ = bytes_.size();
+    }
     const size_t searched = bytes_.size() - at_;
     if (!Fill()) break;
     end = bytes_.find('\n', at_ + searched);
@@ -297,6 +308,11 @@ std::string TextReader::ReadLine() {
   if (end == std::string::npos) end = bytes_.size();
   size_t cut = end;
   if (cut > at_ && bytes_[cut - 1] == '\r' && end < bytes_.size()) --cut;
+  if (too_long || cut - at_ > kMaxLineLength) {
+    at_ = std::min(end + 1, bytes_.size());
+    first_line_ = false;
+    throw LineTooLong(lines_read_);
+  }
   std::string line = Decoded(std::string_view(bytes_).substr(at_, cut - at_));
   at_ = std::min(end + 1, bytes_.size());
   return line;
@@ -353,6 +369,10 @@ TextReader ReadTextFile(const std::string& path, FileTrust trust) {
   // The first piece now, so a file that cannot be read fails as it is opened.
   reader.Fill();
   return reader;
+}
+
+std::string LineTooLongText() {
+  return "the line is longer than " + std::to_string(kMaxLineLength) + " bytes";
 }
 
 std::string TextLinesBytes(const std::vector<std::string>& lines) {

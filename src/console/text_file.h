@@ -54,6 +54,8 @@ class TextReader {
   static TextReader OfFileBytes(std::string bytes);
 
   // The next line without its line end; raises 62 (input past end of file) at the end.
+  // A line longer than kMaxLineLength raises LineTooLong, having been read to its end in
+  // the memory of a piece and dropped, so a caller may read on after it.
   std::string ReadLine();
   // True as soon as the last line has been read.
   bool AtEndOfFile();
@@ -92,6 +94,15 @@ std::vector<std::string> DecodeTextFile(std::string_view bytes);
 
 // No data file is larger: a bigger one is refused before it is read.
 constexpr size_t kMaxTextFileSize = size_t{16} << 20;
+
+// No line the program reads is longer, in bytes without its line end: a data file with a
+// longer one in the part read is refused, a batch's longer line is refused alone. Each is
+// far more than any line that means something to the program (a table row shows 55
+// columns, a unit's name 27).
+constexpr size_t kMaxLineLength = size_t{1} << 20;
+
+// What a message says of such a line: "the line is longer than 1048576 bytes".
+std::string LineTooLongText();
 
 // A file refused as a whole, with why in words: "it is a FIFO, not a regular file".
 struct FileError : RunError {

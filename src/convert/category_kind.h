@@ -74,6 +74,12 @@ class CategoryKind {
   // The rows' values for the state, at the clock's time now.
   virtual RowValues Values(const CategoryView& view, const ConversionState& state,
                            ClockTime now) const = 0;
+  // One row's text of Values (item from 1), for a caller that asks for one row: a kind with
+  // many rows gives it without working out the others.
+  virtual std::string RowValue(const CategoryView& view, const ConversionState& state,
+                               ClockTime now, int item) const {
+    return Values(view, state, now)[item - 1];
+  }
   // At the start of every pass, before the values are shown: what the state becomes when
   // nothing was typed (a text the cell starts from, a clock followed).
   virtual void StartPass(ConversionState& /*state*/, ClockTime /*now*/) {}

@@ -108,26 +108,38 @@ PanelCells FileKind::Preview(const CategoryView& view, ClockTime) const {
   return cells;
 }
 
+namespace {
+
+// Row i's cell for the value typed, t of the selected unit: the selected row shows t itself
+// in a cell of its own, over all but the last column.
+std::string RowText(const CategoryView& view, const ConversionState& state, double t, int i) {
+  const int s = state.selected_item;
+  std::string text =
+      ValueText(kUnitCell,
+                ConvertedValue(t, view.catalog.UnitOf(view.category, s),
+                               view.catalog.UnitOf(view.category, i), state.inverse_display),
+                view.settings.format);
+  if (i == s) {
+    const std::string typed = ValueText(kSelectedUnitCell, t, view.settings.format);
+    text.replace(0, typed.size(), typed);
+  }
+  return text;
+}
+
+}  // namespace
+
 RowValues FileKind::Values(const CategoryView& view, const ConversionState& state,
                            ClockTime) const {
-  const int count = ItemCount(view);
   RowValues values;
-  if (count == 0) return values;
-  const int s = state.selected_item;
-  const Unit& from = view.catalog.UnitOf(view.category, s);
   // The text was read when it was typed (AfterInput), so this reading cannot fail.
   const double t = ReadNumber(state.input_text);
-  for (int i = 1; i <= count; ++i) {
-    values.push_back(ValueText(
-        kUnitCell,
-        ConvertedValue(t, from, view.catalog.UnitOf(view.category, i), state.inverse_display),
-        view.settings.format));
-  }
-  // The selected row shows the value typed in a cell of its own, over all but the last
-  // column.
-  const std::string typed = ValueText(kSelectedUnitCell, t, view.settings.format);
-  values[s - 1].replace(0, typed.size(), typed);
+  for (int i = 1; i <= ItemCount(view); ++i) values.push_back(RowText(view, state, t, i));
   return values;
+}
+
+std::string FileKind::RowValue(const CategoryView& view, const ConversionState& state, ClockTime,
+                               int item) const {
+  return RowText(view, state, ReadNumber(state.input_text), item);
 }
 
 PanelCells FileKind::ShownValues(const CategoryView& view, const ConversionState& state,

@@ -13,6 +13,8 @@ class FileKind : public CategoryKind {
   PanelCells Preview(const CategoryView& view, ClockTime now) const override;
   RowValues Values(const CategoryView& view, const ConversionState& state,
                    ClockTime now) const override;
+  std::string RowValue(const CategoryView& view, const ConversionState& state, ClockTime now,
+                       int item) const override;
   PanelCells ShownValues(const CategoryView& view, const ConversionState& state,
                          ClockTime now) const override;
   bool IsStartKey(int16_t code) const override;

@@ -118,6 +118,10 @@ TableFileError::TableFileError(const RunError& error, std::string file_path)
     line = format->line;
     reason = format->reason;
   }
+  if (const auto* long_line = dynamic_cast<const LineTooLong*>(&error)) {
+    line = long_line->line;
+    reason = LineTooLongText();
+  }
   if (reason.empty()) reason = "it cannot be read";
 }
 

@@ -45,8 +45,11 @@ e2e_fixture() {
 }
 
 # e2e_start [ARGS...]: starts the program with ARGS in a detached tmux session of
-# exactly 80 x 25 (80 x E2E_ROWS when set), with LANG/LC_ALL=C.UTF-8 and TERM=xterm-256color, in the temporary
-# folder (also its config home, so no user's own data files are found). When the program ends, its exit status goes to the file "rc" and the terminal
+# exactly 80 x 25 (80 x E2E_ROWS when set), with LANG/LC_ALL=C.UTF-8 and TERM=tmux-256color, in the temporary
+# folder (also its config home, so no user's own data files are found). tmux's own type
+# does not say that it erases with the background in force, so the program prints the
+# blanks it would erase elsewhere: tmux's capture leaves out the cells an erase blanked.
+# When the program ends, its exit status goes to the file "rc" and the terminal
 # modes before and after it to "stty.before" and "stty.after"; the pane then stays
 # open, so what the program left on the screen can still be read. E2E_PREFIX, when
 # set, is put before the command that runs it: VAR=value settings (NO_COLOR=1) or a
@@ -68,10 +71,10 @@ EOF
   cat >"$E2E_DIR/tmux.conf" <<'EOF'
 set -g status off
 set -g remain-on-exit on
-set -g default-terminal xterm-256color
+set -g default-terminal tmux-256color
 EOF
   e2e_tmux -f "$E2E_DIR/tmux.conf" new-session -d -x 80 -y "${E2E_ROWS:-25}" \
-    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=xterm-256color XDG_CONFIG_HOME=$E2E_DIR/config \
+    "env LANG=C.UTF-8 LC_ALL=C.UTF-8 TERM=tmux-256color XDG_CONFIG_HOME=$E2E_DIR/config \
     ${E2E_PREFIX:-} bash $E2E_DIR/run.sh"
   e2e_wait_file pid
 }

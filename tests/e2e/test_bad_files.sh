@@ -56,7 +56,8 @@ make_bad() {
 file_place() {
   local where
   case "$1" in
-    empty | noise | nul-bytes | 10mb-line | 100000-lines | utf16)
+    10mb-line) where=':1: the line is longer than 1048576 bytes' ;;
+    empty | noise | nul-bytes | 100000-lines | utf16)
       where=':1: no category: a header begins with "*" in column 1'
       if [ "$3" = TBL ]; then
         case "$1" in

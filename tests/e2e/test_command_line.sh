@@ -253,6 +253,22 @@ status=0
 (cd "$E2E_DIR" && printf '12 ft m\n' | env -u TERM ./varko --raw --batch >out 2>err) || status=$?
 e2e_expect_eq "$status:$(cat "$E2E_DIR/out"):$(cat "$E2E_DIR/err")" "0:3.6576:" "varko --raw --batch"
 
+# A program that writes a line and waits for its answer gets it, and the message of a
+# refused one, before it writes the next: the batch writes whatever it has whenever no
+# more input waits (each read bounded, so a held answer fails the test, never hangs it).
+coproc BATCH { cd "$E2E_DIR" && exec env -u TERM ./varko - 2>"$E2E_DIR/err"; }
+printf '12 ft m\n' >&"${BATCH[1]}"
+answer=""
+read -r -t 10 answer <&"${BATCH[0]}" || true
+e2e_expect_eq "$answer" "3.6576" "varko - as a coprocess: the first answer"
+printf '1 xyz m\n' >&"${BATCH[1]}"
+read -r -t 10 answer <&"${BATCH[0]}" || answer="(none)"
+e2e_expect_eq "$answer" "" "varko - as a coprocess: the refused line's empty answer"
+e2e_expect_eq "$(cat "$E2E_DIR/err")" "varko: line 2: no category has a unit 'xyz'" \
+  "varko - as a coprocess: the message before the next line"
+exec {BATCH[1]}>&-
+wait "$BATCH_PID" || true
+
 # Output that cannot be written (a full disk) is no success: status 1.
 if [ -w /dev/full ]; then
   for option in --list --help --version; do

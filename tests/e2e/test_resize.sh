@@ -39,9 +39,10 @@ plain_text() { sed -e 's/{[^}]*}//g'; }
 looks_fitted() {
   [ "$(look | sed 1d)" = "$(fitted "$1" "$2" | sed 1d)" ] || return 1
   [ "$2" = 24 ] && [ "$(look | sed -n 1p)" = "$(fitted "$1" 24 | sed -n 1p)" ] && return 0
-  # At 23 the top row is row 3, but for its last 9 columns (a mark may lie over them).
-  [ "$(look | sed -n 1p | plain_text | cut -c1-71)" = \
-    "$(fitted "$1" 23 | sed -n 1p | plain_text | cut -c1-71)" ]
+  # At 23 the top row is row 3, but for its last 9 columns (a mark may lie over them); the
+  # blanks at the end of its text are the capture's where they were written, not erased.
+  [ "$(look | sed -n 1p | plain_text | cut -c1-71 | sed 's/ *$//')" = \
+    "$(fitted "$1" 23 | sed -n 1p | plain_text | cut -c1-71 | sed 's/ *$//')" ]
 }
 
 # open_screen NAME: brings the program to the screen NAME.

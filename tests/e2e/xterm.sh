@@ -22,9 +22,9 @@ XT_NAME=varkoe2e   # the resource name: -xrm settings reach this xterm only
 # and arranges that both it and xterm go when the script ends.
 xt_setup() {
   local tool
-  for tool in Xvfb xterm xdotool; do
+  for tool in Xvfb xterm xdotool xwd; do
     command -v "$tool" >/dev/null ||
-      e2e_fail "$tool is missing: apt-get install xterm xvfb xdotool (make test does it as root)"
+      e2e_fail "$tool is missing: apt-get install xterm xvfb xdotool x11-apps (make test does it as root)"
   done
   XT_DIR="$E2E_DIR/x"
   mkdir -p "$XT_DIR"
@@ -82,6 +82,7 @@ EOF
     -xrm "$XT_NAME.vt100.translations: #override <Key>Find: print-immediate()" \
     -xrm "$XT_NAME*printFileImmediate: $XT_DIR/screen" \
     -xrm "$XT_NAME*printOptsImmediate: 1" -xrm "$XT_NAME*printModeImmediate: 2" \
+    -xrm "$XT_NAME*cursorColor: #123456" \
     -e bash "$XT_DIR/run.sh" >"$XT_DIR/xterm.log" 2>&1 &
   XT_XTERM_PID=$!
   local deadline=$((SECONDS + E2E_TIMEOUT))
@@ -100,7 +101,8 @@ EOF
 }
 
 # xt_print: xterm's screen as xterm prints it: its rows (25, or E2E_ROWS) with the colours
-# as SGR sequences; fails when no print comes.
+# as SGR sequences, the cells the print leaves out (those an erase blanked) read off the
+# window's pixels; fails when no print comes.
 xt_print() {
   rm -f "$XT_DIR"/screen2*
   xdotool key Find
@@ -115,8 +117,11 @@ xt_print() {
     fi
     sleep 0.02
   done
+  xwd -id "$XT_WINDOW" -nobdrs -silent >"$XT_DIR/window.xwd"
   # Each row starts with its line attribute (single width) and ends with CR LF.
-  sed -e 's/\x1b#5//g' -e 's/\r$//' "$file" | head -n "${E2E_ROWS:-25}"
+  sed -e 's/\x1b#5//g' -e 's/\r$//' "$file" | head -n "${E2E_ROWS:-25}" |
+    python3 "$E2E_HERE/erased_cells.py" "$XT_DIR/window.xwd" "$XT_CELL_WIDTH" \
+      "$XT_CELL_HEIGHT" "$XT_BORDER"
   rm -f "$file"
 }
 
