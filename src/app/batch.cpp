@@ -37,11 +37,12 @@ LineRead ReadBatchLine(std::istream& in, std::string& text) {
 
 // Before a read that may wait: what was answered so far goes out, so a program that
 // writes a line and waits for its answer gets it; a batch read from a file or a pipe
-// flushes only as its input buffer runs dry.
+// flushes only as its input buffer runs dry. The messages go first, so a refused line's
+// message is there by the time its empty answer is read.
 void FlushBeforeWaiting(std::istream& in, std::ostream& out, std::ostream& err) {
   if (in.rdbuf()->in_avail() <= 0) {
-    out.flush();
     err.flush();
+    out.flush();
   }
 }
 
