@@ -1,5 +1,5 @@
-"""The largest data set the program accepts: 42 categories of 23 units, 19 tables of
-595 rows. Rows are shaped like the shipped tables (aligned columns of varied width, up
+"""The largest data set of one grid page and panels that do not scroll: 42 categories of
+23 units, 19 tables of 595 rows (the most the table loader takes). Rows are shaped like the shipped tables (aligned columns of varied width, up
 to the page's 55 columns), so a scroll of them costs what a real table costs."""
 
 import os
@@ -57,7 +57,7 @@ def write(folder):
 
 def padded_unit_file(used, size):
     """The unit file `used` (bytes) followed by further categories, up to `size` bytes: the
-    loader keeps nothing of them (it stops after 42 categories), so only `used` is used."""
+    loader reads them on up to the most categories it takes (1,000), and no further."""
     parts, total, n = [used], len(used), 0
     while True:
         n += 1

@@ -34,7 +34,6 @@ namespace {
 // The loader starts the file's categories wherever the catalog says: here where three
 // built-in rows leave them.
 constexpr int kFirstFileCategory = 5;
-constexpr size_t kMaxFileCategories = kLastCategoryRow - kFirstFileCategory + 1;
 const char kBuiltInName[] = "built in";
 // Marks the rows the loader must leave alone and the units it must not keep; no unit line
 // gives it.
@@ -46,7 +45,7 @@ std::unique_ptr<UnitCatalog> StartingCatalog() {
   auto catalog = std::make_unique<UnitCatalog>();
   catalog->first_file_category = kFirstFileCategory;
   catalog->last_category = kFirstFileCategory - 1;
-  for (int row = 1; row < kCategoryRows; ++row) {
+  for (int row = 1; row < static_cast<int>(catalog->categories.size()); ++row) {
     Category& category = catalog->categories[row];
     if (row < kFirstFileCategory) category.name = kBuiltInName;
     category.units = {Unit{kUntouchedName, kUntouchedFactor}};
@@ -74,7 +73,7 @@ Expected ExpectedCatalog(const std::vector<std::string>& lines) {
   if (at == lines.size()) return expected;
   expected.has_header = true;
   // A header starts a category only when a line follows it.
-  for (++at; at < lines.size() && expected.counts.size() < kMaxFileCategories;) {
+  for (++at; at < lines.size() && expected.counts.size() < size_t{kMaxFileCategories};) {
     int units = 0;
     std::vector<std::string> kept;
     while (at < lines.size()) {
@@ -97,7 +96,8 @@ bool Untouched(const Category& category) {
 void CheckCatalog(const UnitCatalog& catalog, int last, const Expected& expected,
                   const std::vector<int>& progress) {
   Require(expected.has_header, "a file without a header in column 1 does not load");
-  Require(last >= kFirstFileCategory - 1 && last <= kLastCategoryRow, "LastCategory is 4..46");
+  Require(last >= kFirstFileCategory - 1 && last < kFirstFileCategory + kMaxFileCategories,
+          "LastCategory is 4..1004");
   Require(last == kFirstFileCategory - 1 + static_cast<int>(expected.counts.size()),
           "one category per header that a line follows");
   Require(static_cast<int>(progress.size()) == last - kFirstFileCategory + 1,
@@ -106,7 +106,9 @@ void CheckCatalog(const UnitCatalog& catalog, int last, const Expected& expected
     Require(progress[i] == kFirstFileCategory + static_cast<int>(i), "progress in row order");
   }
   Require(catalog.last_category == last, "the catalog holds its last row in use");
-  for (int row = 1; row < kCategoryRows; ++row) {
+  Require(catalog.categories.size() == std::max<size_t>(kGridCells + 1, last + 1),
+          "the catalog holds the grid's first page and its rows in use");
+  for (int row = 1; row < static_cast<int>(catalog.categories.size()); ++row) {
     const Category& category = catalog.categories[row];
     const std::string& name = category.name;
     if (row < kFirstFileCategory) {
@@ -114,8 +116,8 @@ void CheckCatalog(const UnitCatalog& catalog, int last, const Expected& expected
       continue;
     }
     if (row > last) {
-      Require(name == std::string(kCategoryNameWidth, ' ') && Untouched(category),
-              "rows after LastCategory stay as they are");
+      Require(name == std::string(kCategoryNameWidth, ' ') && category.units.empty(),
+              "rows after LastCategory are blank");
       continue;
     }
     Require(name.size() == kCategoryNameWidth || name == std::string(kCategoryNameWidth - 1, ' '),
@@ -214,9 +216,10 @@ WrittenCatalog MakeCatalog(FuzzedDataProvider& in) {
     lines.push_back(text);
   }
   const int categories = in.ConsumeIntegralInRange<int>(0, kMaxFileCategories);
+  // The loader's rows: the file's categories from the first, blank rows after them.
+  catalog.categories.resize(kFirstFileCategory);
   for (int row = kFirstFileCategory; row < kFirstFileCategory + categories; ++row) {
-    Category& category = catalog.categories[row];
-    category = Category{CategoryNameOf(in), {}};
+    Category& category = catalog.categories.emplace_back(Category{CategoryNameOf(in), {}});
     // Characters 2 and 3 of a header are its marker, whatever they are.
     std::string marker = in.ConsumeBool() ? "  " : Codes(in, 2);
     marker.resize(2, '*');
@@ -233,6 +236,7 @@ WrittenCatalog MakeCatalog(FuzzedDataProvider& in) {
     Filler(in, lines);
     written.last = row;
   }
+  catalog.categories.resize(std::max<size_t>(catalog.categories.size(), kGridCells + 1));
   // The header that ends the last category.
   lines.push_back("*");
   return written;
@@ -248,9 +252,10 @@ void CheckReadBack(const WrittenCatalog& written) {
   } catch (const RunError&) {
     Require(false, "a written catalog reads back without an error");
   }
-  Require(read->last_category == written.last,
+  Require(read->last_category == written.last &&
+              read->categories.size() == written.catalog->categories.size(),
           "a written catalog reads back with all its categories");
-  for (int row = 1; row < kCategoryRows; ++row) {
+  for (int row = 1; row < static_cast<int>(read->categories.size()); ++row) {
     const Category& wanted = written.catalog->categories[row];
     const Category& got = read->categories[row];
     Require(got.name == wanted.name, "a written catalog reads back to the same names");

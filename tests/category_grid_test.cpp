@@ -60,6 +60,7 @@ TEST(PreselectCategory, MatchesStartThenInside) {
   catalog.categories[5].name = "Length           ";
   catalog.categories[6].name = "Angle            ";
   catalog.categories[7].name = "Mass/Weight      ";
+  catalog.last_category = 7;
   struct Case {
     const char* word;
     int expected;
@@ -68,10 +69,23 @@ TEST(PreselectCategory, MatchesStartThenInside) {
   for (const Case& c : cases) EXPECT_EQ(PreselectCategory(catalog, c.word), c.expected) << c.word;
 }
 
+// Every category, past the grid's cells too: the command line finds its categories so.
+TEST(PreselectCategory, FindsCategoriesPastTheGridsCells) {
+  UnitCatalog catalog;
+  catalog.categories.resize(kGridCells + 5);
+  catalog.categories[5].name = "Length           ";
+  catalog.categories[kGridCells + 4].name = "Ladder           ";
+  catalog.last_category = kGridCells + 4;
+  EXPECT_EQ(PreselectCategory(catalog, "LAD"), kGridCells + 4);
+  EXPECT_EQ(PreselectCategory(catalog, "DDE"), kGridCells + 4);
+  EXPECT_EQ(PreselectCategory(catalog, "L"), 5);
+}
+
 TEST(PreselectCategory, FirstPassWinsOverEarlierInsideMatch) {
   UnitCatalog catalog;
   catalog.categories[5].name = "Angle of LEN     ";
   catalog.categories[6].name = "Length           ";
+  catalog.last_category = 6;
   EXPECT_EQ(PreselectCategory(catalog, "LEN"), 6);
 }
 
@@ -81,6 +95,7 @@ TEST(SpeedSearch, FindsInitialsAndSecondInitials) {
   catalog.categories[5].name = "Length           ";
   catalog.categories[6].name = "Mass/Weight      ";
   catalog.categories[7].name = "Light            ";
+  catalog.last_category = 7;
   struct Case {
     int current;
     char key;
@@ -95,7 +110,7 @@ TEST(SpeedSearch, FindsInitialsAndSecondInitials) {
     EXPECT_EQ(SpeedSearch(catalog, c.current, c.key), c.expected) << c.current << c.key;
 }
 
-TEST(CategoryAtCell, TwoColumnsOf23) {
+TEST(CategoryAtCell, TwoColumnsOf23OnEveryPage) {
   EXPECT_EQ(CategoryAtCell(1, 3), 1);
   EXPECT_EQ(CategoryAtCell(17, 25), 23);
   EXPECT_EQ(CategoryAtCell(18, 3), 24);
@@ -126,24 +141,43 @@ TEST_P(GridKeys, MoveTheHighlight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GridKeys,
-    ::testing::Values(KeyCase{"End", 42, {kEnd}, 23}, KeyCase{"PgUp", 42, {kPgUp}, 24},
-                      KeyCase{"PgDn", 42, {kPgDn}, 46}, KeyCase{"Home", 42, {kPgDn, kHome}, 1},
-                      KeyCase{"Up from the first to the last", 42, {kUp}, 46},
-                      KeyCase{"Down from the last to the first", 42, {kUp, kDown}, 1},
-                      KeyCase{"Right", 42, {kDown, kRight}, 25},
-                      KeyCase{"Left", 42, {kPgDn, kLeft}, 23},
-                      KeyCase{"Right beyond the last stays", 10, {kEnd, kRight}, 14},
-                      KeyCase{"Left beyond the last stays", 10, {kPgDn, kLeft}, 14},
-                      // Only the built-in categories.
-                      KeyCase{"End among built ins", 0, {kEnd}, 4},
-                      KeyCase{"PgUp among built ins", 0, {kPgUp}, 1},
-                      KeyCase{"Right among built ins", 0, {kEnd, kRight}, 4},
-                      KeyCase{"Left among built ins", 0, {kEnd, kLeft}, 4},
-                      KeyCase{"Down wraps among built ins", 0, {kEnd, kDown}, 1},
-                      KeyCase{"Speed search by letter", 42, {"c", "c"}, 6},
-                      KeyCase{"Speed search finds World Time", 42, {"w"}, 4},
-                      KeyCase{"Speed search without a match stays", 42, {"q"}, 1},
-                      KeyCase{"Alt F keeps the highlight", 42, {kAltF}, 1}),
+    ::testing::Values(
+        KeyCase{"End", 42, {kEnd}, 23}, KeyCase{"PgUp", 42, {kPgUp}, 24},
+        KeyCase{"PgDn", 42, {kPgDn}, 46}, KeyCase{"Home", 42, {kPgDn, kHome}, 1},
+        KeyCase{"Up from the first to the last", 42, {kUp}, 46},
+        KeyCase{"Down from the last to the first", 42, {kUp, kDown}, 1},
+        KeyCase{"Right", 42, {kDown, kRight}, 25}, KeyCase{"Left", 42, {kPgDn, kLeft}, 23},
+        KeyCase{"Right beyond the last stays", 10, {kEnd, kRight}, 14},
+        KeyCase{"Left beyond the last stays", 10, {kPgDn, kLeft}, 14},
+        // Only the built-in categories.
+        KeyCase{"End among built ins", 0, {kEnd}, 4},
+        KeyCase{"PgUp among built ins", 0, {kPgUp}, 1},
+        KeyCase{"Right among built ins", 0, {kEnd, kRight}, 4},
+        KeyCase{"Left among built ins", 0, {kEnd, kLeft}, 4},
+        KeyCase{"Down wraps among built ins", 0, {kEnd, kDown}, 1},
+        KeyCase{"Speed search by letter", 42, {"c", "c"}, 6},
+        KeyCase{"Speed search finds World Time", 42, {"w"}, 4},
+        KeyCase{"Speed search without a match stays", 42, {"q"}, 1},
+        KeyCase{"Alt F keeps the highlight", 42, {kAltF}, 1},
+        // Pages: 1..46, 47..53 (49 file categories) or 47..92 and 93..100 (96).
+        KeyCase{"PgDn keeps to the page", 49, {kPgDn}, 46},
+        KeyCase{"PgDn again turns the page", 49, {kPgDn, kPgDn}, 53},
+        KeyCase{"PgDn on the last page stays", 49, {kPgDn, kPgDn, kPgDn}, 53},
+        KeyCase{"PgDn from page to page", 96, {kPgDn, kPgDn, kPgDn}, 100},
+        KeyCase{"PgUp on a page of one column", 49, {kPgDn, kPgDn, kPgUp}, 47},
+        KeyCase{"PgUp on a page's first cell turns back", 49, {kPgDn, kPgDn, kPgUp, kPgUp}, 24},
+        KeyCase{"PgUp again turns back", 96, {kPgDn, kPgDn, kPgUp, kPgUp}, 24},
+        KeyCase{"PgUp on the first page stays", 49, {kPgUp, kPgUp}, 24},
+        KeyCase{"End keeps to the page", 96, {kPgDn, kPgDn, kEnd}, 69},
+        KeyCase{"Home goes to the first page", 49, {kPgDn, kPgDn, kHome}, 1},
+        KeyCase{"Down past the page's last cell", 49, {kPgDn, kDown}, 47},
+        KeyCase{"Up past the page's first cell", 49, {kPgDn, kDown, kUp}, 46},
+        KeyCase{"Up from the first to the last page", 49, {kUp}, 53},
+        KeyCase{"Down from the last page to the first", 49, {kUp, kDown}, 1},
+        KeyCase{"Right on to the next page", 49, {kPgUp, kRight}, 47},
+        KeyCase{"Right on to a shorter next page", 49, {kPgDn, kRight}, 53},
+        KeyCase{"Right on the last page's lone column stays", 49, {kPgDn, kPgDn, kRight}, 53},
+        KeyCase{"Left back to the page before", 49, {kPgUp, kRight, kLeft}, 24}),
     testing::CaseName());
 
 TEST(Grid, DrawsCellsWithTheirColoursAndHighlight) {
@@ -160,6 +194,92 @@ TEST(Grid, DrawsCellsWithTheirColoursAndHighlight) {
   EXPECT_EQ(c.AttrAt(3, 1), 11);           // built in: 11 on 0
   EXPECT_EQ(c.AttrAt(4, 1), 4 * 16 + 14);  // highlighted: 14 on 4
   EXPECT_EQ(c.AttrAt(length_row, 1), 3);   // file category: 3 on 0
+}
+
+// The categories past the first page's cells stand on further pages, in cells drawn as
+// the first page's are, and the title line names the page shown while there are more.
+TEST(Grid, PagesOfCells) {
+  struct Case {
+    const char* what;
+    int file_categories;
+    std::vector<std::string> keys;
+    const char* position;  // columns 72..80 of the title line
+    std::string first_cell;
+    int highlighted_row;
+    int highlighted_col;
+  } cases[] = {
+      {"one page", 42, {kPgDn}, "KELDRAN  ", "View Tables \x10    ", 25, 19},
+      {"the first of two", 49, {kPgDn}, "(1/2)    ", "View Tables \x10    ", 25, 19},
+      {"the second of two", 49, {kPgDn, kPgDn}, "(2/2)    ", "C43              ", 9, 1},
+  };
+  for (const Case& k : cases) {
+    AppFixture app;
+    app.WriteUnits(ManyCategories(k.file_categories));
+    for (const std::string& key : k.keys) app.console.Key(key);
+    EXPECT_EQ(app.Run(), -1) << k.what;
+    const ScriptConsole& c = app.console;
+    EXPECT_EQ(c.Text(1, 72, 80), k.position) << k.what;
+    EXPECT_EQ(c.Text(3, 1, 17), k.first_cell) << k.what;
+    EXPECT_EQ(c.AttrAt(k.highlighted_row, k.highlighted_col), 4 * 16 + 14) << k.what;
+    // Nothing of the grid over the panel beside it: the category highlighted has one unit.
+    for (int row = 4; row <= 25; ++row) EXPECT_EQ(c.Text(row, 37, 39), "   ") << k.what << row;
+  }
+  // The cells past the last category are blank.
+  AppFixture app;
+  app.WriteUnits(ManyCategories(49));
+  app.console.Key(kUp);
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.console.Text(10, 1, 17), std::string(17, ' '));
+  EXPECT_EQ(app.console.Text(3, 19, 35), std::string(17, ' '));
+}
+
+// Esc on a grid of pages leaves the title line as it was, without the page.
+TEST(Grid, TheClosingTitleLineHoldsNoPage) {
+  AppFixture app;
+  app.WriteUnits(ManyCategories(49));
+  app.console.Key(kPgDn);
+  app.console.Key(kPgDn);
+  app.console.Key("\x1b");
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(app.console.Text(1, 70, 80), "- KELDRAN  ");
+}
+
+// A click picks the cell of the page shown: on a later page the first cell is no "View
+// Tables".
+TEST(Grid, ClicksPickOnThePageShown) {
+  AppFixture app;
+  app.WriteUnits(ManyCategories(49));
+  app.console.Key(kPgDn);
+  app.console.Key(kPgDn);
+  app.console.Mouse(1, 5, 3);
+  app.console.Mouse(0, 5, 3);
+  app.console.Mouse(1, 5, 5);
+  EXPECT_EQ(app.Run(), -1);  // no viewer opened (there is no table file)
+  EXPECT_EQ(app.parts.selection.current_category, 49);
+}
+
+// The speed search finds a category on any page, and the grid turns to it.
+TEST(Grid, SpeedSearchTurnsThePage) {
+  AppFixture app;
+  app.WriteUnits(ManyCategories(48).substr(0, ManyCategories(48).size() - 2) +
+                 "*  Zymurgy\n1 z\n*\n");
+  app.console.Key("z");
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.parts.selection.current_category, 53);
+  EXPECT_EQ(app.console.Text(9, 1, 17), "Zymurgy          ");
+  EXPECT_EQ(app.console.Text(1, 72, 80), "(2/2)    ");
+}
+
+// A command word that names a category on a later page opens the grid on that page.
+TEST(Grid, ACommandWordOpensThePageOfItsCategory) {
+  AppFixture app;
+  app.WriteUnits(ManyCategories(49));
+  app.console.set_command_tail("C49");
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.parts.selection.current_category, 53);
+  EXPECT_EQ(app.console.Text(9, 1, 17), "C49              ");
+  EXPECT_EQ(app.console.AttrAt(9, 1), 4 * 16 + 14);
+  EXPECT_EQ(app.console.Text(1, 72, 80), "(2/2)    ");
 }
 
 TEST(Grid, MonochromeHighlightIsBlackOnLightGrey) {

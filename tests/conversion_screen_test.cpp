@@ -140,6 +140,117 @@ TEST_F(Conversion, SelectionKeysAndLetters) {
   }
 }
 
+// The keys `first`, then `key` `times` over.
+std::vector<std::string> Keys(std::vector<std::string> first, const std::string& key, int times) {
+  first.insert(first.end(), times, key);
+  return first;
+}
+
+// A unit file of one category, Many, of the units u1 to u40, factors 1 to 40.
+std::string FortyUnits() {
+  std::string units = "*  Many\n";
+  for (int i = 1; i <= 40; ++i) units += std::to_string(i) + " u" + std::to_string(i) + "\n";
+  return units + "*\n";
+}
+
+// A category of more units than the panel has rows scrolls through them as a table page
+// does: the keys, letters, clicks and the wheel select among all, the rows follow the
+// selection, and the title line holds its place.
+TEST(ManyUnits, ThePanelScrolls) {
+  const std::string units = FortyUnits();
+  struct Case {
+    const char* what;
+    std::vector<std::string> keys;
+    int selected;
+    int first_shown;
+  } cases[] = {
+      {"the preview", {}, 0, 1},
+      {"opened", {"\r"}, 1, 1},
+      {"Down past the last row", Keys({"\r"}, kDown, 23), 24, 2},
+      {"Up past the first row", Keys({"\r", kEnd}, kUp, 23), 17, 17},
+      {"End", {"\r", kEnd}, 40, 18},
+      {"Up from the first", {"\r", kUp}, 40, 18},
+      {"Down from the last", {"\r", kEnd, kDown}, 1, 1},
+      {"Home", {"\r", kEnd, kHome}, 1, 1},
+      {"PgDn", {"\r", kPgDn}, 24, 18},
+      {"PgDn twice", {"\r", kPgDn, kPgDn}, 40, 18},
+      {"PgUp", {"\r", kEnd, kPgUp}, 17, 1},
+      {"the first letter on the rows shown", {"\r", kEnd, "a"}, 18, 18},
+      {"the last letter on the rows shown", {"\r", kEnd, "w"}, 40, 18},
+  };
+  for (const Case& k : cases) {
+    AppFixture app;
+    app.WriteUnits(units);
+    app.console.set_command_tail("MANY");
+    for (const std::string& key : k.keys) app.console.Key(key);
+    EXPECT_EQ(app.Run(), -1) << k.what;
+    const ScriptConsole& c = app.console;
+    const std::string first = "u" + std::to_string(k.first_shown) + " ";
+    const std::string last = "u" + std::to_string(k.first_shown + 22) + " ";
+    EXPECT_EQ(c.Text(3, 54, 53 + static_cast<int>(first.size())), first) << k.what;
+    EXPECT_EQ(c.Text(25, 54, 53 + static_cast<int>(last.size())), last) << k.what;
+    EXPECT_EQ(c.Text(25, 37, 37), "W") << k.what;
+    if (k.selected == 0) {
+      EXPECT_EQ(c.Text(1, 72, 80), "KELDRAN  ") << k.what;
+      continue;
+    }
+    EXPECT_EQ(app.parts.conversion.selected_item, k.selected) << k.what;
+    EXPECT_EQ(c.AttrAt(k.selected - k.first_shown + 3, 39), 0x4E) << k.what;
+    const std::string position = "(" + std::to_string(k.selected) + "/40)";
+    EXPECT_EQ(c.Text(1, 72, 71 + static_cast<int>(position.size())), position) << k.what;
+  }
+}
+
+// The place of the last of a category's most units takes the whole of the maker's field;
+// a shorter place gives back the columns it left.
+TEST(ManyUnits, TheLongestPlaceFitsTheTitleLine) {
+  std::string units = "*  Many\n";
+  for (int i = 1; i <= kMaxItems; ++i) units += std::to_string(i) + " u" + std::to_string(i) + "\n";
+  AppFixture app;
+  app.WriteUnits(units + "*\n");
+  app.console.set_command_tail("MANY");
+  app.console.Key("\r");
+  app.console.Key(kUp);
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.console.Text(1, 70, 80), "(1000/1000)");
+  AppFixture back;
+  back.WriteUnits(units + "*\n");
+  back.console.set_command_tail("MANY");
+  back.console.Key("\r");
+  back.console.Key(kUp);
+  back.console.Key(kDown);
+  EXPECT_EQ(back.Run(), -1);
+  EXPECT_EQ(back.console.Text(1, 70, 80), "- (1/1000) ");
+}
+
+// A value typed on a row scrolled to converts every unit, those out of sight too; a click
+// and the wheel select among the rows shown.
+TEST(ManyUnits, ScrolledRowsTakeValuesClicksAndTheWheel) {
+  const std::string units = FortyUnits();
+  AppFixture app;
+  app.WriteUnits(units);
+  app.console.set_command_tail("MANY");
+  app.console.Key("\r");
+  app.console.Key(kEnd);
+  app.console.Type("2\r");
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.console.Text(25, 39, 52), " 2            ");
+  EXPECT_EQ(Value(app.console, 1), Cell(" .9"));  // u18: 2 × 18 / 40
+  EXPECT_EQ(app.parts.conversion.input_text, "2");
+
+  AppFixture mouse;
+  mouse.WriteUnits(units);
+  mouse.console.set_command_tail("MANY");
+  mouse.console.Key("\r");
+  mouse.console.Key(kEnd);
+  mouse.console.Mouse(1, 50, 5);  // the third row shown: u20
+  mouse.console.Mouse(0, 50, 5);
+  for (int i = 0; i < 4; ++i) mouse.console.Wheel(1, 60, 20);
+  EXPECT_EQ(mouse.Run(), -1);
+  EXPECT_EQ(mouse.parts.conversion.selected_item, 24);
+  EXPECT_EQ(mouse.parts.conversion.first_shown, 18);
+}
+
 TEST_F(Conversion, TypicalUseTypesAValueThenAnOperation) {
   pending = {kDown, kDown};
   Open("LEN", "12\r*3\r");

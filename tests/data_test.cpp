@@ -16,6 +16,7 @@
 #include "console/run_error.h"
 #include "convert/file_kind.h"
 #include "input/number_text.h"
+#include "shared/screen_layout.h"
 #include "shipped_data.h"
 #include "tables/table_page.h"
 
@@ -53,8 +54,9 @@ TEST(ShippedUnitFileTest, FillsTheCatalogWithNothingDropped) {
   const std::vector<WrittenCategory> written = WrittenCategories();
   const int categories = Shipped().last - Shipped().catalog.first_file_category + 1;
   EXPECT_GE(categories, 40);
-  // The loader stops at 42 categories and 23 units: more in the file would be lost.
+  // Every category is read, and the shipped ones fill the grid's cells and no more.
   ASSERT_EQ(static_cast<int>(written.size()), categories);
+  EXPECT_EQ(Shipped().last, kGridCells);
   int units = 0;
   for (int i = 0; i < categories; ++i) {
     const int row = Shipped().catalog.first_file_category + i;
@@ -62,6 +64,7 @@ TEST(ShippedUnitFileTest, FillsTheCatalogWithNothingDropped) {
     EXPECT_LE(written[i].name.size(), static_cast<size_t>(kCategoryNameWidth));
     EXPECT_EQ(WithoutOuterBlanks(catalog.CategoryName(row)), written[i].name);
     EXPECT_EQ(catalog.UnitCount(row), written[i].units);
+    EXPECT_LE(written[i].units, kPanelRows);  // so no panel scrolls
     units += catalog.UnitCount(row);
   }
   EXPECT_GE(units, 600);

@@ -31,7 +31,9 @@ TEST(Kinds, TheListGivesTheBuiltInRows) {
   const CategoryKind* file = kinds.table().Of(catalog.first_file_category);
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(dynamic_cast<const BuiltInKind*>(file), nullptr);
-  EXPECT_EQ(kinds.table().Of(kLastCategoryRow), file);
+  for (const int row :
+       {kGridCells, kGridCells + 1, catalog.first_file_category + kMaxFileCategories - 1})
+    EXPECT_EQ(kinds.table().Of(row), file) << row;
   EXPECT_TRUE(catalog.IsFileCategory(catalog.first_file_category));
 }
 

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/batch.h"
 #include "app/command_line.h"
 #include "app/unit_choice.h"
 #include "case_name.h"
@@ -404,6 +406,39 @@ TEST(PrintingTest, ValueInAUnit) {
   // One unit: every unit of its category, as with the category named.
   EXPECT_EQ(app.Print({"12", "ft"}).output, app.Print({"LEN", "12", "ft"}).output);
   EXPECT_EQ(app.Print({"--raw", "2", "meters"}).output, app.Print({"--raw", "LEN", "2"}).output);
+}
+
+// The user's categories past the grid's first page, and units past a panel's rows, are
+// known to every mode that prints, and to the batch.
+TEST(PrintingTest, CategoriesAndUnitsPastAScreenful) {
+  ShippedApp app;
+  std::string added;
+  for (int i = 1; i <= 6; ++i)
+    added += "*  Extra " + std::to_string(i) + "\n1 x" + std::to_string(i) + "\n";
+  added += "*  Ladder\n";
+  for (int i = 1; i <= 40; ++i) added += std::to_string(i) + " rung" + std::to_string(i) + "\n";
+  std::filesystem::create_directories(app.dir.File("config/varko"));
+  app.dir.Write("config/varko/VARKO.ADD", added + "*\n");
+
+  const std::vector<std::string> categories = Lines(app.Print({"--list"}).output);
+  ASSERT_EQ(categories.size(), 3u + 42 + 7);
+  EXPECT_EQ(categories[3 + 42], "Extra 1");
+  EXPECT_EQ(categories.back(), "Ladder");
+  const std::vector<std::string> rungs = Lines(app.Print({"--list", "ladder"}).output);
+  ASSERT_EQ(rungs.size(), 40u);
+  EXPECT_EQ(rungs.back(), "rung40");
+  EXPECT_EQ(app.Print({"--find", "rung40"}).output, "Ladder             rung40\n");
+  EXPECT_EQ(app.Print({"2", "rung40", "rung1"}).output, ".05\n");
+  EXPECT_EQ(app.Print({"extra 6", "3"}).output.substr(0, 5), "*  3 ");
+  // The report holds every unit: its header, a rule, a line each and an empty one.
+  EXPECT_EQ(Lines(app.Print({"--report", "ladder"}).output).size(), 3u + 40 + 1);
+
+  std::istringstream in("1 rung30 rung3\nLadder 4 rung24\n");
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunBatch(app.console, ParseCommandLine({"-"}), in, out, err), 0);
+  EXPECT_EQ(out.str(), ".1\n.1666667\n");  // the second, as the first unit
+  EXPECT_EQ(err.str(), "");
 }
 
 // Every unit of the shipped file is named by its abbreviation alone (in its own case: ms

@@ -30,8 +30,10 @@ class Recorder : public InteractiveScreen {
   std::function<Outcome(const ScreenEvent&)> answer;
   std::function<std::optional<Outcome>(const RunError&)> trap;
   std::optional<ClockTime> wake_at;
+  std::optional<std::string> position;
 
   void Start() override { log_.push_back(name_ + " opens"); }
+  std::optional<std::string> Position() const override { return position; }
   bool ReadsMouse() const override { return reads_mouse_; }
   std::optional<ClockTime> WakeAt() override { return wake_at; }
   Outcome Handle(const ScreenEvent& event) override {
@@ -217,6 +219,38 @@ TEST(ScreenStackTest, AMarkStaysUntilTheNextEvent) {
   const std::string marked = "<MARK>" + maker.substr(6);
   EXPECT_EQ(shown, (std::vector<std::string>{maker, marked, marked}));
   EXPECT_EQ(console.Text(kTitleRow, kMakerNameCol, kCols), maker);
+  EXPECT_EQ(console.AttrAt(kTitleRow, kMakerNameCol), RoleAttr(colors, ColorRole::kTitle));
+}
+
+// Between marks the top screen's position stands over the maker's name from the start of
+// each pass; a screen without one leaves it as it is, an empty one puts the maker's field
+// back.
+TEST(ScreenStackTest, APositionStandsBetweenMarks) {
+  const ColorScheme colors = MakeColorScheme(true);
+  std::vector<std::string> log;
+  ScriptConsole console;
+  DrawMakerField(console, colors, kMakerFieldCol);
+  const std::string maker = console.Text(kTitleRow, kMakerNameCol, kCols);
+  for (const char* key : {"m", "n", "o", "x", "\x1b", "e", "z"}) console.Key(key);
+  std::vector<std::string> shown;
+  Recorder bottom(log, "b");
+  bottom.position = "(1/2)";
+  bottom.answer = [&](const ScreenEvent& event) {
+    shown.push_back(console.Text(kTitleRow, kMakerNameCol, kCols));
+    if (event.key == "m") return Outcome::Marked("<MARK>");
+    if (event.key == "e") bottom.position = "";
+    if (event.key != "o") return Outcome::Stay();
+    auto top = std::make_unique<Recorder>(log, "t");
+    top->answer = [&](const ScreenEvent& on_top) {
+      shown.push_back(console.Text(kTitleRow, kMakerNameCol, kCols));
+      return CloseOnEsc(on_top).next == Next::kClose ? Outcome::Close() : Outcome::Stay();
+    };
+    return Outcome::Open(std::move(top));
+  };
+  RunUntilTheEnd(console, bottom);
+  const std::string position = "(1/2)    ";
+  EXPECT_EQ(shown, (std::vector<std::string>{position, "<MARK>   ", position, position, position,
+                                             position, maker}));
   EXPECT_EQ(console.AttrAt(kTitleRow, kMakerNameCol), RoleAttr(colors, ColorRole::kTitle));
 }
 

@@ -152,28 +152,43 @@ TEST(UnitCheckTest, GoodFormsAreNoProblems) {
   EXPECT_FALSE(LoaderRefuses(lines));
 }
 
-TEST(UnitCheckTest, EveryLineBeyondTheLimitsIsNamed) {
-  // One category more than the grid has room for.
-  const int room = StartingCatalog().FileCategoryRoom();
-  Lines lines = CategoryOf(25, "1");
-  for (int i = 2; i <= room + 1; ++i) {
-    const Lines more = CategoryOf(1, std::to_string(i));
-    lines.insert(lines.end(), more.begin(), more.end());
+// A file of its first category's Lines and `more` categories of one unit after it, ended.
+Lines WithCategoriesAfter(Lines lines, int more) {
+  for (int i = 2; i <= more + 1; ++i) {
+    const Lines next = CategoryOf(1, std::to_string(i));
+    lines.insert(lines.end(), next.begin(), next.end());
   }
-  // Past the last category read nothing is read, so this refuses nothing.
-  lines.push_back("nospace");
   lines.push_back("*");
+  return lines;
+}
+
+// Categories past the grid's first page and units past the panel's rows are read like
+// any others.
+TEST(UnitCheckTest, CategoriesAndUnitsPastAScreenfulAreNoProblem) {
+  const Lines lines = WithCategoriesAfter(CategoryOf(40, "1"), 48);
+  const UnitFileCheck check = Check(lines);
+  EXPECT_TRUE(check.problems.empty());
+  EXPECT_EQ(check.header_lines.size(), 49u);
+  EXPECT_EQ(check.units, 40 + 48);
+  EXPECT_FALSE(LoaderRefuses(lines));
+}
+
+TEST(UnitCheckTest, EveryLineBeyondTheLimitsIsNamed) {
+  Lines lines = WithCategoriesAfter(CategoryOf(kMaxItems + 2, "1"), kMaxFileCategories);
+  // Past the last category read nothing is read, so this refuses nothing.
+  lines.insert(lines.end() - 1, "nospace");
   const UnitFileCheck check = Check(lines);
   ASSERT_EQ(check.problems.size(), 3u);
-  EXPECT_EQ(check.problems[0].line, 25);
+  EXPECT_EQ(check.problems[0].line, kMaxItems + 2);
   EXPECT_EQ(check.problems[0].message,
-            "unit 24 of C1: a category holds 23 units, so it is not read");
-  EXPECT_EQ(check.problems[1].line, 26);
-  EXPECT_EQ(check.problems[2].line, 27 + 2 * (room - 1));
-  EXPECT_EQ(check.problems[2].message, "category " + std::to_string(room + 1) + ": a file holds " +
-                                           std::to_string(room) + " categories, so it is not read");
-  EXPECT_EQ(check.header_lines.size(), static_cast<size_t>(room));
-  EXPECT_EQ(check.units, 23 + room - 1);
+            "unit 1001 of C1: a category holds at most 1000 units, so it is not read");
+  EXPECT_EQ(check.problems[1].line, kMaxItems + 3);
+  // Each category after the first takes two lines.
+  EXPECT_EQ(check.problems[2].line, kMaxItems + 4 + 2 * (kMaxFileCategories - 1));
+  EXPECT_EQ(check.problems[2].message,
+            "category 1001: a file holds at most 1000 categories, so it is not read");
+  EXPECT_EQ(check.header_lines.size(), static_cast<size_t>(kMaxFileCategories));
+  EXPECT_EQ(check.units, kMaxItems + kMaxFileCategories - 1);
   EXPECT_EQ(FirstRefusal(check), nullptr);
   EXPECT_FALSE(LoaderRefuses(lines));
 }
@@ -189,8 +204,8 @@ TEST(UnitCheckTest, LineTooLongPastWhatIsReadRefusesNothing) {
     bool refused;
   };
   const Case cases[] = {
-      {"after the last category's 23rd unit", 23, false, false},
-      {"after its 22nd", 22, false, true},
+      {"after the last category's last unit", kMaxItems, false, false},
+      {"after the one before", kMaxItems - 1, false, true},
       {"after the header past the last category", 1, true, false},
   };
   for (const Case& c : cases) {

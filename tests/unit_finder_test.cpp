@@ -173,6 +173,28 @@ TEST(UnitFinderTest, EnterOpensTheCategoryWithTheUnitSelected) {
   EXPECT_EQ(c.Text(4, 37, 80).substr(0, 3), "B  ");
 }
 
+// A unit of a category on the grid's second page, past its panel's first rows: the grid
+// turns to that page, and the panel opens scrolled to the unit.
+TEST(UnitFinderTest, AUnitPastAScreenfulOpensWhereItStands) {
+  std::string units;
+  for (int i = 1; i <= 42; ++i)
+    units += "*  C" + std::to_string(i) + "\n1 c" + std::to_string(i) + "\n";
+  units += "*  Ladder\n";
+  for (int i = 1; i <= 40; ++i) units += std::to_string(i) + " rung" + std::to_string(i) + "\n";
+  AppFixture app;
+  app.WriteUnits(units + "*\n");
+  QueueKeys(app.console, {"/", "rung30", kEnter});
+  EXPECT_EQ(app.Run(), -1);
+  const ScriptConsole& c = app.console;
+  EXPECT_EQ(app.parts.selection.current_category, FirstFileRow() + 42);
+  EXPECT_EQ(app.parts.conversion.selected_item, 30);
+  EXPECT_EQ(app.parts.conversion.first_shown, 18);  // the last rows: 18 to 40
+  EXPECT_EQ(c.Text(3, 1, 17), "Ladder           ");
+  EXPECT_EQ(c.Text(15, 54, 60), "rung30 ");
+  EXPECT_EQ(c.AttrAt(15, 39), RoleAttr(MakeColorScheme(true), ColorRole::kHighlight));
+  EXPECT_EQ(c.Text(1, 72, 80), "(30/40)  ");
+}
+
 TEST(UnitFinderTest, ListsTheMatchesWithTheirCategories) {
   AppFixture app;
   app.WriteUnits(kUnits);

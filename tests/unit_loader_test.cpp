@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -137,42 +138,55 @@ TEST(UnitLoaderTest, ReciprocalUnits) {
   }
 }
 
-TEST(UnitLoaderTest, UnitsPastTheTwentyThirdAreDropped) {
-  Lines lines = {"*  Many"};
-  for (int i = 1; i <= 24; ++i) lines.push_back(std::to_string(i) + " u" + std::to_string(i));
-  lines.push_back("*  Next");
-  lines.push_back("7 n");
-  Loaded loaded = Load(lines);
-  EXPECT_EQ(Counts(loaded), (std::vector<int>{23, 1}));
-  EXPECT_EQ(loaded.catalog.UnitOf(5, 23).name, " u23");
-  EXPECT_DOUBLE_EQ(loaded.catalog.UnitOf(5, 23).factor, 23.0);
-  EXPECT_EQ(loaded.catalog.UnitOf(6, 1).name, " n");
+// A category keeps every unit up to the most it holds, the panel's 23 rows no limit;
+// the units past the most are read and dropped.
+TEST(UnitLoaderTest, UnitsPastTheMostACategoryHoldsAreDropped) {
+  for (const int count : {24, 40, kMaxItems, kMaxItems + 1}) {
+    Lines lines = {"*  Many"};
+    for (int i = 1; i <= count; ++i) lines.push_back(std::to_string(i) + " u" + std::to_string(i));
+    lines.push_back("*  Next");
+    lines.push_back("7 n");
+    Loaded loaded = Load(lines);
+    const int kept = std::min(count, kMaxItems);
+    EXPECT_EQ(Counts(loaded), (std::vector<int>{kept, 1})) << count;
+    EXPECT_EQ(loaded.catalog.UnitOf(5, kept).name, " u" + std::to_string(kept)) << count;
+    EXPECT_DOUBLE_EQ(loaded.catalog.UnitOf(5, kept).factor, kept) << count;
+    EXPECT_EQ(loaded.catalog.UnitOf(6, 1).name, " n") << count;
+  }
 }
 
-TEST(UnitLoaderTest, FortyThirdCategoryIsNotRead) {
-  Lines lines;
-  for (int i = 1; i <= 43; ++i) {
-    lines.push_back("*  C" + std::to_string(i));
-    lines.push_back("1 u");
+// Every category is read, past the grid's first page too, up to the most a file gives;
+// the rest of the file is not read.
+TEST(UnitLoaderTest, CategoriesPastTheMostAFileGivesAreNotRead) {
+  for (const int count : {42, 43, 49, kMaxFileCategories, kMaxFileCategories + 1}) {
+    Lines lines;
+    for (int i = 1; i <= count; ++i) {
+      lines.push_back("*  C" + std::to_string(i));
+      // Invalid if a category past the most were read.
+      lines.push_back(i <= kMaxFileCategories ? "1 u" : "nospace");
+    }
+    lines.push_back("*");
+    Loaded loaded = Load(lines);
+    const int kept = std::min(count, kMaxFileCategories);
+    const int last = loaded.catalog.first_file_category + kept - 1;
+    EXPECT_EQ(loaded.last, last) << count;
+    ASSERT_EQ(loaded.progress_rows.size(), static_cast<size_t>(kept)) << count;
+    EXPECT_EQ(loaded.progress_rows.front(), 5) << count;
+    EXPECT_EQ(loaded.progress_rows.back(), last) << count;
+    EXPECT_EQ(loaded.catalog.CategoryName(last), Padded("C" + std::to_string(kept))) << count;
+    EXPECT_EQ(loaded.catalog.UnitCount(last), 1) << count;
   }
-  lines.push_back("nospace");  // would be invalid if the 43rd category were read
-  lines.push_back("");
-  Loaded loaded = Load(lines);
-  EXPECT_EQ(loaded.last, kLastCategoryRow);
-  ASSERT_EQ(loaded.progress_rows.size(), 42u);
-  EXPECT_EQ(loaded.progress_rows.front(), 5);
-  EXPECT_EQ(loaded.progress_rows.back(), 46);
-  EXPECT_EQ(loaded.catalog.CategoryName(46), Padded("C42"));
 }
 
 // The file is read as far as the loader keeps anything: what follows the header that ends
-// the 42nd category, or the last category's 23rd unit, is left unread for a caller to
+// the last category it takes, or that category's last unit, is left unread for a caller to
 // read on, and its bytes do not decide whether the file is UTF-8.
 TEST(UnitLoaderTest, ReadsNoFurtherThanWhatItKeeps) {
   const std::string micro = "1 \xC2\xB5m (micrometre)\n";  // UTF-8
   const std::string tail = "\xE6 1 \xF8 nospace\n";        // code page 437 bytes
   std::string categories;
-  for (int i = 1; i <= 42; ++i) categories += "*  C" + std::to_string(i) + "\n" + micro;
+  for (int i = 1; i <= kMaxFileCategories; ++i)
+    categories += "*  C" + std::to_string(i) + "\n" + micro;
   std::string full_last = categories;
   for (int i = 2; i <= kMaxItems; ++i) full_last += std::to_string(i) + " u\n";
   struct Case {
@@ -180,17 +194,18 @@ TEST(UnitLoaderTest, ReadsNoFurtherThanWhatItKeeps) {
     std::string bytes;
   };
   const Case cases[] = {
-      {"43rd header", categories + "*  C43\n" + tail},
-      {"23rd unit of the last category", full_last + tail + "*  C43\n"},
+      {"the header after the last category", categories + "*  C1001\n" + tail},
+      {"the last unit of the last category", full_last + tail + "*  C1001\n"},
   };
   for (const Case& c : cases) {
     UnitCatalog catalog;
     Kinds().NameRows(catalog);
     TextReader file = TextReader::OfFileBytes(c.bytes);
     LoadUnitCatalog(file, catalog, [](int) {});
-    EXPECT_EQ(catalog.last_category, kLastCategoryRow) << c.what;
+    const int last = catalog.first_file_category + kMaxFileCategories - 1;
+    EXPECT_EQ(catalog.last_category, last) << c.what;
     EXPECT_EQ(catalog.UnitOf(catalog.first_file_category, 1).name, " \xE6m (micrometre)") << c.what;
-    EXPECT_EQ(catalog.UnitOf(kLastCategoryRow, 1).name, " \xE6m (micrometre)") << c.what;
+    EXPECT_EQ(catalog.UnitOf(last, 1).name, " \xE6m (micrometre)") << c.what;
     EXPECT_EQ(file.ReadLine(), "\xE6 1 \xF8 nospace") << c.what;
   }
 }

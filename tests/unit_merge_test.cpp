@@ -16,6 +16,7 @@ UnitCatalog CatalogOf(const std::vector<std::pair<std::string, std::vector<std::
   Kinds().NameRows(catalog);
   int row = catalog.first_file_category;
   for (const auto& [name, units] : rows) {
+    if (row >= static_cast<int>(catalog.categories.size())) catalog.categories.resize(row + 1);
     Category& category = catalog.categories[row++];
     category.name = (name + std::string(kCategoryNameWidth, ' ')).substr(0, kCategoryNameWidth);
     for (const std::string& unit : units) category.units.push_back({" " + unit, 1});
@@ -48,15 +49,32 @@ TEST(UnitMergeTest, AddsReplacesAndRemovesByName) {
   EXPECT_EQ(catalog.CategoryName(8), std::string(kCategoryNameWidth, ' '));
 }
 
-TEST(UnitMergeTest, CategoriesPastTheGridsRoomAreNamed) {
+// A catalog of `count` categories C1, C2, ... of one unit each.
+UnitCatalog FullOf(int count) {
   std::vector<std::pair<std::string, std::vector<std::string>>> full;
-  for (int i = 1; i <= 41; ++i) full.push_back({"C" + std::to_string(i), {"u"}});
-  UnitCatalog catalog = CatalogOf(full);
+  for (int i = 1; i <= count; ++i) full.push_back({"C" + std::to_string(i), {"u"}});
+  return CatalogOf(full);
+}
+
+// A new category follows the last, past the grid's first page too.
+TEST(UnitMergeTest, NewCategoriesFollowAFullFirstPage) {
+  UnitCatalog catalog = FullOf(kGridCells - 4);
+  const UnitCatalog added = CatalogOf({{"New1", {"a"}}, {"C7", {"v", "w"}}, {"New2", {"b"}}});
+  EXPECT_TRUE(AddUnits(catalog, added).empty());
+  EXPECT_EQ(catalog.last_category, kGridCells + 2);
+  const std::vector<std::string> shown = Shown(catalog);
+  EXPECT_EQ(shown[6], "C7: v w");
+  EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()),
+            (std::vector<std::string>{"C42: u", "New1: a", "New2: b"}));
+}
+
+TEST(UnitMergeTest, CategoriesPastTheMostACatalogTakesAreNamed) {
+  UnitCatalog catalog = FullOf(kMaxFileCategories - 1);
   // Three new ones where one fits, and one removed: two fit.
   const UnitCatalog added =
       CatalogOf({{"New1", {"a"}}, {"New2", {"b"}}, {"New3", {"c"}}, {"C7", {}}});
   EXPECT_EQ(AddUnits(catalog, added), (std::vector<int>{added.first_file_category + 2}));
-  EXPECT_EQ(catalog.last_category, kLastCategoryRow);
+  EXPECT_EQ(catalog.last_category, catalog.first_file_category + kMaxFileCategories - 1);
   EXPECT_EQ(Shown(catalog).back(), "New2: b");
 }
 

@@ -21,7 +21,7 @@ TEST(WordIndexTest, MissesNoCategoryAWordNamesWhole) {
   const UnitCatalog& catalog = Shipped().catalog;
   const Kinds kinds;
   const Settings settings{MakeColorScheme(false), DisplayFormat::kShort};
-  std::vector<std::vector<UnitNames>> names(kCategoryRows);
+  std::vector<std::vector<UnitNames>> names(Shipped().last + 1);
   WordIndex index;
   for (int row = kViewTablesRow + 1; row <= Shipped().last; ++row) {
     names[row] = CategoryUnitNames(*kinds.table().Of(row), {catalog, row, settings});
@@ -56,6 +56,15 @@ TEST(WordIndexTest, MissesNoCategoryAWordNamesWhole) {
   EXPECT_TRUE(index.CategoriesWith("zqxj").empty());
 }
 
+// A word names categories on every row, past the grid's first page too, in the order of
+// their rows whatever the order they were added in.
+TEST(WordIndexTest, CategoriesOfEveryRow) {
+  WordIndex index;
+  const std::vector<UnitNames> rung = {{"rung", {"rung"}, {}}};
+  for (const int row : {kMaxFileCategories, 70, 5, 70}) index.Add(row, rung);
+  EXPECT_EQ(index.CategoriesWith("RUNG"), (std::vector<int>{5, 70, kMaxFileCategories}));
+}
+
 // Every unit with a symbol or a name within the edits of a word is among those the index
 // finds near it: slips of names (a character dropped, doubled, changed, two swapped) and
 // words near none, at the limits a word's length gives.
@@ -63,7 +72,7 @@ TEST(WordIndexTest, MissesNoUnitNearAWord) {
   const UnitCatalog& catalog = Shipped().catalog;
   const Kinds kinds;
   const Settings settings{MakeColorScheme(false), DisplayFormat::kShort};
-  std::vector<std::vector<UnitNames>> names(kCategoryRows);
+  std::vector<std::vector<UnitNames>> names(Shipped().last + 1);
   WordIndex index;
   std::vector<std::string> words = {"fot", "kilometr", "zqxjwv", "mmmmmmmmmm", "x", "galons"};
   int sampled = 0;

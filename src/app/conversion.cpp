@@ -60,7 +60,7 @@ Converter::Converter(Console& console, const UnitCatalog& units, DisplayFormat f
       units_(units),
       settings_{MakeColorScheme(false), format},
       raw_(raw),
-      names_(kCategoryRows) {}
+      names_(units.categories.size()) {}
 
 const std::vector<UnitNames>& Converter::NamesOf(int category) {
   std::vector<UnitNames>& names = names_[category];

@@ -74,9 +74,10 @@ void AddRoomProblems(const CheckedFile& unit_file, CheckedFile& added) {
   for (int row : AddUnits(merged, added.catalog)) {
     added.no_room.push_back(
         {added.shape.header_lines[row - added.catalog.first_file_category],
-         "no room for this category: the grid holds " + std::to_string(merged.FileCategoryRoom()) +
-             " file categories (a category of the same name replaces one, one with no units "
-             "removes it)",
+         "no room for this category: the unit files hold at most " +
+             std::to_string(merged.FileCategoryRoom()) +
+             " categories together (a category of the same name replaces one, one with no "
+             "units removes it)",
          false});
   }
   added.problems += static_cast<int>(added.no_room.size());

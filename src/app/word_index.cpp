@@ -2,14 +2,11 @@
 
 #include <algorithm>
 
-#include "catalog/unit_catalog.h"
 #include "input/characters.h"
 
 namespace varko {
 
 namespace {
-
-static_assert(kCategoryRows <= 64, "a slot holds each category row as a bit");
 
 // FNV-1a over the text in folded case, never 0 (the empty slot's mark).
 uint64_t HashOfFolded(std::string_view text) {
@@ -84,17 +81,16 @@ void WordIndex::Add(int category, const std::vector<UnitNames>& units) {
           slot.hash = hash;
           ++used_;
         }
-        slot.categories |= uint64_t{1} << category;
+        std::vector<int>& rows = slot.categories;
+        const auto at = std::lower_bound(rows.begin(), rows.end(), category);
+        if (at == rows.end() || *at != category) rows.insert(at, category);
       }
     }
   }
 }
 
 std::vector<int> WordIndex::CategoriesWith(std::string_view word) const {
-  std::vector<int> categories;
-  for (uint64_t bits = slots_[SlotOf(HashOfFolded(word))].categories; bits != 0; bits &= bits - 1)
-    categories.push_back(__builtin_ctzll(bits));
-  return categories;
+  return slots_[SlotOf(HashOfFolded(word))].categories;
 }
 
 // The texts of one length list whose characters differ from the word's in at most `most`
@@ -135,8 +131,8 @@ size_t WordIndex::SlotOf(uint64_t hash) const {
 void WordIndex::Grow() {
   std::vector<Slot> old(slots_.size() * 2);
   old.swap(slots_);
-  for (const Slot& slot : old) {
-    if (slot.hash != 0) slots_[SlotOf(slot.hash)] = slot;
+  for (Slot& slot : old) {
+    if (slot.hash != 0) slots_[SlotOf(slot.hash)] = std::move(slot);
   }
 }
 

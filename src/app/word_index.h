@@ -64,8 +64,8 @@ class WordIndex {
 
  private:
   struct Slot {
-    uint64_t hash = 0;        // 0: empty
-    uint64_t categories = 0;  // bit c for category row c
+    uint64_t hash = 0;            // 0: empty
+    std::vector<int> categories;  // the category rows, in order
   };
   static constexpr size_t kLongest = 64;  // texts this long and longer share one list
 

@@ -110,7 +110,7 @@ class Checker {
   }
 
   // Whether the loader reads the line being taken: it stops after the last category's
-  // 23rd unit, or at the header after the last category.
+  // last unit, or at the header after the last category.
   bool LoaderReadsOn() const {
     return !started_ || category_ < room_ || (category_ == room_ && units_ < kMaxItems);
   }
@@ -128,7 +128,7 @@ class Checker {
     header_pending_ = false;
     if (category_ > room_) {
       Add(header_line_,
-          "category " + Number(category_) + ": a file holds " + Number(room_) +
+          "category " + Number(category_) + ": a file holds at most " + Number(room_) +
               " categories, so it is not read",
           false);
       return;
@@ -186,8 +186,8 @@ class Checker {
     if (units_ > kMaxItems) {
       Add(number_,
           "unit " + Number(units_) + " of " +
-              (header_name_.empty() ? "the category" : header_name_) + ": a category holds " +
-              Number(kMaxItems) + " units, so it is not read",
+              (header_name_.empty() ? "the category" : header_name_) +
+              ": a category holds at most " + Number(kMaxItems) + " units, so it is not read",
           false);
       return;
     }

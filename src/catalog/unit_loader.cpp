@@ -1,7 +1,9 @@
 #include "catalog/unit_loader.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/run_error.h"
 #include "input/blanks.h"
@@ -40,10 +42,12 @@ void ReadCategories(TextReader& file, UnitCatalog& catalog,
   while (header.empty() || header[0] != '*') header = file.ReadLine();
 
   int row = catalog.first_file_category;
+  const int last_row = row + catalog.FileCategoryRoom() - 1;
+  std::vector<Category>& rows = catalog.categories;
+  rows.resize(row);
   // A header on the last line starts no category.
-  while (!file.AtEndOfFile() && row <= kLastCategoryRow) {
-    Category& category = catalog.categories[row];
-    category = Category{CategoryName(header), {}};
+  while (!file.AtEndOfFile() && row <= last_row) {
+    Category& category = rows.emplace_back(Category{CategoryName(header), {}});
     int units = 0;
     while (!file.AtEndOfFile()) {
       std::string trimmed = TrimLeftBlanks(file.ReadLine());
@@ -53,15 +57,17 @@ void ReadCategories(TextReader& file, UnitCatalog& catalog,
       }
       if (IsSkipped(trimmed)) continue;
       ++units;
-      // Units past the 23rd are read and dropped.
+      // Units past the most a category holds are read and dropped.
       if (units <= kMaxItems) category.units.push_back(ReadUnit(trimmed));
       // Nothing after the last row's last unit is kept, so it is not read.
-      if (units == kMaxItems && row == kLastCategoryRow) break;
+      if (units == kMaxItems && row == last_row) break;
     }
     progress(row);
     ++row;
   }
   catalog.last_category = row - 1;
+  // The grid's first page's rows stay, blank.
+  rows.resize(std::max(rows.size(), static_cast<size_t>(kGridCells) + 1));
 }
 
 }  // namespace

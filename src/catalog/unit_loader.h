@@ -1,4 +1,4 @@
-// Reads the unit definition file into the catalog's rows after the built-in ones, up to 46.
+// Reads the unit definition file into the catalog's rows after the built-in ones.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,6 @@
 // The user's own units added to a catalog: each category of theirs takes the place of
 // the file category of the same name, or removes it when it has no units, or else
-// follows the last one, while the grid has room.
+// follows the last one, while the catalog has room.
 #pragma once
 
 #include <vector>
@@ -11,7 +11,7 @@ namespace varko {
 
 // Adds the file categories of `added` to those of `catalog` (both start them on the same
 // row). Names match without regard to case. Returns the rows of `added` whose categories
-// found no room (the rows after the file categories the grid holds).
+// found no room (past the most file categories a catalog takes).
 std::vector<int> AddUnits(UnitCatalog& catalog, const UnitCatalog& added);
 
 }  // namespace varko

@@ -16,6 +16,7 @@
 #include "console/console.h"
 #include "input/cell_editor.h"
 #include "shared/color_scheme.h"
+#include "shared/screen_layout.h"
 #include "shared/settings.h"
 
 namespace varko {
@@ -25,10 +26,18 @@ namespace varko {
 // show as reciprocals (Alt+I).
 struct ConversionState {
   int selected_item = 1;
+  // The item on the panel's first row: past 1 while a category of more items than the
+  // panel's rows is scrolled.
+  int first_shown = 1;
   std::string input_text = "1";
   bool value_entered = false;
   bool inverse_display = false;
 };
+
+// The panel's row of an item the state shows.
+constexpr int ShownRow(const ConversionState& state, int item) {
+  return ItemRow(item - state.first_shown + 1);
+}
 
 // Where the rows of the panel show their values: the cell's first column and its width.
 struct ValueColumns {

@@ -1,5 +1,6 @@
 #include "convert/category_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "shared/color_scheme.h"
@@ -39,7 +40,7 @@ void DrawCategoryPanel(Console& console, CategoryKind* kind, const CategoryView&
   SetColor(console, caller_color);
   if (kind == nullptr) return;
   DrawPanelCells(console, view.settings.colors, kind->Preview(view, console.Now()));
-  DrawItemLetters(console, view.settings.colors, kind->ItemCount(view));
+  DrawItemLetters(console, view.settings.colors, std::min(kind->ItemCount(view), kPanelRows));
 }
 
 }  // namespace varko

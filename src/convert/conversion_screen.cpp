@@ -31,9 +31,9 @@ constexpr KeyBinding<PanelAction> kPanelKeys[] = {
     {kKeyUp, PanelAction::kUp, "Up, Down, Home...", "select a unit"},
     {kKeyDown, PanelAction::kDown},
     {kKeyHome, PanelAction::kFirst},
-    {kKeyPgUp, PanelAction::kFirst},
+    {kKeyPgUp, PanelAction::kPageUp},
     {kKeyEnd, PanelAction::kLast},
-    {kKeyPgDn, PanelAction::kLast},
+    {kKeyPgDn, PanelAction::kPageDown},
     {kKeysOfARule, PanelAction::kLetter, "A, B, ...", "select that unit"},
     {kKeysOfARule, PanelAction::kInput, "Enter, Space, 0-9", "type a value"},
     {kKeysOfARule, PanelAction::kInput, "+ - * / ^", "work on the value"},
@@ -71,12 +71,28 @@ void ConversionScreen::ShowValues() {
   DrawPanelCells(console_, settings_.colors, kind_.ShownValues(view_, state_, now));
 }
 
-int ConversionScreen::Count() const { return kind_.ItemCount(view_); }
+// The rows the panel shows: a category of more items scrolls through them.
+int ConversionScreen::Count() const { return std::min(kind_.ItemCount(view_), kPanelRows); }
 
+// The selected item, and where there are more items than rows, its place among them.
+std::optional<std::string> ConversionScreen::Position() const {
+  const int items = kind_.ItemCount(view_);
+  if (items <= kPanelRows) return std::string();
+  return "(" + std::to_string(state_.selected_item) + "/" + std::to_string(items) + ")";
+}
+
+// The item selected, the rows scrolled so that it shows.
 void ConversionScreen::SelectItem(int item) {
+  ScrollTo(item);
   if (item == state_.selected_item) return;
   state_.selected_item = item;
   if (!kind_.AcceptsInput(view_, state_)) PlayErrorTone(console_);
+}
+
+void ConversionScreen::ScrollTo(int item) {
+  int& first = state_.first_shown;
+  if (item < first) first = item;
+  if (item > first + kPanelRows - 1) first = item - kPanelRows + 1;
 }
 
 PanelAction ConversionScreen::ActionOfKey(int16_t code) const {
@@ -112,30 +128,42 @@ Outcome ConversionScreen::Handle(const ScreenEvent& event) {
         if (kind_.ValuesChangeAt(console_.Now())) ShowValues();
         return Outcome::Wait();
       case PanelAction::kLeave:
-        // The "View Tables" cell: the grid highlights it instead of the open category.
-        if (OnViewTablesCell(event.mouse.col, event.mouse.row)) {
+        // The "View Tables" cell, when the grid shows its first page: the grid highlights
+        // it instead of the open category.
+        if (view_.category <= kGridCells && OnViewTablesCell(event.mouse.col, event.mouse.row)) {
           exit_ = ConversionExit::kToViewTablesCell;
         }
         break;
       case PanelAction::kClickItem:
         state_.input_text = "1";
-        SelectItem(ItemAtRow(event.mouse.row));
+        SelectItem(state_.first_shown + ItemAtRow(event.mouse.row) - 1);
         break;
       default:
         break;
     }
   }
 
-  const int count = Count();
+  const int count = kind_.ItemCount(view_);
   if (count > 0) {
     const int s = state_.selected_item;
     if (action == PanelAction::kFirst) SelectItem(1);
     if (action == PanelAction::kLast) SelectItem(count);
     if (action == PanelAction::kUp) SelectItem(StepInList(s, ListStep::kUp, 1, count));
     if (action == PanelAction::kDown) SelectItem(StepInList(s, ListStep::kDown, 1, count));
+    // A page up or down, the rows with it, as a table page scrolls; with no more items
+    // than rows, the first or the last.
+    int& first = state_.first_shown;
+    if (action == PanelAction::kPageUp) {
+      first = std::max(first - kPanelRows, 1);
+      SelectItem(std::max(s - kPanelRows, 1));
+    }
+    if (action == PanelAction::kPageDown) {
+      first = std::max(std::min(first + kPanelRows, count - kPanelRows + 1), 1);
+      SelectItem(std::min(s + kPanelRows, count));
+    }
   }
   if (action == PanelAction::kNextFormat) settings_.format = NextFormat(settings_.format);
-  if (action == PanelAction::kLetter) SelectItem(code - 'A' + 1);
+  if (action == PanelAction::kLetter) SelectItem(state_.first_shown + code - 'A');
 
   shown_ = {state_.input_text, state_.value_entered};
   // Alt+C copies and changes nothing else: the rows keep showing what was copied.
@@ -155,6 +183,8 @@ Outcome ConversionScreen::Handle(const ScreenEvent& event) {
     case PanelAction::kLeave:
     case PanelAction::kFirst:
     case PanelAction::kLast:
+    case PanelAction::kPageUp:
+    case PanelAction::kPageDown:
     case PanelAction::kUp:
     case PanelAction::kDown:
     case PanelAction::kNavigate:
@@ -244,6 +274,10 @@ std::unique_ptr<ConversionScreen> RunConversionScreen(
   const int chosen = opening.chosen_item;
   state.input_text = "1";
   state.selected_item = chosen > 0 ? chosen : 1;
+  // An item past the panel's rows (the unit finder's choice) on the first row shown, or
+  // with the last rows.
+  const int last_first = std::max(kind.ItemCount(view) - kPanelRows + 1, 1);
+  state.first_shown = std::min(state.selected_item, last_first);
   kind.Enter(console.Now(), chosen > 0                 ? chosen
                             : opening.clicked_item > 0 ? opening.clicked_item
                                                        : 1);

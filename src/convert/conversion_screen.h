@@ -38,6 +38,8 @@ enum class PanelAction {
   kLeave,  // Esc, Left, a click on the grid
   kFirst,
   kLast,
+  kPageUp,
+  kPageDown,
   kUp,
   kDown,
   kNavigate,   // Right, the click key: the kind's navigation and nothing else
@@ -73,6 +75,8 @@ class ConversionScreen : public InteractiveScreen {
   // The cell editor has closed: its value is taken, or refused (the arithmetic-error trap:
   // a tone, and the cell opens again).
   Outcome Resume(InteractiveScreen& closed) override;
+  // The selected item among them while there are more items than rows, "(24/40)".
+  std::optional<std::string> Position() const override;
   ConversionExit exit() const { return exit_; }
 
  private:
@@ -86,6 +90,7 @@ class ConversionScreen : public InteractiveScreen {
   void ShowValues();
   int Count() const;
   void SelectItem(int item);
+  void ScrollTo(int item);
   PanelAction ActionOfKey(int16_t code) const;
   PanelAction MouseActionOf(const MouseEvent& mouse) const;
   std::optional<bool> CopySelectedValue();

@@ -1,5 +1,6 @@
 #include "convert/file_kind.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -94,7 +95,8 @@ int FileKind::ItemCount(const CategoryView& view) const {
 
 PanelCells FileKind::Preview(const CategoryView& view, ClockTime) const {
   const Category& category = view.catalog.categories[view.category];
-  const int count = ItemCount(view);
+  // The panel's rows: a category of more units shows its first.
+  const int count = std::min(ItemCount(view), kPanelRows);
   PanelCells cells;
   for (int i = 1; i <= count; ++i) {
     cells.push_back(
@@ -147,12 +149,20 @@ PanelCells FileKind::ShownValues(const CategoryView& view, const ConversionState
   const RowValues values = Values(view, state, now);
   PanelCells cells;
   if (values.empty()) return cells;
-  for (int i = 1; i <= static_cast<int>(values.size()); ++i) {
-    cells.push_back({ItemRow(i), kValueCol, values[i - 1], ColorRole::kNormalText});
+  const int count = static_cast<int>(values.size());
+  const int last_shown = std::min(count, state.first_shown + kPanelRows - 1);
+  for (int i = state.first_shown; i <= last_shown; ++i) {
+    cells.push_back({ShownRow(state, i), kValueCol, values[i - 1], ColorRole::kNormalText});
+    // The rows of a panel that scrolls show other units as it does.
+    if (count > kPanelRows) {
+      cells.push_back({ShownRow(state, i), kNameCol,
+                       PanelItemName(view.catalog.UnitOf(view.category, i).name),
+                       ColorRole::kItemName});
+    }
   }
   const int s = state.selected_item;
   cells.push_back(
-      {ItemRow(s), kValueCol, values[s - 1].substr(0, kSelectedUnitCell.width),
+      {ShownRow(state, s), kValueCol, values[s - 1].substr(0, kSelectedUnitCell.width),
        state.inverse_display ? ColorRole::kReciprocalHighlight : ColorRole::kHighlight});
   return cells;
 }
@@ -163,7 +173,7 @@ bool FileKind::IsStartKey(int16_t code) const {
 }
 
 CellRequest FileKind::InputRequest(const ConversionState& state, int16_t key) const {
-  return CellRequest{ItemRow(state.selected_item),
+  return CellRequest{ShownRow(state, state.selected_item),
                      kValueCol,
                      kCellWidth,
                      kValueCol + 1,
@@ -181,7 +191,7 @@ PanelCells FileKind::InputEnd(const CategoryView& view, const ConversionState& s
   // A long text may have run over the selected item's name.
   if (state.input_text.size() <= static_cast<size_t>(kCellWidth)) return {};
   const int s = state.selected_item;
-  return {{ItemRow(s), kNameCol, PanelItemName(view.catalog.UnitOf(view.category, s).name),
+  return {{ShownRow(state, s), kNameCol, PanelItemName(view.catalog.UnitOf(view.category, s).name),
            ColorRole::kItemName}};
 }
 

@@ -1,5 +1,6 @@
 #include "grid/category_grid.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,15 +28,19 @@ namespace varko {
 
 namespace {
 
-// The first column holds categories 1..23, the second 24..46.
-constexpr int kLastOfFirstColumn = kGridCellsPerColumn;
-constexpr int kFirstOfSecondColumn = kGridCellsPerColumn + 1;
+// The grid's pages: 46 cells each, two columns of 23, the first from "View Tables" on.
+int PageOf(int category) { return (category - 1) / kGridCells + 1; }
+int FirstOfPage(int page) { return (page - 1) * kGridCells + 1; }
+// A category's place on its page, 1..46: 1..23 in the first column, 24..46 in the second.
+int PlaceOf(int category) { return (category - 1) % kGridCells + 1; }
 // The closing line on row 3 when the program ends: the program's path between these.
 constexpr std::string_view kClosingLineStart = " ** ";
 constexpr std::string_view kClosingLineEnd = " Terminate !! **";
 
-int CellRow(int category) { return (category - 1) % kGridCellsPerColumn + kFirstPaneRow; }
-int CellCol(int category) { return (category - 1) / kGridCellsPerColumn * kGridColumnPitch + 1; }
+int CellRow(int category) { return (PlaceOf(category) - 1) % kGridCellsPerColumn + kFirstPaneRow; }
+int CellCol(int category) {
+  return (PlaceOf(category) - 1) / kGridCellsPerColumn * kGridColumnPitch + 1;
+}
 
 // The keys the speed search takes, the digits, ":" to "@" and the letters, upper-cased.
 bool IsSearchKey(int16_t code) { return code >= '0' && code <= 'Z'; }
@@ -46,8 +51,8 @@ bool IsBlankName(const std::string& name) { return name == std::string(kCategory
 constexpr KeyBinding<GridAction> kGridKeys[] = {
     {kKeyUp, GridAction::kUp, "Arrows", "move the highlight"},
     {kKeyDown, GridAction::kDown},
-    {kKeyLeft, GridAction::kOtherColumn},
-    {kKeyRight, GridAction::kOtherColumn},
+    {kKeyLeft, GridAction::kLeft},
+    {kKeyRight, GridAction::kRight},
     {kKeyHome, GridAction::kFirst, "Home/End PgUp/PgDn", "first, last cells"},
     {kKeyEnd, GridAction::kEndOfColumn},
     {kKeyPgUp, GridAction::kSecondColumn},
@@ -104,8 +109,26 @@ void CategoryGrid::DrawCell(int category, bool highlighted) {
 void CategoryGrid::DrawPreview() { DrawCategoryPanel(console_, kinds_.Of(current()), View()); }
 
 void CategoryGrid::Draw() {
-  for (int category = 1; category <= kLastCategoryRow; ++category) DrawCell(category, false);
+  DrawPage();
   if (current() != kViewTablesRow) DrawPreview();
+}
+
+// The cells of the page the highlight is on.
+void CategoryGrid::DrawPage() {
+  page_ = PageOf(current());
+  const int first = FirstOfPage(page_);
+  for (int category = first; category < first + kGridCells; ++category) DrawCell(category, false);
+}
+
+// The page again when the highlight has moved to another.
+void CategoryGrid::FollowHighlight() {
+  if (PageOf(current()) != page_) DrawPage();
+}
+
+std::optional<std::string> CategoryGrid::Position() const {
+  const int pages = PageOf(catalog_.last_category);
+  if (pages == 1) return std::string();
+  return "(" + std::to_string(page_) + "/" + std::to_string(pages) + ")";
 }
 
 int CategoryGrid::ItemCount() const {
@@ -126,19 +149,25 @@ GridAction CategoryGrid::MouseActionOf(const MouseEvent& mouse) const {
                            : mouse.notch < 0 ? GridAction::kUp
                                              : GridAction::kDown;
   if (!mouse.Down(MouseButton::kLeft) || mouse.row < kFirstPaneRow) return wheel;
-  if (OnViewTablesCell(mouse.col, mouse.row)) return GridAction::kClickViewTables;
+  if (page_ == 1 && OnViewTablesCell(mouse.col, mouse.row)) return GridAction::kClickViewTables;
   if (mouse.col < kDividerCol) return GridAction::kPointAt;
   if (mouse.col > kDividerCol && ItemAtRow(mouse.row) <= ItemCount()) return GridAction::kOpen;
   return wheel;
 }
 
+// The keys move within the page the highlight is on, as on a grid of one page; pressed
+// again where they put it, PgUp and PgDn turn the page, and Up, Down, Left and Right go on
+// across the pages.
 void CategoryGrid::MoveHighlight(GridAction action, const MouseEvent& mouse) {
   int& c = current();
   const int last = catalog_.last_category;
+  const int first = FirstOfPage(page_);
+  const int page_last = std::min(first + kGridCells - 1, last);
+  const bool in_second_column = PlaceOf(c) > kGridCellsPerColumn;
   switch (action) {
     case GridAction::kPointAt: {
       if (mouse.col < kDividerCol && mouse.row >= kFirstPaneRow && mouse.row <= kRows) {
-        int cell = CategoryAtCell(mouse.col, mouse.row);
+        const int cell = first - 1 + CategoryAtCell(mouse.col, mouse.row);
         if (cell <= last) c = cell;
       }
       break;
@@ -147,13 +176,17 @@ void CategoryGrid::MoveHighlight(GridAction action, const MouseEvent& mouse) {
       c = kViewTablesRow;
       break;
     case GridAction::kEndOfColumn:
-      c = last < kLastOfFirstColumn ? last : kLastOfFirstColumn;
+      c = std::min(first + kGridCellsPerColumn - 1, page_last);
       break;
-    case GridAction::kSecondColumn:
-      c = last < kFirstOfSecondColumn ? kViewTablesRow : kFirstOfSecondColumn;
+    case GridAction::kSecondColumn: {
+      const int top_of_second = first + kGridCellsPerColumn;
+      const int target = top_of_second <= page_last ? top_of_second : first;
+      // On the page's first cell, or where PgUp puts it: the page before, where PgUp puts it.
+      c = (c == target || c == first) && page_ > 1 ? first - kGridCellsPerColumn : target;
       break;
+    }
     case GridAction::kLast:
-      c = last;
+      c = c == page_last && page_last < last ? std::min(page_last + kGridCells, last) : page_last;
       break;
     case GridAction::kUp:
       c = StepInList(c, ListStep::kUp, kViewTablesRow, last);
@@ -161,11 +194,25 @@ void CategoryGrid::MoveHighlight(GridAction action, const MouseEvent& mouse) {
     case GridAction::kDown:
       c = StepInList(c, ListStep::kDown, kViewTablesRow, last);
       break;
-    case GridAction::kOtherColumn: {
-      int other = c > kLastOfFirstColumn ? c - kGridCellsPerColumn : c + kGridCellsPerColumn;
-      if (other <= last) c = other;
+    case GridAction::kRight:
+      // From the second column on to the next page's first, else back to the first column.
+      if (!in_second_column) {
+        if (c + kGridCellsPerColumn <= last) c += kGridCellsPerColumn;
+      } else if (page_last < last) {
+        c = std::min(c + kGridCellsPerColumn, last);
+      } else {
+        c -= kGridCellsPerColumn;
+      }
       break;
-    }
+    case GridAction::kLeft:
+      // From the first column back to the page before's second, on the first page to
+      // its own second.
+      if (in_second_column || page_ > 1) {
+        c -= kGridCellsPerColumn;
+      } else if (c + kGridCellsPerColumn <= last) {
+        c += kGridCellsPerColumn;
+      }
+      break;
     default:
       break;
   }
@@ -219,10 +266,12 @@ Outcome CategoryGrid::Handle(const ScreenEvent& event) {
     case GridAction::kSpeedSearch:
       DrawCell(current(), false);
       current() = SpeedSearch(catalog_, current(), key[0]);
+      FollowHighlight();
       break;
     default:
       DrawCell(current(), false);
       MoveHighlight(action, event.mouse);
+      FollowHighlight();
       break;
   }
   SetColor(console_, settings_.colors, ColorRole::kNormalText);
@@ -249,6 +298,7 @@ Outcome CategoryGrid::Resume(InteractiveScreen& closed) {
       // The open category's cell loses its highlight and "View Tables" becomes current.
       DrawCell(current(), false);
       current() = kViewTablesRow;
+      FollowHighlight();
     }
     return Outcome::Stay();
   }
@@ -267,10 +317,10 @@ int PreselectCategory(const UnitCatalog& catalog, std::string_view command_tail)
   if (command_tail.empty()) return kViewTablesRow;
   const std::string word = UpperCase(command_tail);
   // "View Tables" is never pre-selected.
-  for (int row = kViewTablesRow + 1; row <= kLastCategoryRow; ++row) {
+  for (int row = kViewTablesRow + 1; row <= catalog.last_category; ++row) {
     if (UpperCase(catalog.CategoryName(row).substr(0, word.size())) == word) return row;
   }
-  for (int row = kViewTablesRow + 1; row <= kLastCategoryRow; ++row) {
+  for (int row = kViewTablesRow + 1; row <= catalog.last_category; ++row) {
     if (UpperCase(catalog.CategoryName(row)).find(word) != std::string::npos) return row;
   }
   return kViewTablesRow;
@@ -282,7 +332,7 @@ int CategoryAtCell(int col, int row) {
 }
 
 int SpeedSearch(const UnitCatalog& catalog, int current, char key) {
-  return SpeedSearch(current, kLastCategoryRow, key,
+  return SpeedSearch(current, catalog.last_category, key,
                      [&catalog](int row) { return std::string_view(catalog.CategoryName(row)); });
 }
 
@@ -298,6 +348,8 @@ GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const Cat
 void DrawClosingLine(Console& console, const ColorScheme& colors) {
   std::string path = console.ProgramPath();
   if (IsValidUtf8(path)) path = Utf8ToCp437(path);
+  // The title line as the program began, without the page the grid showed.
+  DrawMakerField(console, colors, kMakerFieldCol);
   console.SetTextViewport(kTitleRow + 1, kRows);
   SetColor(console, colors, ColorRole::kGround);
   console.ClearTextViewport();

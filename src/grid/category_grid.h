@@ -1,5 +1,5 @@
-// The home screen: the 46 category cells in two columns of 23, one highlighted, with
-// keys, speed search, mouse picking and the command-line pre-selection.
+// The home screen: the category cells, a page of 46 in two columns of 23 at a time, one
+// highlighted, with keys, speed search, mouse picking and the command-line pre-selection.
 #pragma once
 
 #include <optional>
@@ -23,7 +23,7 @@ enum class GridExit { kQuit, kOpenViewer, kEndSilently };
 // name that contains it; category 1 when neither.
 int PreselectCategory(const UnitCatalog& catalog, std::string_view command_tail);
 
-// The category under a grid cell (1..46) for a text cell in columns 1..35, rows 3..25.
+// The place on a page of the grid (1..46) under a text cell in columns 1..35, rows 3..25.
 int CategoryAtCell(int col, int row);
 
 // The first category after `current` (wrapping to the rows before it) whose name begins
@@ -48,7 +48,8 @@ enum class GridAction {
   kLast,
   kUp,
   kDown,
-  kOtherColumn,
+  kLeft,
+  kRight,
   kSpeedSearch,
   kReport,
   kNextFormat,
@@ -81,6 +82,8 @@ class CategoryGrid : public InteractiveScreen {
   // opens as opening() says, on the item a click chose, if one did.
   Outcome Handle(const ScreenEvent& event) override;
   Outcome Resume(InteractiveScreen& closed) override;
+  // The page shown, "(1/2)", while the categories fill more than one.
+  std::optional<std::string> Position() const override;
   // The arithmetic-error trap of the grid and of the screens it opens.
   std::optional<Outcome> Trap(const RunError& error) override;
   const ScreenOpening& opening() const { return opening_; }
@@ -91,6 +94,8 @@ class CategoryGrid : public InteractiveScreen {
   CategoryView View() const;
   GridAction MouseActionOf(const MouseEvent& mouse) const;
   void DrawCell(int category, bool highlighted);
+  void DrawPage();
+  void FollowHighlight();
   void DrawPreview();
   int ItemCount() const;
   void MoveHighlight(GridAction action, const MouseEvent& mouse);
@@ -106,6 +111,7 @@ class CategoryGrid : public InteractiveScreen {
   ConversionState& conversion_;
   ScreenOpening opening_;
   GridExit exit_ = GridExit::kQuit;
+  int page_ = 1;  // the page of cells drawn
 };
 
 // Draws the grid (and the preview of a pre-selected category) and runs it, with the

@@ -1,5 +1,6 @@
 #include "input/screen_stack.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "shared/frame.h"
@@ -26,7 +27,10 @@ class ScreenStack {
     }
     while (!screens_.empty()) {
       try {
-        if (begin_pass) Top().BeginPass();
+        if (begin_pass) {
+          ShowPosition();
+          Top().BeginPass();
+        }
         Outcome outcome = Top().Handle(Wait());
         if (outcome.next != Next::kWait) ShowMark(outcome.mark);
         begin_pass = Apply(std::move(outcome));
@@ -68,6 +72,23 @@ class ScreenStack {
       DrawMakerField(console_, colors_, kMakerNameCol);
     }
     marked_ = !mark.empty();
+  }
+
+  // The top screen's position over the maker's name while no mark stands there (one too
+  // long for it, "(1000/1000)", over the whole field), or the maker's field again once a
+  // position has gone.
+  void ShowPosition() {
+    const std::optional<std::string> position = Top().Position();
+    if (marked_ || !position) return;
+    if (!position->empty() || positioned_) DrawMakerField(console_, colors_, kMakerFieldCol);
+    if (!position->empty()) {
+      const int width = kCols - kMakerFieldCol + 1;
+      const std::string text = position->substr(0, width);
+      const int col = std::min(kMakerNameCol, kCols + 1 - static_cast<int>(text.size()));
+      console_.SetCursor(kTitleRow, col);
+      console_.WriteText(text + std::string(kCols + 1 - col - text.size(), ' '));
+    }
+    positioned_ = !position->empty();
   }
 
   // Whether a new pass begins.
@@ -147,8 +168,9 @@ class ScreenStack {
   std::vector<InteractiveScreen*> screens_;
   std::vector<std::unique_ptr<InteractiveScreen>> owned_;
   std::unique_ptr<InteractiveScreen> closed_;
-  MouseState last_poll_;  // the mouse as the last pass without a key polled it
-  bool marked_ = false;   // a mark stands over the maker's name
+  MouseState last_poll_;     // the mouse as the last pass without a key polled it
+  bool marked_ = false;      // a mark stands over the maker's name
+  bool positioned_ = false;  // a position does
 };
 
 }  // namespace

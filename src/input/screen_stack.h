@@ -62,6 +62,10 @@ class InteractiveScreen {
   // was open does not act on the screen below after it closes.
   virtual bool ReadsMouse() const { return true; }
   virtual Outcome Handle(const ScreenEvent& event) = 0;
+  // What stands over the title line's maker's name while no mark does, from the start of
+  // each pass: a position, such as a page's "(1/2)", or empty for the maker's name; none
+  // where the screen leaves the title line as it is.
+  virtual std::optional<std::string> Position() const { return std::nullopt; }
   // The screen this one opened has closed (and is gone after this call).
   virtual Outcome Resume(InteractiveScreen& /*closed*/) { return Outcome::Stay(); }
   // A run-time error raised on this screen or on one opened over it: the outcome, where
@@ -75,8 +79,8 @@ using KeysPageMaker = std::function<std::unique_ptr<InteractiveScreen>()>;
 // Runs `bottom` and the screens it opens until it closes. Every screen that opens or comes
 // back to the top ignores the buttons held then, so a press acts in one screen only; a
 // mark a screen asks for is shown in the scheme's colours until its next event but a wait,
-// and the maker's field put back then. `mouse` keeps the pointer's cell from pass to pass
-// and from run to run.
+// and the maker's field put back then; between marks the top screen's position stands there.
+// `mouse` keeps the pointer's cell from pass to pass and from run to run.
 void RunScreens(Console& console, const ColorScheme& colors, MouseState& mouse,
                 InteractiveScreen& bottom, const KeysPageMaker& keys_page = nullptr);
 

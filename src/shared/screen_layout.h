@@ -55,6 +55,9 @@ constexpr int kPanelCol = 37;  // the panel's first column, its item letters
 constexpr int kGridCellsPerColumn = 23;
 constexpr int kGridColumnPitch = 18;  // a cell of 17 columns and a gap
 
+// The panel shows items 1..23, one a row.
+constexpr int kPanelRows = kRows - kFirstPaneRow + 1;
+
 // The row of a panel's item 1..23, and the item on a row.
 constexpr int ItemRow(int item) { return kFirstPaneRow + item - 1; }
 constexpr int ItemAtRow(int row) { return row - kFirstPaneRow + 1; }

@@ -224,6 +224,14 @@ e2e_wait_until() {
   done
 }
 
+# e2e_row_has ROW TEXT: true when the terminal's row ROW holds TEXT.
+e2e_row_has() { [[ "$(e2e_row "$1")" == *"$2"* ]]; }
+
+# e2e_expect_row ROW TEXT WHAT: waits until row ROW holds TEXT, or fails naming WHAT.
+e2e_expect_row() {
+  e2e_wait_until "$3 (row $1 holding [$2])" e2e_row_has "$1" "$2"
+}
+
 # e2e_row_has_colors ROW TEXT: true when row ROW, captured with its colours, holds TEXT
 # (escape sequences included, e.g. $'\e[93m\e[41mLength').
 e2e_row_has_colors() {

@@ -70,5 +70,17 @@ completes_words "kg/s" 'Flow\ \(Mass\)' 1 kg/s
 completes_words "" "\$(touch $E2E_DIR/ran)" 12 ""
 [ ! -e "$E2E_DIR/ran" ] || e2e_fail "the completion ran a word of the command line"
 completes "varko --find " ""
+
+# The user's own categories after the shipped ones, past the grid's cells, and units past
+# a panel's rows.
+mkdir -p "$XDG_CONFIG_HOME/varko"
+{
+  printf '*  Ladder\n'
+  for i in $(seq 1 40); do printf '%s rung%s\n' "$i" "$i"; done
+  printf '*\n'
+} >"$XDG_CONFIG_HOME/varko/VARKO.ADD"
+completes "varko lad" "Ladder"
+completes "varko ladder 1 rung4" "rung4
+rung40"
 complete -p varko | grep -q -- "-F _varko varko" || e2e_fail "no completion for varko"
 echo "completion: ok"

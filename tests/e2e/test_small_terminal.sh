@@ -12,13 +12,6 @@ cp "$E2E_HERE/../../data/VARKO.UNT" "$E2E_HERE/../../data/VARKO.TBL" "$E2E_DIR/"
 E2E_PREFIX="$(e2e_fake_clock '@2026-05-15 10:30:00')"
 export E2E_PREFIX
 
-# row_has ROW TEXT: the terminal's row ROW holds TEXT.
-row_has() { [[ "$(e2e_row "$1")" == *"$2"* ]]; }
-# expect_row ROW TEXT WHAT: waits until row ROW holds TEXT.
-expect_row() {
-  e2e_wait_until "$3 (row $1 holding [$2])" row_has "$1" "$2"
-}
-
 tour() {
   local rows="$1" left_out=$((25 - $1))
   # The terminal row of screen row 3 and below.
@@ -28,92 +21,92 @@ tour() {
 
   # The title screen's usage panel under the grid, down to its last line.
   e2e_start
-  expect_row "$(at 25)" "Alt+P : Print Unit Table to 'VARKO.OUT'" "usage panel"
-  expect_row "$(at 3)" "View Tables ►" "grid's first cell"
+  e2e_expect_row "$(at 25)" "Alt+P : Print Unit Table to 'VARKO.OUT'" "usage panel"
+  e2e_expect_row "$(at 3)" "View Tables ►" "grid's first cell"
   if [ "$rows" = 24 ]; then
-    expect_row 1 "<<  Varkoconverter v2.4a (01/1995) >>" "title row"
+    e2e_expect_row 1 "<<  Varkoconverter v2.4a (01/1995) >>" "title row"
   fi
 
   # The grid: a click on the cells of its last row selects them, the preview follows.
   e2e_click 3 "$(at 25)"
-  expect_row "$(at 3)" "kg/m3 (kilogram per m3)" "Density previewed after a click"
+  e2e_expect_row "$(at 3)" "kg/m3 (kilogram per m3)" "Density previewed after a click"
   e2e_click 20 "$(at 25)"
-  expect_row "$(at 3)" "W/m² (watt per square m)" "Heat Flux previewed after a click"
+  e2e_expect_row "$(at 3)" "W/m² (watt per square m)" "Heat Flux previewed after a click"
   e2e_keys Home
-  expect_row "$(at 3)" "View Tables ►" "back to the first cell"
+  e2e_expect_row "$(at 3)" "View Tables ►" "back to the first cell"
 
   # A conversion screen: a click on its last unit selects it with the value 1.
   e2e_start LEN
-  expect_row "$(at 25)" "a0 (Bohr radius)" "Length's last unit"
+  e2e_expect_row "$(at 25)" "a0 (Bohr radius)" "Length's last unit"
   e2e_keys Enter
-  expect_row "$(at 3)" "A  1 " "Length opened"
+  e2e_expect_row "$(at 3)" "A  1 " "Length opened"
   e2e_click 45 "$(at 25)"
-  expect_row "$(at 25)" "W  1 " "the Bohr radius selected by a click"
-  expect_row "$(at 3)" "A  5.291772E-11" "the metre converted"
+  e2e_expect_row "$(at 25)" "W  1 " "the Bohr radius selected by a click"
+  e2e_expect_row "$(at 3)" "A  5.291772E-11" "the metre converted"
   e2e_keys M-i
   if [ "$rows" = 24 ]; then
-    expect_row 1 "- <INVERSE>" "the inverse mark on the title row"
+    e2e_expect_row 1 "- <INVERSE>" "the inverse mark on the title row"
   else
-    expect_row 1 "m (metre)" "the top row under the inverse mark"
-    expect_row 1 "<INVERSE>" "the inverse mark over the top row"
+    e2e_expect_row 1 "m (metre)" "the top row under the inverse mark"
+    e2e_expect_row 1 "<INVERSE>" "the inverse mark over the top row"
   fi
 
   # Number base, temperature and world time, each opened from the command line.
   e2e_start number
-  expect_row "$(at 6)" "hexadecimal (16)" "number base previewed"
+  e2e_expect_row "$(at 6)" "hexadecimal (16)" "number base previewed"
   e2e_keys Enter Down Down
   e2e_type 255
   e2e_keys Enter
-  expect_row "$(at 3)" "11111111" "255 in binary"
-  expect_row "$(at 6)" "FF" "255 in hexadecimal"
+  e2e_expect_row "$(at 3)" "11111111" "255 in binary"
+  e2e_expect_row "$(at 6)" "FF" "255 in hexadecimal"
   e2e_start temp
-  expect_row "$(at 6)" "°F (Fahrenheit)" "temperature previewed"
+  e2e_expect_row "$(at 6)" "°F (Fahrenheit)" "temperature previewed"
   e2e_keys Enter Down
   e2e_type 100
   e2e_keys Enter
-  expect_row "$(at 3)" "373.15" "100 °C in kelvin"
-  expect_row "$(at 6)" "212" "100 °C in fahrenheit"
+  e2e_expect_row "$(at 3)" "373.15" "100 °C in kelvin"
+  e2e_expect_row "$(at 6)" "212" "100 °C in fahrenheit"
   e2e_start world
-  expect_row "$(at 22)" "Australia, Guam, Papua" "world time's last zone"
+  e2e_expect_row "$(at 22)" "Australia, Guam, Papua" "world time's last zone"
   e2e_keys Enter End
   e2e_wait_until "the last zone selected (the cursor-less highlight on row $(at 22))" \
     e2e_row_has_colors "$(at 22)" $'\e[93m\e[41m'
 
   # The viewer's menu, to its last entry; a table page to its end.
   e2e_start
-  expect_row "$(at 3)" "View Tables ►" "grid's first cell"
+  e2e_expect_row "$(at 3)" "View Tables ►" "grid's first cell"
   e2e_keys Enter
-  expect_row "$(at 24)" "Keyboard Scan Codes" "the menu's last entry"
+  e2e_expect_row "$(at 24)" "Keyboard Scan Codes" "the menu's last entry"
   e2e_type p
-  expect_row "$(at 3)" "Z  Sym Name           Atomic wt." "the periodic table"
+  e2e_expect_row "$(at 3)" "Z  Sym Name           Atomic wt." "the periodic table"
   e2e_keys Enter End
-  expect_row "$(at 25)" "118  Og  Oganesson" "the table's last line"
+  e2e_expect_row "$(at 25)" "118  Og  Oganesson" "the table's last line"
   if [ "$rows" = 24 ]; then
-    expect_row 1 "- (98/120)" "the position on the title row"
+    e2e_expect_row 1 "- (98/120)" "the position on the title row"
   else
-    expect_row 1 "(98/120)" "the position over the top row"
+    e2e_expect_row 1 "(98/120)" "the position over the top row"
   fi
   e2e_keys Escape
-  expect_row "$(at 3)" "Varkoconverter ►" "the page closed"
+  e2e_expect_row "$(at 3)" "Varkoconverter ►" "the page closed"
 
   # The colour table, the scan code viewer, the calendar.
   e2e_keys Home Down
-  expect_row "$(at 20)" "253254255" "the colour table's last row"
+  e2e_expect_row "$(at 20)" "253254255" "the colour table's last row"
   e2e_keys Down Enter
   e2e_type a
-  expect_row "$(at 14)" "65" "a upper-cased in the scan code viewer"
+  e2e_expect_row "$(at 14)" "65" "a upper-cased in the scan code viewer"
   e2e_keys Escape Down
-  expect_row "$(at 4)" "2 0 2 6" "the calendar's year"
-  expect_row "$(at 25)" "30 31" "August's sixth week line"
+  e2e_expect_row "$(at 4)" "2 0 2 6" "the calendar's year"
+  e2e_expect_row "$(at 25)" "30 31" "August's sixth week line"
   e2e_keys Enter
-  expect_row 1 "05-15-2026" "today's date"
+  e2e_expect_row 1 "05-15-2026" "today's date"
   e2e_keys PageDown
-  expect_row "$(at 4)" "2 0 2 7" "the calendar paged"
+  e2e_expect_row "$(at 4)" "2 0 2 7" "the calendar paged"
   # The calendar drops keys typed ahead: the second Esc waits for it to close.
   e2e_keys Escape
   e2e_wait_until "the calendar closed" eval '! e2e_capture | grep -qF 05-15-2026'
   e2e_keys Escape
-  expect_row "$(at 3)" "View Tables ►" "the grid again"
+  e2e_expect_row "$(at 3)" "View Tables ►" "the grid again"
   e2e_keys Escape
   e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after Esc in the grid at 80 x $rows"
 
