@@ -61,6 +61,8 @@ TEST(TitleScreen, TitleSeparatorDividerAndUsagePanel) {
   EXPECT_EQ(c.Text(25, 36, 36), "\xBA");
   EXPECT_EQ(c.Text(4, 39, 80), Pad("             << USAGE >>").substr(0, 42));
   EXPECT_EQ(c.Text(7, 39, 75), "\xFE  Command Line   : 'VARKO'        or");
+  // The help there is: the keys page and the unit finder, named in the panel's own style.
+  EXPECT_EQ(c.Text(20, 39, 80), Pad("\xFE  F1, /          :  Keys Page, Find Unit").substr(0, 42));
   EXPECT_EQ(c.Text(25, 39, 80), "   Alt+P : Print Unit Table to 'VARKO.OUT'");
 }
 

@@ -204,6 +204,24 @@ TEST_F(CalendarPageTest, DateOnTheTitleWhileOpen) {
   EXPECT_EQ(console_.AttrAt(1, 70), RoleAttr(colors_, ColorRole::kTitle));
 }
 
+// A move before year 1 says so over the date until the next key, which gives the date
+// back.
+TEST_F(CalendarPageTest, YearZeroIsNamedOverTheDate) {
+  console_.set_date("05-17-1995");
+  months_.year = 1;
+  months_.first_month = 5;
+  console_.Key(kPgUp);
+  EXPECT_THROW(Run(), ScriptEnd);
+  EXPECT_EQ(console_.Text(1, 70, 80), "<NO YEAR 0>");
+  console_ = ScriptConsole();
+  console_.set_date("05-17-1995");
+  console_.Key(kPgUp);
+  console_.Key(kPgDn);
+  EXPECT_THROW(Run(), ScriptEnd);
+  EXPECT_EQ(console_.Text(1, 70, 80), " 05-17-1995");
+  EXPECT_EQ(months_.year, 2);
+}
+
 struct MouseCase {
   int buttons;
   int col;

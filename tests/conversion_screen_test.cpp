@@ -335,7 +335,8 @@ TEST_F(Conversion, AnyKeyAfterAltIRestoresTheTitle) {
 
 // Alt+C puts the selected row's value, as the cell shows it and without blanks, into the
 // clipboard; "<COPIED> " stands where "<INVERSE>" does until the next key, and the rows
-// keep what they show. Where the row shows no value, nothing is copied and the tone sounds.
+// keep what they show. Where the row shows no value, nothing is copied, the tone sounds and
+// its word stands there instead.
 TEST(CopyValue, AltCCopiesTheSelectedValueAsShown) {
   struct Case {
     const char* name;
@@ -367,12 +368,58 @@ TEST(CopyValue, AltCCopiesTheSelectedValueAsShown) {
     screen.RunToEnd();
     EXPECT_EQ(screen.console.copied(), c.copied);
     EXPECT_EQ(screen.ErrorTones(), c.copied.empty() ? 1 : 0);
-    EXPECT_EQ(screen.console.Text(1, 72, 80), c.copied.empty() ? "KELDRAN  " : "<COPIED> ");
+    EXPECT_EQ(screen.console.Text(1, 70, 80), c.copied.empty() ? "<NO VALUE> " : "- <COPIED> ");
     if (!c.copied.empty()) {
       EXPECT_EQ(screen.console.AttrAt(1, 72), 0x80 | 0x70 | 14);  // blinking 14 on 7
     }
     EXPECT_EQ(screen.console.Text(c.row, 37, 61), c.row_shows);
   }
+}
+
+// While the copy's mark stands, a row's letter copies that row's value as shown instead of
+// selecting it, and the mark stands again; the typed value and the selection stay. Any
+// other key ends it, and a letter selects again.
+TEST(CopyValue, ARowsLetterCopiesThatRowWhileTheMarkStands) {
+  struct Case {
+    const char* name;
+    std::string grid_key;
+    std::vector<std::string> keys;
+    std::vector<std::string> copied;
+    int selected;
+    std::string title_end;  // columns 72..80
+  };
+  const Case cases[] = {
+      {"another row", "l", {"12\r", kAltC, "b"}, {"12", "12000"}, 1, "<COPIED> "},
+      {"row after row", "l", {"12\r", kAltC, "B", "A"}, {"12", "12000", "12"}, 1, "<COPIED> "},
+      {"a letter past the rows", "l", {"12\r", kAltC, "C"}, {"12"}, 1, "KELDRAN  "},
+      {"after another key", "l", {"12\r", kAltC, kDown, "A"}, {"12"}, 1, "KELDRAN  "},
+      {"the hexadecimal row's letters",
+       "n",
+       {"DFF\r", kAltC, "A"},
+       {"FF", "11111111"},
+       4,
+       "<COPIED> "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing::BuiltinScreen screen(c.grid_key, c.keys);
+    screen.RunToEnd();
+    EXPECT_EQ(screen.console.copied(), c.copied);
+    EXPECT_EQ(screen.parts.conversion.selected_item, c.selected);
+    EXPECT_EQ(screen.console.Text(1, 72, 80), c.title_end);
+  }
+}
+
+// On a panel scrolled down, a row's letter copies the unit shown on that row.
+TEST(CopyValue, ARowsLetterOnAScrolledPanel) {
+  std::string units = "*  Length\r\n";
+  for (int i = 1; i <= 30; ++i) units += std::to_string(i) + " u" + std::to_string(i) + "\r\n";
+  testing::BuiltinScreen screen("l", {kEnd, "5\r", kAltC, "A"});
+  screen.WriteUnits(units + "*\r\n");
+  screen.RunToEnd();
+  EXPECT_EQ(screen.parts.conversion.first_shown, 8);
+  EXPECT_EQ(screen.console.copied(), (std::vector<std::string>{"5", "1.333333"}));
+  EXPECT_EQ(screen.parts.conversion.selected_item, 30);
 }
 
 // Where the terminal is not known to take the clipboard, the mark says only that the
@@ -543,14 +590,15 @@ std::vector<TrapCase> TrapCases() {
        [](ScriptConsole& c) { c.Type("\r1E5\r*1E9\r"); },
        2,
        {{3, 39, 52, " 1E+14        "}, ValueOf(2, "")}},
-      // An operation whose result is itself beyond a single: the tone, the cell reopens
-      // with the operator; Esc there gives back the value that last converted, and a
+      // An operation whose result is itself beyond a single: the tone and its word over
+      // "<CALCULATE>" until the next key, the cell reopens with the operator; Esc there gives back
+      // the value that last converted, and a
       // second Esc leaves the screen.
       {"OperationResultBeyond",
        "HUGE",
        [](ScriptConsole& c) { c.Type("\r1E5\r*1E40\r"); },
        3,
-       {{3, 40, 41, std::string("*\0", 2)}, {1, 70, 80, "<CALCULATE>"}},
+       {{3, 40, 41, std::string("*\0", 2)}, {1, 70, 80, "<OVERFLOW> "}},
        1,
        true,
        "",
@@ -696,7 +744,7 @@ TEST(ShippedUnits, EveryPairAtOneIsTheRatioRoundedOnce) {
       ScriptConsole console;
       console.Key(std::string(1, static_cast<char>('A' + s - 1)));
       const auto screen =
-          RunConversionScreen(console, kind, shipped.catalog, settings, selection, state);
+          RunConversionScreen(console, kind, shipped.catalog, settings, selection, state, "");
       EXPECT_THROW(RunScreens(console, settings.colors, mouse, *screen), ScriptEnd);
       const Unit& from = shipped.catalog.UnitOf(category, s);
       for (int i = 1; i <= count; ++i) {
@@ -912,7 +960,7 @@ TEST_P(PanelHandle, OneEventOneStep) {
   state.selected_item = 1;
   ScriptConsole console;
   FileKind kind;
-  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, state);
+  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, state, "");
   screen.BeginPass();
   state.input_text = "7";  // as if typed before
 
@@ -939,7 +987,7 @@ TEST(PanelOpening, TheOpeningClickSelectsInTheFirstPassOnly) {
   const MouseEvent pointer = PointerAt(50, 5);
   ScriptConsole console;
   FileKind kind;
-  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, state, 2);
+  ConversionScreen screen(console, kind, {catalog, 5, settings}, settings, state, "", 2);
   screen.BeginPass();
   EXPECT_EQ(state.selected_item, 2);
   EXPECT_EQ(screen.Handle({kDown, pointer}).next, Next::kStay);

@@ -30,12 +30,19 @@ class Recorder : public InteractiveScreen {
   std::function<Outcome(const ScreenEvent&)> answer;
   std::function<std::optional<Outcome>(const RunError&)> trap;
   std::optional<ClockTime> wake_at;
+  KeySections keys;
   std::optional<std::string> position;
 
+  std::function<void()> begin_pass;
+
   void Start() override { log_.push_back(name_ + " opens"); }
+  void BeginPass() override {
+    if (begin_pass) begin_pass();
+  }
   std::optional<std::string> Position() const override { return position; }
   bool ReadsMouse() const override { return reads_mouse_; }
   std::optional<ClockTime> WakeAt() override { return wake_at; }
+  KeySections KeysOfScreen() const override { return keys; }
   Outcome Handle(const ScreenEvent& event) override {
     log_.push_back(name_ + " " + Describe(event));
     return answer ? answer(event) : Outcome::Wait();
@@ -165,8 +172,8 @@ TEST(ScreenStackTest, AKeysOnlyScreenDropsTheMouse) {
 }
 
 // F1 where the screen on top asks for it: the keys page the stack was given opens over
-// it, and the screen hears when it has closed. Pauses are the stack's; a screen's wake-up
-// time ends the wait with no key.
+// it, made of that screen's keys, and the screen hears when it has closed. Pauses are the stack's;
+// a screen's wake-up time ends the wait with no key.
 TEST(ScreenStackTest, KeysPagePausesAndWakeUps) {
   std::vector<std::string> log;
   ScriptConsole console;
@@ -184,15 +191,17 @@ TEST(ScreenStackTest, KeysPagePausesAndWakeUps) {
     if (event.key == "p") return Outcome::Stay(0.25);
     return CloseOnEsc(event);
   };
-  const KeysPageMaker keys_page = [&log] {
+  grid.keys = {{"Grid", {{"F1", "this page"}}}};
+  const KeysPageMaker keys_page = [&log](KeySections sections) {
+    log.push_back(std::string("page of ") + sections.at(0).name);
     auto page = std::make_unique<Recorder>(log, "keys");
     page->answer = CloseOnEsc;
     return page;
   };
   MouseState mouse;
   RunScreens(console, MakeColorScheme(true), mouse, grid, keys_page);
-  EXPECT_EQ(log, (std::vector<std::string>{"grid opens", "grid key " + kF1, "keys opens",
-                                           "keys key \x1b", "grid again", "keys gone",
+  EXPECT_EQ(log, (std::vector<std::string>{"grid opens", "grid key " + kF1, "page of Grid",
+                                           "keys opens", "keys key \x1b", "grid again", "keys gone",
                                            "grid none - 0,0", "grid key p", "grid key \x1b"}));
   EXPECT_DOUBLE_EQ(console.delayed_seconds(), 0.25);
 }
@@ -220,6 +229,42 @@ TEST(ScreenStackTest, AMarkStaysUntilTheNextEvent) {
   EXPECT_EQ(shown, (std::vector<std::string>{maker, marked, marked}));
   EXPECT_EQ(console.Text(kTitleRow, kMakerNameCol, kCols), maker);
   EXPECT_EQ(console.AttrAt(kTitleRow, kMakerNameCol), RoleAttr(colors, ColorRole::kTitle));
+}
+
+// A mark is drawn once the pass has begun, over the whole maker's field when it is longer
+// than the maker's name; the cursor stays where the screen left it; what the mark covered
+// comes back at the next event, unless the screen drew over the mark itself meanwhile.
+TEST(ScreenStackTest, AMarkPutsBackWhatItCovered) {
+  const ColorScheme colors = MakeColorScheme(true);
+  std::vector<std::string> log;
+  ScriptConsole console;
+  console.Key("m");
+  console.Key("n");
+  console.Key("m");
+  console.Key("d");
+  Recorder screen(log, "s");
+  std::vector<std::string> shown;
+  screen.answer = [&](const ScreenEvent& event) {
+    shown.push_back(console.Text(kTitleRow, kMakerFieldCol, kCols));
+    if (event.key == "m") return Outcome::Marked("<LONG MARK>");
+    if (event.key == "d") DrawMakerField(console, colors, kMakerFieldCol);
+    return Outcome::Stay();
+  };
+  bool drawn = false;  // the screen's own field, drawn in its first pass
+  screen.begin_pass = [&] {
+    if (!drawn) {
+      console.SetCursor(kTitleRow, kMakerFieldCol);
+      console.WriteText("own field");
+    }
+    drawn = true;
+    console.SetCursor(5, 7);
+  };
+  RunUntilTheEnd(console, screen);
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"own field  ", "<LONG MARK>", "own field  ", "<LONG MARK>"}));
+  EXPECT_EQ(console.Text(kTitleRow, kMakerFieldCol, kCols), std::string(kMakerField));
+  EXPECT_EQ(console.screen().row(), 5);
+  EXPECT_EQ(console.screen().col(), 7);
 }
 
 // Between marks the top screen's position stands over the maker's name from the start of

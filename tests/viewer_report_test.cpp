@@ -55,6 +55,20 @@ TEST_F(ViewerReportTest, AltPAppendsTheTableByteForByte) {
   EXPECT_TRUE(console_.tones().empty());
 }
 
+// The title line says the table was written, or that it was not, until the next key.
+TEST_F(ViewerReportTest, TheTitleLineSaysWhetherItWrote) {
+  for (const bool writable : {true, false}) {
+    SCOPED_TRACE(writable ? "written" : "not written");
+    ResetViewer();
+    std::filesystem::remove_all(dir_ + "/VARKO.OUT");
+    if (!writable) std::filesystem::create_directory(dir_ + "/VARKO.OUT");
+    for (int i = 0; i < 4; ++i) console_.Key(kDown);
+    console_.Key(kAltP);
+    EXPECT_THROW(RunViewer(), ScriptEnd);
+    EXPECT_EQ(console_.Text(1, 70, 80), writable ? "- <PRINTED>" : "<NOT SAVED>");
+  }
+}
+
 TEST_F(ViewerReportTest, BuiltInEntriesWriteNothing) {
   for (int i = 0; i < 4; ++i) {
     console_.Key(kAltP);

@@ -195,9 +195,10 @@ TEST(WorldTimeScreen, ZoneNamesCutTo32) {
   EXPECT_EQ(app.console.Text(19, 49, 80), "(P.S.T.) SanFran.,Vancouver,L.A.");
   EXPECT_EQ(app.console.Text(22, 49, 60), "Australia, G");
   EXPECT_EQ(app.console.AttrAt(22, 49), 10);
-  // Twenty zones: the letters A to T, nothing below them.
+  // Twenty zones: the letters A to T, no row below them (the date lines stand there).
   EXPECT_EQ(app.console.Text(22, 37, 37), "T");
-  EXPECT_EQ(app.console.Text(23, 37, 80), std::string(44, ' '));
+  EXPECT_EQ(app.console.Text(23, 37, 39), "   ");
+  EXPECT_EQ(app.console.Text(25, 37, 80), std::string(44, ' '));
 }
 
 struct TypedCase {
@@ -376,8 +377,10 @@ TEST(WorldTimeKind, RowsWithoutZoneDataAreMarked) {
     DrawCategoryPanel(console, &kind, view);
     EXPECT_EQ(console.Text(1, 53, 69), note);
     EXPECT_EQ(console.AttrAt(1, 54), title_attr);
-    EXPECT_EQ(console.Text(23, 40, 79), fitted(marked ? "Standard offset, no zone data:" : ""));
-    EXPECT_EQ(console.Text(24, 40, 79), fitted(c.rows));
+    // With data for every row, the date lines of zone 1 stand there instead.
+    EXPECT_EQ(console.Text(23, 40, 79),
+              fitted(marked ? "Standard offset, no zone data:" : "Seoul: Wed 1 Jul 2026 21:06"));
+    EXPECT_EQ(console.Text(24, 40, 79), fitted(marked ? c.rows : "UTC:   Wed 1 Jul 2026 12:06"));
     // Another category's preview takes it away; the screen's passes draw it again.
     DrawCategoryPanel(console, nullptr, view);
     EXPECT_EQ(console.Text(1, 53, 69), std::string(17, ' '));
@@ -389,7 +392,7 @@ TEST(WorldTimeKind, RowsWithoutZoneDataAreMarked) {
     kind.StartPass(state, console.Now());
     DrawPanelCells(console, settings.colors, kind.ShownValues(view, state, console.Now()));
     EXPECT_EQ(console.Text(1, 53, 69), note);
-    EXPECT_EQ(console.Text(24, 40, 79), fitted(c.rows));
+    EXPECT_EQ(console.Text(24, 40, 79), fitted(marked ? c.rows : "UTC:     Wed 1 Jul 2026 12:06"));
   }
 }
 
@@ -399,6 +402,63 @@ TEST(WorldTimeScreen, ReopenedInputTakesAGoodTime) {
   EXPECT_EQ(app.ErrorTones(), 1);
   EXPECT_EQ(ZoneText(app, 1), " 08:00 ");
   EXPECT_EQ(ZoneText(app, 2), " 07:00 ");
+}
+
+}  // namespace
+}  // namespace varko
+
+namespace varko {
+namespace {
+
+// Below the rows, the selected zone's weekday, date and time and UTC's, at the clock's
+// time or the time typed, across the date line, a month's end, a leap day and the years.
+TEST(WorldTimeScreen, TheDateLinesFollowTheClockAndTheTypedTime) {
+  struct Case {
+    const char* name;
+    std::string utc;  // the clock
+    std::vector<std::string> keys;
+    std::string zone_line;
+    std::string utc_line;
+  };
+  const Case cases[] = {
+      {"the clock, a day ahead",
+       "2026-07-15 23:30:00",
+       {},
+       "Seoul: Thu 16 Jul 2026 08:30",
+       "UTC:   Wed 15 Jul 2026 23:30"},
+      {"another zone reads the time shown as its own",
+       "2026-07-15 23:30:00",
+       {"K"},
+       "UTC: Wed 15 Jul 2026 08:30",
+       "UTC: Wed 15 Jul 2026 08:30"},
+      {"a time typed",
+       "2026-07-15 23:30:00",
+       {"7:05\r"},
+       "Seoul: Thu 16 Jul 2026 07:05",
+       "UTC:   Wed 15 Jul 2026 22:05"},
+      {"a leap day",
+       "2028-02-29 00:10:00",
+       {},
+       "Seoul: Tue 29 Feb 2028 09:10",
+       "UTC:   Tue 29 Feb 2028 00:10"},
+      {"a year's end",
+       "2026-12-31 20:00:00",
+       {},
+       "Seoul: Fri 1 Jan 2027 05:00",
+       "UTC:   Thu 31 Dec 2026 20:00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BuiltinScreen app("w", c.keys);
+    app.console.set_clock(c.utc);
+    app.RunToEnd();
+    const auto fitted = [](const std::string& text) {
+      return text + std::string(40 - text.size(), ' ');
+    };
+    EXPECT_EQ(app.console.Text(23, 40, 79), fitted(c.zone_line));
+    EXPECT_EQ(app.console.Text(24, 40, 79), fitted(c.utc_line));
+    EXPECT_EQ(app.console.Text(25, 37, 80), std::string(44, ' '));
+  }
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ int RunApp(Console& console, AppParts& parts) {
       return 1;
     }
 
-    const KeysPageMaker keys_page = [&] { return MakeKeysPage(console, parts.settings.colors); };
+    const KeysPageMaker keys_page = [&](KeySections sections) {
+      return MakeKeysPage(console, parts.settings.colors, std::move(sections));
+    };
     switch (RunCategoryGrid(console, parts.units, parts.kinds.table(), parts.files, parts.settings,
                             parts.selection, parts.mouse, parts.conversion, keys_page)) {
       case GridExit::kQuit:
@@ -73,7 +75,7 @@ int RunApp(Console& console, AppParts& parts) {
     // ... and the whole table viewer.
     try {
       RunTableViewer(console, parts.settings.colors, parts.files, parts.screen_switch, parts.tables,
-                     parts.viewer, parts.mouse);
+                     parts.viewer, parts.mouse, keys_page);
     } catch (const RunError& error) {
       ShowFileError(console, error);
       return 1;

@@ -1,6 +1,7 @@
 #include "app/keys_page.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "convert/conversion_screen.h"
@@ -27,28 +28,17 @@ constexpr char kScreenName[] = "Keys          ";
 constexpr int kColumnWidth = 40;
 constexpr int kKeyWidth = 18;
 
-// A screen's name over the lines of its key map.
-struct Section {
-  const char* name;
-  KeyNotes notes;
-};
-
 // The screens in the order they are reached, down the left column and then the right,
 // and the mouse's line at the foot of the right one.
 constexpr char kMouseLine[] = "Mouse: a click picks, the wheel moves";
+// At the foot of one screen's page, how to go back to it.
+constexpr char kBackLine[] = "Esc, F1 or a click: back to the screen";
 
-std::vector<Section> LeftColumn() {
-  return {{"Category grid", GridKeyNotes()},
-          {"Conversion screen", PanelKeyNotes()},
-          {"Typing a value", CellEditorKeyNotes()}};
-}
+KeySections LeftColumn() { return {GridKeySection(), PanelKeySection(), CellEditorKeySection()}; }
 
-std::vector<Section> RightColumn() {
-  return {{"Unit finder (/)", FinderKeyNotes()},
-          {"Table viewer", ViewerKeyNotes()},
-          {"Table page", TablePageKeyNotes()},
-          {"Calendar", CalendarKeyNotes()},
-          {"Scan code viewer", ScanCodeKeyNotes()}};
+KeySections RightColumn() {
+  return {FinderKeySection(), ViewerKeySection(), TablePageKeySection(), CalendarKeySection(),
+          ScanCodeKeySection()};
 }
 
 void DrawHeading(Console& console, const ColorScheme& colors, int row, int col, const char* name) {
@@ -70,10 +60,9 @@ void DrawLine(Console& console, const ColorScheme& colors, int row, int col, con
 }
 
 // Draws the sections from the first row below the separator; returns the next row.
-int DrawColumn(Console& console, const ColorScheme& colors, const std::vector<Section>& sections,
-               int col) {
+int DrawColumn(Console& console, const ColorScheme& colors, const KeySections& sections, int col) {
   int row = kFirstPaneRow;
-  for (const Section& section : sections) {
+  for (const KeySection& section : sections) {
     DrawHeading(console, colors, row++, col, section.name);
     for (const KeyNote& line : section.notes) DrawLine(console, colors, row++, col, line);
   }
@@ -82,33 +71,48 @@ int DrawColumn(Console& console, const ColorScheme& colors, const std::vector<Se
 
 class KeysPage : public InteractiveScreen {
  public:
-  KeysPage(Console& console, const ColorScheme& colors) : console_(console), colors_(colors) {}
+  KeysPage(Console& console, const ColorScheme& colors, KeySections sections)
+      : console_(console), colors_(colors), sections_(std::move(sections)) {}
 
+  // The page over the screen, which it keeps to give back. One screen's page holds its
+  // sections in the left column, the mouse's line and the way back at the right one's foot.
   void Start() override {
+    under_ = console_.screen();
     DrawPageFrame(console_, colors_, TitleLine(kScreenName));
-    DrawColumn(console_, colors_, LeftColumn(), 1);
-    const int foot = DrawColumn(console_, colors_, RightColumn(), kColumnWidth + 1);
-    DrawHeading(console_, colors_, foot, kColumnWidth + 1, kMouseLine);
+    console_.HideCursor();
+    if (sections_.empty()) {
+      DrawColumn(console_, colors_, LeftColumn(), 1);
+      const int foot = DrawColumn(console_, colors_, RightColumn(), kColumnWidth + 1);
+      DrawHeading(console_, colors_, foot, kColumnWidth + 1, kMouseLine);
+      return;
+    }
+    DrawColumn(console_, colors_, sections_, 1);
+    DrawHeading(console_, colors_, kRows - 1, kColumnWidth + 1, kMouseLine);
+    DrawHeading(console_, colors_, kRows, kColumnWidth + 1, kBackLine);
   }
 
-  // Esc, F1 or a click closes the page.
+  // Esc, F1 or a click closes the page, and the screen shows again as it was.
   Outcome Handle(const ScreenEvent& event) override {
-    if (event.key.empty()) {
-      return event.mouse.Down(MouseButton::kLeft) ? Outcome::Close() : Outcome::Wait();
-    }
-    const int16_t code = KeyCodeOf(event.key);
-    return code == kKeyEsc || code == kKeyF1 ? Outcome::Close() : Outcome::Wait();
+    const bool close = event.key.empty()
+                           ? event.mouse.Down(MouseButton::kLeft)
+                           : KeyCodeOf(event.key) == kKeyEsc || KeyCodeOf(event.key) == kKeyF1;
+    if (!close) return Outcome::Wait();
+    console_.PutScreen(under_);
+    return Outcome::Close();
   }
 
  private:
   Console& console_;
   const ColorScheme& colors_;
+  const KeySections sections_;
+  Screen under_;
 };
 
 }  // namespace
 
-std::unique_ptr<InteractiveScreen> MakeKeysPage(Console& console, const ColorScheme& colors) {
-  return std::make_unique<KeysPage>(console, colors);
+std::unique_ptr<InteractiveScreen> MakeKeysPage(Console& console, const ColorScheme& colors,
+                                                KeySections sections) {
+  return std::make_unique<KeysPage>(console, colors, std::move(sections));
 }
 
 }  // namespace varko

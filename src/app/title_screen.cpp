@@ -34,6 +34,7 @@ constexpr UsageLine kUsage[] = {
     {17, true, "  Escape         :  Escape/Quit", true},
     {18, true, "  Space/Enter    :  Select/Input Mode", true},
     {19, true, "  Alpha-numeric  :  Speed Search", true},
+    {20, true, "  F1, /          :  Keys Page, Find Unit", true},
     {21, true, "  Within Cell", true},
     {22, false, "   +,-,*,/,^      :  Calculation", true},
     {23, false, "   Alt+F          :  Alternate Format", true},

@@ -218,4 +218,8 @@ std::string TemperatureKind::RefusalText(int, int code) const {
   return code == kIllegalFunctionCall ? "is below absolute zero" : std::string();
 }
 
+std::string TemperatureKind::RefusalMark(int, int code) const {
+  return code == kIllegalFunctionCall ? "<BELOW 0 K>" : std::string();
+}
+
 }  // namespace varko

@@ -42,6 +42,7 @@ class TemperatureKind : public BuiltInKind {
   std::optional<double> ExactValue(const CategoryView& view, const ConversionState& state,
                                    int item) const override;
   std::string RefusalText(int item, int code) const override;
+  std::string RefusalMark(int item, int code) const override;
   bool NamesItsWordsFirst() const override { return true; }
 
  private:

@@ -26,10 +26,12 @@ constexpr int kMinutesPerHour = 60;
 constexpr char kTimeCharacters[] = "0123456789:";
 constexpr char kNoZoneDataMark[] = "<NO ZONE DATA>";
 constexpr int kNoZoneDataCol = kTitleNoteCol + 1;
-// The rows that keep their standard offset are named in the free rows below them.
+// The two free rows below the rows (row 25 stays blank: at 80 x 23 the title's note is laid
+// over it) give the date there and UTC's, or name the rows that keep their standard offset.
+constexpr int kFootRow = ItemRow(kZoneCount) + 1;
+constexpr size_t kFootWidth = 40;
 constexpr char kStandardNote[] = "Standard offset, no zone data:";
-constexpr int kStandardNoteRow = ItemRow(kZoneCount) + 1;
-constexpr size_t kStandardNoteWidth = 40;
+constexpr char kUtcLabel[] = "UTC";
 
 std::string Fitted(const std::string& text, size_t width) {
   return (text + std::string(width, ' ')).substr(0, width);
@@ -92,23 +94,31 @@ PanelCells WorldTimeKind::Preview(const CategoryView&, ClockTime now) const {
     cells.push_back({ItemRow(i), kNameCol, std::string(kZones[i - 1].text).substr(0, kNameWidth),
                      ColorRole::kItemName});
   }
-  AddDataMark(cells, InstantOf(now));
+  AddFootRows(cells, InstantOf(now), 1);
   return cells;
 }
 
-void WorldTimeKind::AddDataMark(PanelCells& cells, UtcInstant now) const {
-  const std::vector<int> zones = ZonesWithoutData(zones_, now);
-  // Below the rows, which of them keep their standard offset (blank while none does).
-  std::string rows;
-  for (int zone : zones) rows += std::string(rows.empty() ? "" : " ") + ItemLetter(zone);
-  if (zones.size() == kZones.size()) rows = "every row";
-  cells.push_back({kStandardNoteRow, kValueCol,
-                   Fitted(zones.empty() ? "" : kStandardNote, kStandardNoteWidth),
-                   ColorRole::kNormalText});
-  cells.push_back(
-      {kStandardNoteRow + 1, kValueCol, Fitted(rows, kStandardNoteWidth), ColorRole::kNormalText});
-  if (zones.empty()) return;
-  cells.push_back({kTitleRow, kNoZoneDataCol, kNoZoneDataMark, ColorRole::kTitle});
+void WorldTimeKind::AddFootRows(PanelCells& cells, UtcInstant instant, int zone) const {
+  const std::vector<int> zones = ZonesWithoutData(zones_, instant);
+  std::string first;
+  std::string second;
+  if (zones.empty()) {
+    // The zone's weekday and date, and UTC's, at the instant shown.
+    const std::string city = PlaceCity(kZones[zone - 1].place);
+    const size_t width = std::max(city.size(), std::string_view(kUtcLabel).size()) + 2;
+    first = Fitted(city + ":", width) +
+            DateTimeText(LocalTimeAt(instant, ZoneOffset(zones_, zone, instant)));
+    second = Fitted(std::string(kUtcLabel) + ":", width) +
+             DateTimeText(LocalTimeAt(instant, std::chrono::minutes(0)));
+  } else {
+    // Which rows keep their standard offset, with the title line's mark.
+    first = kStandardNote;
+    for (int row : zones) second += std::string(second.empty() ? "" : " ") + ItemLetter(row);
+    if (zones.size() == kZones.size()) second = "every row";
+    cells.push_back({kTitleRow, kNoZoneDataCol, kNoZoneDataMark, ColorRole::kTitle});
+  }
+  cells.push_back({kFootRow, kValueCol, Fitted(first, kFootWidth), ColorRole::kNormalText});
+  cells.push_back({kFootRow + 1, kValueCol, Fitted(second, kFootWidth), ColorRole::kNormalText});
 }
 
 void WorldTimeKind::Enter(ClockTime now, int first_item) {
@@ -147,7 +157,7 @@ PanelCells WorldTimeKind::ShownValues(const CategoryView& view, const Conversion
                      i == s ? ColorRole::kHighlight : ColorRole::kNormalText});
   }
   // At the instant shown: the places' offsets there are known already.
-  AddDataMark(cells, ShownInstant(s, InstantOf(now)));
+  AddFootRows(cells, ShownInstant(s, InstantOf(now)), s);
   return cells;
 }
 
@@ -237,6 +247,8 @@ std::vector<std::string> WorldTimeKind::ItemNames(int item) const {
 std::string WorldTimeKind::ItemDetail(int item) const { return kZones[item - 1].place; }
 
 std::string WorldTimeKind::RefusalText(int, int) const { return "is not a time of day (hh:mm)"; }
+
+std::string WorldTimeKind::RefusalMark(int, int) const { return "<BAD TIME>"; }
 
 bool WorldTimeKind::AnswersTo(std::string_view word, std::string_view value) const {
   return UpperCase(word) == kTimeWord && value.find(':') != std::string_view::npos;

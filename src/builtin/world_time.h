@@ -52,6 +52,7 @@ class WorldTimeKind : public BuiltInKind {
   std::optional<ClockTime> ValuesChangeAt(ClockTime now) const override;
   std::string ValuesCaveat(ClockTime now) const override;
   std::string RefusalText(int item, int code) const override;
+  std::string RefusalMark(int item, int code) const override;
   bool AnswersTo(std::string_view word, std::string_view value) const override;
 
  private:
@@ -59,8 +60,10 @@ class WorldTimeKind : public BuiltInKind {
   TimeOfDay ZoneTimeAt(UtcInstant instant, int zone) const;
   // The instant the rows show: the clock's, or that of the time typed in the zone.
   UtcInstant ShownInstant(int zone, UtcInstant now) const;
-  // The mark on the title line while a row keeps its standard offset for want of data.
-  void AddDataMark(PanelCells& cells, UtcInstant now) const;
+  // The rows below the list: the date at the instant in the zone and in UTC; or, while a
+  // row keeps its standard offset for want of data, which rows do, with the title line's
+  // mark.
+  void AddFootRows(PanelCells& cells, UtcInstant instant, int zone) const;
 
   ZoneSource* zones_;
   // The time of the selected zone as last taken (hh:mm): the cell editor works on a

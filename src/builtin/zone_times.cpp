@@ -1,5 +1,8 @@
 #include "builtin/zone_times.h"
 
+#include <string>
+#include <string_view>
+
 namespace varko {
 
 namespace {
@@ -17,7 +20,51 @@ std::chrono::seconds WallSeconds(LocalTime time) {
 
 char Digit(int n) { return static_cast<char>('0' + n); }
 
+std::string TwoDigits(long n) {
+  return {Digit(static_cast<int>(n / 10)), Digit(static_cast<int>(n % 10))};
+}
+
+constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+struct CivilDate {
+  long year;
+  int month;  // 1..12
+  int day;    // 1..31
+};
+
+// The proleptic Gregorian date of a day counted from 1970-01-01 (H. Hinnant's
+// civil_from_days).
+CivilDate DateOfDay(long days) {
+  const long z = days + 719468;
+  const long era = (z >= 0 ? z : z - 146096) / 146097;
+  const long doe = z - era * 146097;
+  const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const long mp = (5 * doy + 2) / 153;
+  const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day};
+}
+
 }  // namespace
+
+std::string DateTimeText(LocalTime time) {
+  const CivilDate date = DateOfDay(time.day);
+  const long weekday = ((time.day + 4) % 7 + 7) % 7;  // 1970-01-01 was a Thursday
+  return std::string(kWeekdays[weekday]) + " " + std::to_string(date.day) + " " +
+         kMonths[date.month - 1] + " " + std::to_string(date.year) + " " +
+         TwoDigits(time.minute / 60) + ":" + TwoDigits(time.minute % 60);
+}
+
+std::string PlaceCity(std::string_view place) {
+  std::string city(place.substr(place.rfind('/') + 1));
+  for (char& ch : city) {
+    if (ch == '_') ch = ' ';
+  }
+  return city;
+}
 
 // A row whose text names a zone follows it; any other row the place among those it names
 // whose standard offset is the row's of old (its whole hours from row 1), else the first.

@@ -68,6 +68,13 @@ UtcInstant InstantOfZoneTime(ZoneSource* source, int zone, int minute_of_day, Ut
 // [ 09:30], [+00:15], [-22:45].
 std::string ZoneTimeText(LocalTime time, long reference_day);
 
+// The reading's weekday, date and time: [Thu 16 Jul 2026 08:30].
+std::string DateTimeText(LocalTime time);
+
+// The city of a place of the database, as people write it: "Asia/Seoul" is Seoul,
+// "America/Argentina/Buenos_Aires" Buenos Aires.
+std::string PlaceCity(std::string_view place);
+
 // Row i's text is element i - 1.
 using ZoneTexts = std::array<std::string, kZoneCount>;
 

@@ -51,6 +51,7 @@ class Console {
   }
   void HideCursor() { screen_.HideCursor(); }
   void SetColor(int fg, int bg) { screen_.SetColor(fg, bg); }
+  void SetAttr(uint8_t attr) { screen_.set_attr(attr); }
   void WriteText(std::string_view text) { screen_.WriteText(text); }
   void WriteLine(std::string_view text = {}) { screen_.WriteLine(text); }
   void ClearScreen() { screen_.Clear(); }
@@ -61,7 +62,12 @@ class Console {
   }
   uint8_t ReadCell(int row, int col) const { return screen_.at(row, col).ch; }
   void WriteCell(int row, int col, uint8_t ch) { screen_.at(row, col).ch = ch; }
+  // A cell as it was read, its colours with it.
+  void PutCell(int row, int col, Cell cell) { screen_.at(row, col) = cell; }
   const Screen& screen() const { return screen_; }
+  // Every cell, the cursor and the colour as `screen` holds them (a page over the screen
+  // gives it back as it was).
+  void PutScreen(const Screen& screen) { screen_ = screen; }
   virtual bool IsColorDisplay() const = 0;
 
   // --- Keyboard ---------------------------------------------------------

@@ -149,6 +149,9 @@ class CategoryKind {
   // ("is below absolute zero"): code is the RunError the kind raised, or 0 where the cell
   // would not read the text. Empty: the words every kind shares for that code.
   virtual std::string RefusalText(int /*item*/, int /*code*/) const { return {}; }
+  // The screen's word for the same refusal over the title line's right end, at most 11
+  // columns ("<BELOW 0 K>"). Empty: the word every kind shares for that code.
+  virtual std::string RefusalMark(int /*item*/, int /*code*/) const { return {}; }
   // Whether a word on the command line names this category before any category's name is
   // matched, given the value typed with it (world time answers to "time" with a time of
   // day).

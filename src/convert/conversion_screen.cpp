@@ -8,6 +8,7 @@
 
 #include "console/run_error.h"
 #include "convert/category_panel.h"
+#include "convert/unit_report.h"
 #include "input/cell_editor.h"
 #include "input/characters.h"
 #include "input/key_codes.h"
@@ -39,9 +40,12 @@ constexpr KeyBinding<PanelAction> kPanelKeys[] = {
     {kKeysOfARule, PanelAction::kInput, "+ - * / ^", "work on the value"},
     {kKeyAltF, PanelAction::kNextFormat, "Alt+F, Alt+I", "format, reciprocal"},
     {kKeyAltI, PanelAction::kInverse},
-    {kKeyAltC, PanelAction::kCopy, "Alt+C", "copy the value"},
+    {kKeyAltC, PanelAction::kCopy, "Alt+C, Alt+P", "copy; print table"},
+    {kKeyAltP, PanelAction::kReport},
+    {kKeysOfARule, PanelAction::kCopy, "Alt+C, then A, B..", "copy that row"},
     {kKeyEsc, PanelAction::kLeave, "Esc, Left", "back to the grid"},
     {kKeyLeft, PanelAction::kLeave},
+    {kKeyF1, PanelAction::kKeysPage},
     {kKeyRight, PanelAction::kNavigate},
     {kKeyClick, PanelAction::kNavigate},
 };
@@ -54,7 +58,11 @@ bool ClickedItem(const MouseEvent& mouse, int count) {
 
 }  // namespace
 
-KeyNotes PanelKeyNotes() { return NotesOf(kPanelKeys); }
+KeySections ConversionScreen::KeysOfScreen() const {
+  return {PanelKeySection(), CellEditorKeySection()};
+}
+
+KeySection PanelKeySection() { return {"Conversion screen", NotesOf(kPanelKeys)}; }
 
 void ConversionScreen::BeginPass() {
   if (clicked_item_ > 0) SelectItem(clicked_item_);
@@ -86,7 +94,19 @@ void ConversionScreen::SelectItem(int item) {
   ScrollTo(item);
   if (item == state_.selected_item) return;
   state_.selected_item = item;
-  if (!kind_.AcceptsInput(view_, state_)) PlayErrorTone(console_);
+  if (!kind_.AcceptsInput(view_, state_)) Refuse(kNoInputMark);
+}
+
+void ConversionScreen::Refuse(std::string_view mark) {
+  PlayErrorTone(console_);
+  refusal_ = mark;
+}
+
+// The outcome, with the word of the tone that sounded meanwhile where it carries no mark.
+Outcome ConversionScreen::WithRefusal(Outcome outcome) {
+  if (outcome.mark.empty()) outcome.mark = std::move(refusal_);
+  refusal_.clear();
+  return outcome;
 }
 
 void ConversionScreen::ScrollTo(int item) {
@@ -117,10 +137,29 @@ PanelAction ConversionScreen::MouseActionOf(const MouseEvent& mouse) const {
 }
 
 Outcome ConversionScreen::Handle(const ScreenEvent& event) {
+  refusal_.clear();  // the first pass's click sounds its tone alone
+  Outcome outcome = WithRefusal(Take(event));
+  // While the copy's mark stands, a row's letter copies that row.
+  if (outcome.next != Next::kWait) {
+    copying_ = outcome.mark == kCopiedMarker || outcome.mark == kSentMarker;
+  }
+  return outcome;
+}
+
+// The item of the shown row a letter names while the copy's mark stands, else 0.
+int ConversionScreen::RowToCopy(int16_t code) const {
+  return copying_ && code >= 'A' && code < 'A' + Count() ? state_.first_shown + code - 'A' : 0;
+}
+
+Outcome ConversionScreen::Take(const ScreenEvent& event) {
   // Keys are taken upper-cased: a letter selects its item either way.
   const std::string key = UpperCase(event.key);
   const int16_t code = KeyCodeOf(key);
-  const PanelAction action = key.empty() ? MouseActionOf(event.mouse) : ActionOfKey(code);
+  const int row_to_copy = key.empty() ? 0 : RowToCopy(code);
+  const PanelAction action = row_to_copy > 0 ? PanelAction::kCopy
+                             : key.empty()   ? MouseActionOf(event.mouse)
+                                             : ActionOfKey(code);
+  if (action == PanelAction::kKeysPage) return Outcome::KeysPage();
   if (key.empty()) {
     switch (action) {
       case PanelAction::kNone:
@@ -168,7 +207,9 @@ Outcome ConversionScreen::Handle(const ScreenEvent& event) {
   shown_ = {state_.input_text, state_.value_entered};
   // Alt+C copies and changes nothing else: the rows keep showing what was copied.
   const std::optional<bool> copied =
-      action == PanelAction::kCopy ? CopySelectedValue() : std::optional<bool>();
+      action == PanelAction::kCopy ? CopyValue(row_to_copy > 0 ? row_to_copy : state_.selected_item)
+                                   : std::optional<bool>();
+  if (action == PanelAction::kReport) return Report();
   if (action != PanelAction::kCopy) state_.value_entered = false;
   state_.inverse_display = action == PanelAction::kInverse;
   if (state_.inverse_display) state_.input_text = "1";
@@ -198,27 +239,33 @@ Outcome ConversionScreen::Handle(const ScreenEvent& event) {
   return action == PanelAction::kLeave ? Outcome::Close() : Outcome::Stay();
 }
 
-// Puts the selected row's value, as its cell shows it and without blanks, into the
+// Puts the row's value, as its cell shows it and without blanks, into the
 // clipboard: whether the terminal is known to take it. The error tone where the row
 // shows no value (nullopt then).
-std::optional<bool> ConversionScreen::CopySelectedValue() {
+std::optional<bool> ConversionScreen::CopyValue(int item) {
   std::string shown;
-  if (state_.selected_item <= static_cast<int>(values_.size())) {
-    shown = values_[state_.selected_item - 1];
+  if (item <= static_cast<int>(values_.size())) {
+    shown = values_[item - 1];
     shown.erase(std::remove(shown.begin(), shown.end(), ' '), shown.end());
   }
   if (shown.empty()) {
-    PlayErrorTone(console_);
+    Refuse(kNoValueMark);
     return std::nullopt;
   }
   return console_.CopyToClipboard(shown);
+}
+
+// Alt+P: a file category's table appended to the report file; the rows stay as they are.
+Outcome ConversionScreen::Report() {
+  if (!view_.catalog.IsFileCategory(view_.category)) return Outcome::Stay();
+  return Outcome::Marked(WriteUnitReport(console_, report_file_, view_.catalog, view_.category));
 }
 
 // Input mode on the selected item: the cell editor over the screen.
 Outcome ConversionScreen::StartInputMode(int16_t key) {
   if (Count() == 0) return Outcome::Stay();
   if (!kind_.AcceptsInput(view_, state_)) {
-    PlayErrorTone(console_);
+    Refuse(kNoInputMark);
     return Outcome::Stay();
   }
   input_key_ = key;
@@ -233,18 +280,28 @@ Outcome ConversionScreen::Resume(InteractiveScreen& closed) {
   const auto* editor = dynamic_cast<const CellEditor*>(&closed);
   if (editor == nullptr) return Outcome::Stay();
   try {
-    if (editor->Finish(state_.input_text)) {
-      DrawPanelCells(console_, settings_.colors, kind_.InputEnd(view_, state_));
-      DrawPanelCells(console_, settings_.colors, kind_.AfterInput(view_, state_));
-    } else {
+    if (!editor->Finish(state_.input_text)) {
       RestoreShown();
+      return Outcome::Stay();
     }
-    return Outcome::Stay();
-  } catch (const RunError&) {
-    PlayErrorTone(console_);
-    RestoreShown();
-    return Edit(true);
+  } catch (const RunError& error) {
+    return Reopen(ErrorMark(error.code));
   }
+  try {
+    DrawPanelCells(console_, settings_.colors, kind_.InputEnd(view_, state_));
+    DrawPanelCells(console_, settings_.colors, kind_.AfterInput(view_, state_));
+    return Outcome::Stay();
+  } catch (const RunError& error) {
+    const std::string own = kind_.RefusalMark(state_.selected_item, error.code);
+    return Reopen(own.empty() ? ErrorMark(error.code) : own);
+  }
+}
+
+// A value refused: the tone and its word, and the cell opens again on what was shown.
+Outcome ConversionScreen::Reopen(std::string_view mark) {
+  Refuse(mark);
+  RestoreShown();
+  return WithRefusal(Edit(true));
 }
 
 Outcome ConversionScreen::Edit(bool reopened) {
@@ -255,8 +312,8 @@ Outcome ConversionScreen::Edit(bool reopened) {
     CellRequest request = kind_.InputRequest(state_, input_key_);
     request.reopened = reopened;
     return Outcome::Open(EditCell(console_, colors, std::move(request), state_.input_text));
-  } catch (const RunError&) {
-    PlayErrorTone(console_);
+  } catch (const RunError& error) {
+    Refuse(ErrorMark(error.code));
     RestoreShown();
     return Edit(true);
   }
@@ -269,7 +326,8 @@ void ConversionScreen::RestoreShown() {
 
 std::unique_ptr<ConversionScreen> RunConversionScreen(
     Console& console, CategoryKind& kind, const UnitCatalog& catalog, Settings& settings,
-    const Selection& selection, ConversionState& state, const ScreenOpening& opening) {
+    const Selection& selection, ConversionState& state, std::string report_file,
+    const ScreenOpening& opening) {
   const CategoryView view{catalog, selection.current_category, settings};
   const int chosen = opening.chosen_item;
   state.input_text = "1";
@@ -282,7 +340,7 @@ std::unique_ptr<ConversionScreen> RunConversionScreen(
                             : opening.clicked_item > 0 ? opening.clicked_item
                                                        : 1);
   return std::make_unique<ConversionScreen>(console, kind, view, settings, state,
-                                            opening.clicked_item);
+                                            std::move(report_file), opening.clicked_item);
 }
 
 }  // namespace varko

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "catalog/unit_catalog.h"
 #include "console/console.h"
@@ -29,7 +31,7 @@ struct ScreenOpening {
 };
 
 // The conversion screen's lines of the keys page.
-KeyNotes PanelKeyNotes();
+KeySection PanelKeySection();
 
 // What a key or the mouse stands for on the conversion screen; the kind's start keys and
 // letters come after its key map.
@@ -47,6 +49,8 @@ enum class PanelAction {
   kNextFormat,
   kInverse,
   kCopy,
+  kReport,
+  kKeysPage,
   kLetter,  // a letter that selects its item, where the kind takes letters so
   kInput,   // a start key of the kind: input mode on the selected item
 };
@@ -57,12 +61,14 @@ enum class PanelAction {
 class ConversionScreen : public InteractiveScreen {
  public:
   ConversionScreen(Console& console, CategoryKind& kind, const CategoryView& view,
-                   Settings& settings, ConversionState& state, int clicked_item = 0)
+                   Settings& settings, ConversionState& state, std::string report_file,
+                   int clicked_item = 0)
       : console_(console),
         kind_(kind),
         view_(view),
         settings_(settings),
         state_(state),
+        report_file_(std::move(report_file)),
         clicked_item_(clicked_item) {}
 
   // The start of a pass: the values are drawn; in the first, the click that opened the
@@ -75,6 +81,8 @@ class ConversionScreen : public InteractiveScreen {
   // The cell editor has closed: its value is taken, or refused (the arithmetic-error trap:
   // a tone, and the cell opens again).
   Outcome Resume(InteractiveScreen& closed) override;
+  // Its keys and those of the cell it opens.
+  KeySections KeysOfScreen() const override;
   // The selected item among them while there are more items than rows, "(24/40)".
   std::optional<std::string> Position() const override;
   ConversionExit exit() const { return exit_; }
@@ -93,9 +101,15 @@ class ConversionScreen : public InteractiveScreen {
   void ScrollTo(int item);
   PanelAction ActionOfKey(int16_t code) const;
   PanelAction MouseActionOf(const MouseEvent& mouse) const;
-  std::optional<bool> CopySelectedValue();
+  Outcome Take(const ScreenEvent& event);
+  void Refuse(std::string_view mark);
+  Outcome WithRefusal(Outcome outcome);
+  int RowToCopy(int16_t code) const;
+  std::optional<bool> CopyValue(int item);
   Outcome StartInputMode(int16_t key);
   Outcome Edit(bool reopened);
+  Outcome Reopen(std::string_view mark);
+  Outcome Report();
   void RestoreShown();
 
   Console& console_;
@@ -103,18 +117,22 @@ class ConversionScreen : public InteractiveScreen {
   const CategoryView view_;
   Settings& settings_;
   ConversionState& state_;
+  const std::string report_file_;  // Alt+P appends to it
   // What the rows' cells show since the pass began: Alt+C copies from it.
   RowValues values_;
   int clicked_item_;       // until the first pass has selected it
   int16_t input_key_ = 0;  // the key that opened input mode
+  std::string refusal_;    // the word of the tone this event sounded
+  bool copying_ = false;   // the copy's mark stands: a row's letter copies that row
   Shown shown_{state_.input_text, state_.value_entered};
   ConversionExit exit_ = ConversionExit::kToGrid;
 };
 
 // The screen of the selected category, of this kind, opened as `opening` says, to run on
-// the stack over the grid.
+// the stack over the grid; Alt+P appends to report_file.
 std::unique_ptr<ConversionScreen> RunConversionScreen(
     Console& console, CategoryKind& kind, const UnitCatalog& catalog, Settings& settings,
-    const Selection& selection, ConversionState& state, const ScreenOpening& opening = {});
+    const Selection& selection, ConversionState& state, std::string report_file,
+    const ScreenOpening& opening = {});
 
 }  // namespace varko

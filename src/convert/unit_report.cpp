@@ -40,14 +40,16 @@ std::vector<std::string> UnitReportLines(const UnitCatalog& catalog, int categor
   return lines;
 }
 
-void WriteUnitReport(Console& console, const std::string& report_file, const UnitCatalog& catalog,
-                     int category) {
+std::string WriteUnitReport(Console& console, const std::string& report_file,
+                            const UnitCatalog& catalog, int category) {
   const std::vector<std::string> lines = UnitReportLines(catalog, category);
   try {
     console.AppendToFile(report_file, lines);
   } catch (const RunError&) {
     PlayErrorTone(console);
+    return std::string(kNotWrittenMark);
   }
+  return std::string(kPrintedMark);
 }
 
 }  // namespace varko

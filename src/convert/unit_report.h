@@ -15,8 +15,9 @@ namespace varko {
 std::vector<std::string> UnitReportLines(const UnitCatalog& catalog, int category);
 
 // Appends the report of the category to the report file; when the file cannot be
-// written the error tone sounds and the program goes on.
-void WriteUnitReport(Console& console, const std::string& report_file, const UnitCatalog& catalog,
-                     int category);
+// written the error tone sounds and the program goes on. The mark for the title line:
+// <PRINTED>, or the tone's word.
+std::string WriteUnitReport(Console& console, const std::string& report_file,
+                            const UnitCatalog& catalog, int category);
 
 }  // namespace varko

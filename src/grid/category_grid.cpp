@@ -61,9 +61,9 @@ constexpr KeyBinding<GridAction> kGridKeys[] = {
     {kKeyEnter, GridAction::kOpen, "Enter, Space", "open the category"},
     {kKeySpace, GridAction::kOpen},
     {kKeySlash, GridAction::kFindUnit, "/", "find a unit by name"},
-    {kKeyF1, GridAction::kKeysPage, "F1", "this page"},
-    {kKeyAltF, GridAction::kNextFormat, "Alt+F", "next display format"},
-    {kKeyAltP, GridAction::kReport, "Alt+P", "table to VARKO.OUT"},
+    {kKeyF1, GridAction::kKeysPage, "F1", "keys (every screen)"},
+    {kKeyAltF, GridAction::kNextFormat, "Alt+F, Alt+P", "format; print table"},
+    {kKeyAltP, GridAction::kReport},
     {kKeyEsc, GridAction::kQuit, "Esc", "end the program"},
     {kKeyClick, GridAction::kPointAt},
 };
@@ -77,14 +77,14 @@ GridAction GridActionOfKey(int16_t code) {
 
 }  // namespace
 
-KeyNotes GridKeyNotes() { return NotesOf(kGridKeys); }
+KeySection GridKeySection() { return {"Category grid", NotesOf(kGridKeys)}; }
 
-std::optional<Outcome> CategoryGrid::Trap(const RunError&) {
+std::optional<Outcome> CategoryGrid::Trap(const RunError& error) {
   // Drawing a preview or writing a report raises none (a value that cannot be shown is a
   // blank cell) and the conversion screen takes its own, so nothing was typed here that
-  // input mode could retry: a tone, and the grid goes on.
+  // input mode could retry: a tone and its word, and the grid goes on.
   PlayErrorTone(console_);
-  if (current() != kViewTablesRow) return Outcome::Stay();
+  if (current() != kViewTablesRow) return Outcome::Marked(ErrorMark(error.code));
   exit_ = GridExit::kEndSilently;
   return Outcome::Quit();
 }
@@ -260,9 +260,8 @@ Outcome CategoryGrid::Handle(const ScreenEvent& event) {
       DrawCell(current(), false);
       SetColor(console_, settings_.colors, ColorRole::kNormalText);
       DrawPreview();
-      if (catalog_.IsFileCategory(current()))
-        WriteUnitReport(console_, files_.ReportFile(), catalog_, current());
-      return Outcome::Stay();
+      if (!catalog_.IsFileCategory(current())) return Outcome::Stay();
+      return Outcome::Marked(WriteUnitReport(console_, files_.ReportFile(), catalog_, current()));
     case GridAction::kSpeedSearch:
       DrawCell(current(), false);
       current() = SpeedSearch(catalog_, current(), key[0]);
@@ -288,8 +287,8 @@ void CategoryGrid::RedrawHome() {
 Outcome CategoryGrid::Open(const ScreenOpening& opening) {
   CategoryKind* kind = kinds_.Of(current());
   if (kind == nullptr) return Outcome::Stay();
-  return Outcome::Open(
-      RunConversionScreen(console_, *kind, catalog_, settings_, selection_, conversion_, opening));
+  return Outcome::Open(RunConversionScreen(console_, *kind, catalog_, settings_, selection_,
+                                           conversion_, files_.ReportFile(), opening));
 }
 
 Outcome CategoryGrid::Resume(InteractiveScreen& closed) {
@@ -302,10 +301,11 @@ Outcome CategoryGrid::Resume(InteractiveScreen& closed) {
     }
     return Outcome::Stay();
   }
-  // The keys page or the unit finder: the home screen again. The unit chosen opens its
-  // category with that unit selected.
+  // The unit finder: the home screen again. The unit chosen opens its category with that
+  // unit selected. The keys page gave the screen back as it was.
   const auto* finder = dynamic_cast<const UnitFinder*>(&closed);
-  const std::optional<UnitEntry> unit = finder ? finder->chosen() : std::nullopt;
+  if (finder == nullptr) return Outcome::Stay();
+  const std::optional<UnitEntry> unit = finder->chosen();
   if (unit) current() = unit->category;
   RedrawHome();
   if (!unit) return Outcome::Stay();

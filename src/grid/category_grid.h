@@ -31,7 +31,7 @@ int CategoryAtCell(int col, int row);
 int SpeedSearch(const UnitCatalog& catalog, int current, char key);
 
 // The grid's lines of the keys page.
-KeyNotes GridKeyNotes();
+KeySection GridKeySection();
 
 // What a key or the mouse stands for in the grid.
 enum class GridAction {

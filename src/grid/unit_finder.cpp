@@ -20,6 +20,7 @@ constexpr char kPrompt[] = "Unit name holds :";
 constexpr char kUnitHeading[] = "Unit";
 constexpr char kCategoryHeading[] = "Category";
 constexpr char kHint[] = "Enter: open   Esc: back";
+constexpr std::string_view kNothingFoundMark = "<NOT FOUND>";  // Enter with no unit listed
 constexpr int kPromptRow = 3;
 constexpr int kHeadingRow = 4;
 constexpr int kFirstListRow = 5;
@@ -45,7 +46,8 @@ enum class FinderAction {
   kDeleteBefore,
   kClear,
   kOpen,
-  kLeave
+  kLeave,
+  kKeysPage,
 };
 
 constexpr KeyBinding<FinderAction> kFinderKeys[] = {
@@ -60,6 +62,7 @@ constexpr KeyBinding<FinderAction> kFinderKeys[] = {
     {kKeyEsc, FinderAction::kLeave, "Esc", "back to the grid"},
     {kKeyBackspace, FinderAction::kDeleteBefore},
     {kKeyCtrlY, FinderAction::kClear},
+    {kKeyF1, FinderAction::kKeysPage},
 };
 
 FinderAction FinderActionOf(int16_t code) {
@@ -87,7 +90,7 @@ std::string CountText(size_t count) {
 
 }  // namespace
 
-KeyNotes FinderKeyNotes() { return NotesOf(kFinderKeys); }
+KeySection FinderKeySection() { return {"Unit finder (/)", NotesOf(kFinderKeys)}; }
 
 FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units, std::string_view key) {
   const int16_t code = KeyCodeOf(key);
@@ -120,6 +123,7 @@ FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units, std::
       break;
     case FinderAction::kOpen:
     case FinderAction::kLeave:
+    case FinderAction::kKeysPage:
       break;
     case FinderAction::kType:
       // A character: control codes and Del are no part of a name.
@@ -182,17 +186,19 @@ Outcome UnitFinder::Handle(const ScreenEvent& event) {
     console_.HideCursor();
     return Outcome::Close();
   }
+  if (action == FinderAction::kKeysPage) return Outcome::KeysPage();
   if (action == FinderAction::kOpen) {
     if (!view_.found.empty()) return Choose(view_.selected);
     PlayErrorTone(console_);
-    return Outcome::Stay();
+    return Outcome::Marked(std::string(kNothingFoundMark));
   }
   const FinderView next = FinderKey(view_, units_, key);
-  if (next.typed == view_.typed && key.size() == 1 && action != FinderAction::kDeleteBefore) {
-    PlayErrorTone(console_);  // a character that does not fit in the line
-  }
+  const bool refused =
+      next.typed == view_.typed && key.size() == 1 && action != FinderAction::kDeleteBefore;
   view_ = next;
-  return Outcome::Stay();
+  if (!refused) return Outcome::Stay();
+  PlayErrorTone(console_);  // a character that does not fit in the line
+  return Outcome::Marked(std::string(kKeyRefusedMark));
 }
 
 Outcome UnitFinder::Choose(int index) {

@@ -27,7 +27,7 @@ struct FinderView {
 };
 
 // The finder's lines of the keys page.
-KeyNotes FinderKeyNotes();
+KeySection FinderKeySection();
 
 // How many units one page lists.
 constexpr int kFinderPageRows = 21;
@@ -46,6 +46,7 @@ class UnitFinder : public InteractiveScreen {
   void Start() override;
   void BeginPass() override;
   Outcome Handle(const ScreenEvent& event) override;
+  KeySections KeysOfScreen() const override { return {FinderKeySection()}; }
   // The unit chosen, once the finder has closed on one.
   const std::optional<UnitEntry>& chosen() const { return chosen_; }
 

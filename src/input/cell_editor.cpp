@@ -102,14 +102,16 @@ class Field {
   int length_;
 };
 
-// One key of the loop; returns the new cursor position before the clamp.
+// One key of the loop; returns the new cursor position before the clamp. `refused`: the
+// field does not take the key's character.
 int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allowed, int i,
-             bool& insert) {
+             bool& insert, bool& refused) {
   int n = field.length();
   if (key >= kKeySpace && key <= 255) {
     uint8_t ch = static_cast<uint8_t>(key);
     if (!IsAllowed(allowed, ch)) {
       PlayRefusedKeyTone(console);
+      refused = true;
       return i;
     }
     if (!insert) {
@@ -161,7 +163,7 @@ int ApplyKey(Console& console, Field& field, int16_t key, std::string_view allow
 
 }  // namespace
 
-KeyNotes CellEditorKeyNotes() { return NotesOf(kEditKeys); }
+KeySection CellEditorKeySection() { return {"Typing a value", NotesOf(kEditKeys)}; }
 
 LineEdit::LineEdit(Console& console, int row, int col, int length, std::string_view initial,
                    std::string_view allowed)
@@ -183,7 +185,8 @@ void LineEdit::PlaceCursor() { Field(console_, row_, col_, length_).PlaceCursor(
 
 bool LineEdit::Take(int16_t key) {
   Field field(console_, row_, col_, length_);
-  at_ = std::clamp(ApplyKey(console_, field, key, allowed_, at_, insert_), 1, length_);
+  refused_ = false;
+  at_ = std::clamp(ApplyKey(console_, field, key, allowed_, at_, insert_, refused_), 1, length_);
   if (ActionOfKey(kEditKeys, key, EditKey::kNone) != EditKey::kEnd) return false;
   console_.HideCursor();
   taken_ = key == kKeyEnter;
@@ -232,7 +235,9 @@ void CellEditor::Start() {
 
 Outcome CellEditor::Handle(const ScreenEvent& event) {
   if (event.key.empty()) return Outcome::Wait();
-  if (!line_->Take(KeyCodeOf(event.key))) return Outcome::Stay();
+  if (!line_->Take(KeyCodeOf(event.key))) {
+    return line_->refused() ? Outcome::Marked(std::string(kKeyRefusedMark)) : Outcome::Stay();
+  }
   text_ = line_->text();
   if (opening_ == Opening::kEmpty && text_.empty()) text_ = request_.empty_value(console_.Now());
   if (opening_ == Opening::kOperator) {

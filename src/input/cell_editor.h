@@ -19,7 +19,7 @@
 namespace varko {
 
 // The cell editor's lines of the keys page.
-KeyNotes CellEditorKeyNotes();
+KeySection CellEditorKeySection();
 
 // What the kind of the open category asks of the cell editor.
 struct CellRequest {
@@ -51,7 +51,8 @@ class LineEdit {
   // Takes one key; true when it ended the line.
   bool Take(int16_t key);
   const std::string& text() const { return text_; }
-  bool taken() const { return taken_; }  // ended by Enter
+  bool taken() const { return taken_; }      // ended by Enter
+  bool refused() const { return refused_; }  // the last key's character was not taken
 
  private:
   Console& console_;
@@ -64,6 +65,7 @@ class LineEdit {
   bool insert_ = true;
   std::string text_;
   bool taken_ = false;
+  bool refused_ = false;
 };
 
 // Blanks the cell and edits a line on it, as the opening key says; reads keys alone.

@@ -40,6 +40,13 @@ struct KeyNote {
 };
 using KeyNotes = std::vector<KeyNote>;
 
+// A screen's part of the keys page: its name over the lines of its key map.
+struct KeySection {
+  const char* name;
+  KeyNotes notes;
+};
+using KeySections = std::vector<KeySection>;
+
 // The lines of a key map, in its order.
 template <typename Action, size_t N>
 KeyNotes NotesOf(const KeyBinding<Action> (&keys)[N]) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "shared/color_scheme.h"
 #include "shared/frame.h"
 #include "shared/screen_layout.h"
 
@@ -31,10 +32,12 @@ class ScreenStack {
           ShowPosition();
           Top().BeginPass();
         }
+        ShowMark();
         Outcome outcome = Top().Handle(Wait());
-        if (outcome.next != Next::kWait) ShowMark(outcome.mark);
+        if (outcome.next != Next::kWait) TakeMarkAway();
         begin_pass = Apply(std::move(outcome));
       } catch (const RunError& error) {
+        TakeMarkAway();
         begin_pass = Apply(Caught(error));
       }
     }
@@ -62,16 +65,47 @@ class ScreenStack {
     return event;
   }
 
-  // A mark over the maker's name, or the maker's field again once a mark has gone.
-  void ShowMark(const std::string& mark) {
-    if (!mark.empty()) {
-      SetColor(console_, colors_, ColorRole::kTitleMark);
-      console_.SetCursor(kTitleRow, kMakerNameCol);
-      console_.WriteText(mark);
-    } else if (marked_) {
-      DrawMakerField(console_, colors_, kMakerNameCol);
+  // The mark asked for, drawn once the screen on top has begun its pass: over the maker's
+  // name, or over the whole maker's field when it is longer. What it covers is kept.
+  void ShowMark() {
+    if (mark_.empty()) return;
+    TakeMarkAway();
+    const size_t name_width = kCols + 1 - kMakerNameCol;
+    marked_col_ = mark_.size() <= name_width ? kMakerNameCol : kMakerFieldCol;
+    if (mark_.size() > name_width) mark_.resize(kCols + 1 - kMakerFieldCol, ' ');
+    under_mark_ = TitleCells(marked_col_, mark_.size());
+    // The screen's cursor and colour stay as they were: an open cell goes on where it was.
+    const Screen& screen = console_.screen();
+    const int row = screen.row();
+    const int col = screen.col();
+    const uint8_t attr = screen.attr();
+    SetColor(console_, colors_, ColorRole::kTitleMark);
+    console_.SetCursor(kTitleRow, marked_col_);
+    console_.WriteText(mark_);
+    console_.SetCursor(row, col);
+    console_.SetAttr(attr);
+    mark_cells_ = TitleCells(marked_col_, mark_.size());
+    mark_.clear();
+  }
+
+  // What the mark covered is put back, unless the screen has written over the mark itself
+  // since (a field of its own drawn again, the whole screen).
+  void TakeMarkAway() {
+    if (marked_col_ == 0) return;
+    if (TitleCells(marked_col_, mark_cells_.size()) == mark_cells_) {
+      for (size_t i = 0; i < under_mark_.size(); ++i) {
+        console_.PutCell(kTitleRow, marked_col_ + static_cast<int>(i), under_mark_[i]);
+      }
     }
-    marked_ = !mark.empty();
+    marked_col_ = 0;
+  }
+
+  std::vector<Cell> TitleCells(int col, size_t count) const {
+    std::vector<Cell> cells;
+    for (size_t i = 0; i < count; ++i) {
+      cells.push_back(console_.screen().at(kTitleRow, col + static_cast<int>(i)));
+    }
+    return cells;
   }
 
   // The top screen's position over the maker's name while no mark stands there (one too
@@ -79,7 +113,7 @@ class ScreenStack {
   // position has gone.
   void ShowPosition() {
     const std::optional<std::string> position = Top().Position();
-    if (marked_ || !position) return;
+    if (marked_col_ != 0 || !position) return;
     if (!position->empty() || positioned_) DrawMakerField(console_, colors_, kMakerFieldCol);
     if (!position->empty()) {
       const int width = kCols - kMakerFieldCol + 1;
@@ -93,6 +127,7 @@ class ScreenStack {
 
   // Whether a new pass begins.
   bool Apply(Outcome outcome) {
+    if (!outcome.mark.empty()) mark_ = std::move(outcome.mark);
     if (outcome.pause > 0) console_.Delay(outcome.pause);
     switch (outcome.next) {
       case Next::kWait:
@@ -103,7 +138,7 @@ class ScreenStack {
         Push(std::move(outcome.opened));
         return true;
       case Next::kKeysPage:
-        if (keys_page_) Push(keys_page_());
+        if (keys_page_) Push(keys_page_(Top().KeysOfScreen()));
         return true;
       case Next::kClose:
         Pop();
@@ -168,9 +203,12 @@ class ScreenStack {
   std::vector<InteractiveScreen*> screens_;
   std::vector<std::unique_ptr<InteractiveScreen>> owned_;
   std::unique_ptr<InteractiveScreen> closed_;
-  MouseState last_poll_;     // the mouse as the last pass without a key polled it
-  bool marked_ = false;      // a mark stands over the maker's name
-  bool positioned_ = false;  // a position does
+  MouseState last_poll_;          // the mouse as the last pass without a key polled it
+  std::string mark_;              // the mark to show at the next pass
+  int marked_col_ = 0;            // where a mark stands, 0: none
+  std::vector<Cell> under_mark_;  // what the mark covers
+  std::vector<Cell> mark_cells_;  // the mark as it was drawn
+  bool positioned_ = false;       // a position stands over the maker's name
 };
 
 }  // namespace

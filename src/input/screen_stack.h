@@ -11,6 +11,7 @@
 
 #include "console/console.h"
 #include "console/run_error.h"
+#include "input/key_map.h"
 #include "input/screen_event.h"
 #include "shared/color_scheme.h"
 
@@ -23,7 +24,7 @@ enum class Next {
   kWait,      // it took nothing: wait on, the pass goes on
   kStay,      // it stays on top: a new pass begins
   kOpen,      // the screen given opens over it
-  kKeysPage,  // the keys page opens over it
+  kKeysPage,  // the keys page of it opens over it
   kClose,     // it closes; the screen below goes on
   kQuit,      // every screen closes
 };
@@ -33,8 +34,9 @@ struct Outcome {
   std::unique_ptr<InteractiveScreen> opened;  // for kOpen
   // Seconds to pause before the next pass: a held button's repeat, a leave the user sees.
   double pause = 0;
-  // A mark over the title line's maker's name (<INVERSE>, <COPIED>), shown until the
-  // screen takes its next event.
+  // A mark over the title line's right end (<INVERSE>, <COPIED>, the word of a tone: at
+  // most 11 columns, over the maker's name where it takes 9 or fewer), shown from the next
+  // pass until the screen takes its next event but a wait.
   std::string mark;
 
   static Outcome Wait() { return {Next::kWait, nullptr, 0, {}}; }
@@ -62,6 +64,9 @@ class InteractiveScreen {
   // was open does not act on the screen below after it closes.
   virtual bool ReadsMouse() const { return true; }
   virtual Outcome Handle(const ScreenEvent& event) = 0;
+  // What the keys page it opens (F1) shows: its own key map's part, and those of the
+  // screens it opens that take its keys meanwhile. None: the keys of every screen.
+  virtual KeySections KeysOfScreen() const { return {}; }
   // What stands over the title line's maker's name while no mark does, from the start of
   // each pass: a position, such as a page's "(1/2)", or empty for the maker's name; none
   // where the screen leaves the title line as it is.
@@ -73,14 +78,16 @@ class InteractiveScreen {
   virtual std::optional<Outcome> Trap(const RunError& /*error*/) { return std::nullopt; }
 };
 
-// Makes the keys page (F1).
-using KeysPageMaker = std::function<std::unique_ptr<InteractiveScreen>()>;
+// Makes the keys page (F1) of the screen on top, from what its KeysOfScreen gives.
+using KeysPageMaker = std::function<std::unique_ptr<InteractiveScreen>(KeySections)>;
 
 // Runs `bottom` and the screens it opens until it closes. Every screen that opens or comes
 // back to the top ignores the buttons held then, so a press acts in one screen only; a
-// mark a screen asks for is shown in the scheme's colours until its next event but a wait,
-// and the maker's field put back then; between marks the top screen's position stands there.
-// `mouse` keeps the pointer's cell from pass to pass and from run to run.
+// mark an outcome carries is shown in the scheme's colours once the screen on top has
+// begun its pass, until that screen's next event but a wait, and what it covered put back
+// then (unless the screen drew over the mark meanwhile); between marks the top screen's
+// position stands there. `mouse` keeps the pointer's cell from pass to pass and from run
+// to run.
 void RunScreens(Console& console, const ColorScheme& colors, MouseState& mouse,
                 InteractiveScreen& bottom, const KeysPageMaker& keys_page = nullptr);
 

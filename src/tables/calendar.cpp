@@ -29,6 +29,7 @@ constexpr MonthInfo kMonths[12] = {
     {"  10 (October)  ", 31}, {"  11 (November) ", 30}, {"  12 (December) ", 31},
 };
 
+constexpr char kBeforeYearOneMark[] = "<NO YEAR 0>";  // the calendar starts at year 1
 constexpr char kSunday[] = "  S";
 constexpr char kWeekdays[] = "  M  T  W  T  F  ";
 constexpr char kSaturday[] = "S";
@@ -55,7 +56,16 @@ void Redraw(Console& console, const ColorScheme& colors, const CalendarMonths& m
 }
 
 // What a key or a button held down stands for in the calendar.
-enum class CalendarAction { kNone, kLeave, kLeaveViewer, kEarlier, kLater, kYearBack, kYearOn };
+enum class CalendarAction {
+  kNone,
+  kLeave,
+  kLeaveViewer,
+  kEarlier,
+  kLater,
+  kYearBack,
+  kYearOn,
+  kKeysPage,
+};
 
 constexpr KeyBinding<CalendarAction> kCalendarKeys[] = {
     {kKeyUp, CalendarAction::kEarlier, "Up, Down", "four months back/on"},
@@ -64,6 +74,7 @@ constexpr KeyBinding<CalendarAction> kCalendarKeys[] = {
     {kKeyPgDn, CalendarAction::kYearOn},
     {kKeyEsc, CalendarAction::kLeave, "Esc, Left", "back to the menu"},
     {kKeyLeft, CalendarAction::kLeave},
+    {kKeyF1, CalendarAction::kKeysPage},
 };
 
 // A button held on the menu leaves (on its first entry the viewer, after a pause); on the
@@ -82,7 +93,7 @@ CalendarAction MouseActionOf(const MouseEvent& mouse) {
 
 }  // namespace
 
-KeyNotes CalendarKeyNotes() { return NotesOf(kCalendarKeys); }
+KeySection CalendarKeySection() { return {"Calendar", NotesOf(kCalendarKeys)}; }
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
@@ -178,6 +189,7 @@ Outcome CalendarPage::Handle(const ScreenEvent& event) {
       by_key ? ActionOfKey(kCalendarKeys, KeyCodeOf(event.key), CalendarAction::kNone)
              : MouseActionOf(event.mouse);
   if (!by_key && action == CalendarAction::kNone) return Outcome::Wait();
+  if (action == CalendarAction::kKeysPage) return Outcome::KeysPage();
   if (action == CalendarAction::kLeaveViewer) {
     exit_ = PageExit::kLeaveViewer;
     return Outcome::Close(kLeavePause);
@@ -217,12 +229,15 @@ Outcome CalendarPage::Handle(const ScreenEvent& event) {
       moved = false;
       break;
   }
-  if (months_.year == 0) {
+  const bool refused = months_.year == 0;
+  if (refused) {
     PlayRefusedKeyTone(console_);
     months_.year = 1;
   }
   if (moved) Redraw(console_, colors_, months_);
-  return Outcome::Stay(by_key ? 0 : kMouseRepeatPause);
+  Outcome outcome = Outcome::Stay(by_key ? 0 : kMouseRepeatPause);
+  if (refused) outcome.mark = kBeforeYearOneMark;
+  return outcome;
 }
 
 std::unique_ptr<CalendarPage> RunCalendar(Console& console, const ColorScheme& colors,

@@ -35,7 +35,7 @@ void DrawCalendar(Console& console, const ColorScheme& colors, int year, int fir
 void DrawCalendarToday(Console& console, const ColorScheme& colors, CalendarMonths& months);
 
 // The calendar's lines of the keys page.
-KeyNotes CalendarKeyNotes();
+KeySection CalendarKeySection();
 
 // The opened calendar: pages by the cursor keys and the mouse until Esc or Left.
 class CalendarPage : public ViewerPage {
@@ -46,6 +46,7 @@ class CalendarPage : public ViewerPage {
   // Today's date over the maker's field while the calendar is open.
   void Start() override;
   Outcome Handle(const ScreenEvent& event) override;
+  KeySections KeysOfScreen() const override { return {CalendarKeySection()}; }
 
  private:
   Console& console_;

@@ -35,6 +35,7 @@ constexpr int kCodeRow = 11;
 constexpr int kUpperCodeRow = 14;
 constexpr int kFlags1Row = 16;
 constexpr int kFlags2Row = 17;
+constexpr int kLeaveRow = 20;  // how the viewer is left
 
 struct Label {
   int row;
@@ -48,6 +49,7 @@ constexpr Label kLabels[] = {
     {kUpperCodeRow, "* CVI(UCASE$(INKEY$)+CHR$(0))    ="},
     {kFlags1Row, "* Keyboard Flags 1: PEEK(&H417)  ="},
     {kFlags2Row, "* Keyboard Flags 2: PEEK(&H418)  ="},
+    {kLeaveRow, "  F1 shows its codes too; Esc also leaves"},
 };
 
 // A number written straight to the screen: its short form and one blank.
@@ -79,7 +81,7 @@ void WriteFlags(Console& console, const ColorScheme& colors) {
 
 }  // namespace
 
-KeyNotes ScanCodeKeyNotes() { return NotesOf(kScanCodeKeys); }
+KeySection ScanCodeKeySection() { return {"Scan code viewer", NotesOf(kScanCodeKeys)}; }
 
 void DrawScanCodeLabels(Console& console, const ColorScheme& colors) {
   WriteHeading(console, colors);

@@ -11,7 +11,7 @@
 namespace varko {
 
 // The scan code viewer's lines of the keys page.
-KeyNotes ScanCodeKeyNotes();
+KeySection ScanCodeKeySection();
 
 // The heading and labels, drawn into the cleared page while the entry is highlighted.
 void DrawScanCodeLabels(Console& console, const ColorScheme& colors);

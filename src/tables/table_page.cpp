@@ -13,7 +13,17 @@ namespace varko {
 namespace {
 
 // What a key does on the page.
-enum class PageKey { kNone, kLineUp, kLineDown, kPageUp, kPageDown, kFirstPage, kLastPage, kLeave };
+enum class PageKey {
+  kNone,
+  kLineUp,
+  kLineDown,
+  kPageUp,
+  kPageDown,
+  kFirstPage,
+  kLastPage,
+  kLeave,
+  kKeysPage,
+};
 
 constexpr KeyBinding<PageKey> kPageKeys[] = {
     {kKeyUp, PageKey::kLineUp, "Up, Down", "one line"},
@@ -26,6 +36,7 @@ constexpr KeyBinding<PageKey> kPageKeys[] = {
     {kKeyEnd, PageKey::kLastPage},
     {kKeyEsc, PageKey::kLeave, "Esc, Left", "back to the menu"},
     {kKeyLeft, PageKey::kLeave},
+    {kKeyF1, PageKey::kKeysPage},
 };
 
 constexpr int kPositionWidth = 9;
@@ -106,7 +117,7 @@ void LineDown(Console& console, const TableEntry& entry, int& top_row) {
 
 }  // namespace
 
-KeyNotes TablePageKeyNotes() { return NotesOf(kPageKeys); }
+KeySection TablePageKeySection() { return {"Table page", NotesOf(kPageKeys)}; }
 
 std::string TableRow(const TableEntry& entry, int row) {
   size_t start = static_cast<size_t>(row - 1) * kTableRowWidth;
@@ -151,9 +162,10 @@ Outcome TablePage::Handle(const ScreenEvent& event) {
     }
   }
   const int16_t code = KeyCodeOf(event.key);
+  const PageKey action = ActionOfKey(kPageKeys, code, PageKey::kNone);
+  if (action == PageKey::kKeysPage) return Outcome::KeysPage();
   ScrollTablePage(console_, entry_, colors_, code, top_row_);
-  const bool leave = ActionOfKey(kPageKeys, code, PageKey::kNone) == PageKey::kLeave;
-  return leave ? Outcome::Close() : Outcome::Stay();
+  return action == PageKey::kLeave ? Outcome::Close() : Outcome::Stay();
 }
 
 std::unique_ptr<TablePage> RunTablePage(Console& console, const ColorScheme& colors,

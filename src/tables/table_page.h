@@ -16,7 +16,7 @@ namespace varko {
 constexpr int kPageRows = kPageBottomRow - kPageTopRow + 1;  // 23
 
 // The table page's lines of the keys page.
-KeyNotes TablePageKeyNotes();
+KeySection TablePageKeySection();
 
 // Row r (from 1) of a table: its 55 stored characters, or empty beyond the body.
 std::string TableRow(const TableEntry& entry, int row);
@@ -35,6 +35,7 @@ class TablePage : public ViewerPage {
   // The position over the maker's field, the top row highlighted.
   void BeginPass() override;
   Outcome Handle(const ScreenEvent& event) override;
+  KeySections KeysOfScreen() const override { return {TablePageKeySection()}; }
 
  private:
   Console& console_;

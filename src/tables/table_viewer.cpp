@@ -72,6 +72,7 @@ enum class MenuAction {
   kSpeedSearch,
   kOpen,  // the selected entry's page (Enter, Space, Right, a click on the page)
   kReport,
+  kKeysPage,
 };
 
 // The menu's key map; the keys not in it that the speed search takes search.
@@ -88,6 +89,7 @@ constexpr KeyBinding<MenuAction> kMenuKeys[] = {
     {kKeyRight, MenuAction::kOpen},
     {kKeyAltP, MenuAction::kReport, "Alt+P", "table to VARKO.OUT"},
     {kKeyEsc, MenuAction::kLeave, "Esc", "back to the grid"},
+    {kKeyF1, MenuAction::kKeysPage},
     {kKeyClick, MenuAction::kPointAt},
 };
 
@@ -150,16 +152,21 @@ class TableViewer : public InteractiveScreen {
     if (event.key.empty() && action == MenuAction::kNone) return Outcome::Wait();
     if (MovesSelection(action)) DrawLabel(viewer_.selected_entry, false);
     if (action == MenuAction::kLeave) return Outcome::Close();
+    if (action == MenuAction::kKeysPage) return Outcome::KeysPage();
     MoveSelection(action, event.key.empty() ? '\0' : event.key[0], event.mouse);
-    ShowEntryPage(action == MenuAction::kReport);
-    return action == MenuAction::kOpen ? OpenPage() : Outcome::Stay();
+    const std::string mark = ShowEntryPage(action == MenuAction::kReport);
+    return action == MenuAction::kOpen ? OpenPage() : Outcome::Marked(mark);
   }
 
+  // Back from a page, or from the keys page, which gave the screen back as it was.
   Outcome Resume(InteractiveScreen& closed) override {
     const auto* page = dynamic_cast<const ViewerPage*>(&closed);
-    if (page != nullptr && page->exit() == PageExit::kLeaveViewer) return Outcome::Close();
+    if (page == nullptr) return Outcome::Stay();
+    if (page->exit() == PageExit::kLeaveViewer) return Outcome::Close();
     return AfterPage();
   }
+
+  KeySections KeysOfScreen() const override { return {ViewerKeySection()}; }
 
  private:
   // Raises a TableFileError.
@@ -240,8 +247,8 @@ class TableViewer : public InteractiveScreen {
   }
 
   // Clears the page area and draws the page of the selected entry; with `report` (Alt+P)
-  // on a file table also writes the report.
-  void ShowEntryPage(bool report) {
+  // on a file table also writes the report, and gives its mark.
+  std::string ShowEntryPage(bool report) {
     SetColor(console_, colors_, ColorRole::kNormalText);
     viewer_.top_row = 1;
     ClearPage(console_);
@@ -260,9 +267,10 @@ class TableViewer : public InteractiveScreen {
         break;
       default:
         DrawTablePage(console_, entry, viewer_.top_row);
-        if (report) WriteTableReport(console_, files_.ReportFile(), entry);
+        if (report) return WriteTableReport(console_, files_.ReportFile(), entry);
         break;
     }
+    return {};
   }
 
   // The selected entry's page opens over the menu (the colour code table has nothing to
@@ -303,7 +311,7 @@ class TableViewer : public InteractiveScreen {
 
 }  // namespace
 
-KeyNotes ViewerKeyNotes() { return NotesOf(kMenuKeys); }
+KeySection ViewerKeySection() { return {"Table viewer", NotesOf(kMenuKeys)}; }
 
 int SpeedSearch(const TableCatalog& catalog, int selected_entry, char typed) {
   return SpeedSearch(selected_entry, kLastEntryRow, typed, [&catalog](int entry) {
@@ -313,11 +321,11 @@ int SpeedSearch(const TableCatalog& catalog, int selected_entry, char typed) {
 
 void RunTableViewer(Console& console, const ColorScheme& colors, const DataFiles& files,
                     ScreenSwitch& screen_switch, TableCatalog& tables, ViewerState& viewer,
-                    MouseState& mouse) {
+                    MouseState& mouse, const KeysPageMaker& keys_page) {
   // A press on "View Tables" opened the viewer: held on, it does not leave it from the first
   // entry under it (the stack ignores the buttons held as a screen opens).
   TableViewer viewer_menu(console, colors, files, screen_switch, tables, viewer);
-  RunScreens(console, colors, mouse, viewer_menu);
+  RunScreens(console, colors, mouse, viewer_menu, keys_page);
 }
 
 }  // namespace varko

@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "input/key_map.h"
+#include "input/screen_stack.h"
 #include "shared/color_scheme.h"
 #include "shared/data_files.h"
 #include "shared/screen_switch.h"
@@ -13,13 +14,13 @@
 namespace varko {
 
 // Runs the viewer until it is left; reads the table file on its first run. Errors are
-// left to the caller's file-error trap.
+// left to the caller's file-error trap. F1 opens the keys page keys_page makes.
 void RunTableViewer(Console& console, const ColorScheme& colors, const DataFiles& files,
                     ScreenSwitch& screen_switch, TableCatalog& tables, ViewerState& viewer,
-                    MouseState& mouse);
+                    MouseState& mouse, const KeysPageMaker& keys_page = nullptr);
 
 // The viewer's menu's lines of the keys page.
-KeyNotes ViewerKeyNotes();
+KeySection ViewerKeySection();
 
 // The entry that a typed character selects: the next one (after selected_entry, wrapping
 // round) whose label starts with it or has it right after a "/", without regard to

@@ -22,13 +22,17 @@ std::vector<std::string> TableReportLines(const TableEntry& entry) {
   return lines;
 }
 
-void WriteTableReport(Console& console, const std::string& report_file, const TableEntry& entry) {
+std::string WriteTableReport(Console& console, const std::string& report_file,
+                             const TableEntry& entry) {
   try {
     console.AppendToFile(report_file, TableReportLines(entry));
   } catch (const RunError&) {
-    // A report that cannot be written must not end the viewer: the user hears it failed.
+    // A report that cannot be written must not end the viewer: the user hears and reads
+    // that it failed.
     PlayErrorTone(console);
+    return std::string(kNotWrittenMark);
   }
+  return std::string(kPrintedMark);
 }
 
 }  // namespace varko

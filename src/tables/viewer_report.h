@@ -14,7 +14,9 @@ namespace varko {
 std::vector<std::string> TableReportLines(const TableEntry& entry);
 
 // Appends the entry's table to the report file; when the file cannot be written the
-// error tone sounds and the viewer goes on.
-void WriteTableReport(Console& console, const std::string& report_file, const TableEntry& entry);
+// error tone sounds and the viewer goes on. The mark for the title line: <PRINTED>, or
+// the tone's word.
+std::string WriteTableReport(Console& console, const std::string& report_file,
+                             const TableEntry& entry);
 
 }  // namespace varko

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Alt+C in tmux with set-clipboard on, which takes the clipboard sequence into a paste
 # buffer: the buffer holds the selected row's value as the screen shows it, without
-# blanks, in a file category (in the comma format too), the number base and world time.
+# blanks, in a file category (in the comma format too), the number base and world time;
+# a row's letter while the mark stands puts that row's value there.
 source "$(dirname "$0")/lib.sh"
 e2e_setup "$1"
 export LC_ALL=C.UTF-8
@@ -26,6 +27,11 @@ e2e_keys Enter
 e2e_wait_for "I  12"
 e2e_keys M-c
 copied 12 "the typed value"
+# While the mark stands a row's letter copies that row, and leaves the selection as it was.
+e2e_keys a
+copied 3.6576 "row A's value"
+e2e_keys M-c
+copied 12 "the selected row's value again"
 e2e_keys M-f  # the next key: the title line again
 e2e_wait_for "- KELDRAN"
 e2e_wait_for "E  3,657,600"

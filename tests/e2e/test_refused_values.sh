@@ -58,12 +58,15 @@ wait_row 3 37 "$(item A ' 1E+14' small)"
 e2e_expect_eq "$(from_col 4 37)" "$(item B '' big)" "blank cell"
 cursor_hidden || e2e_fail "a cell opened after *1E9"
 
-# *1E40 gives 1E54, which no single holds: the cell opens again on the operator.
+# *1E40 gives 1E54, which no single holds: the cell opens again on the operator, the
+# tone's word over "<CALCULATE>" until the next key.
 e2e_type '*1E40'
 e2e_keys Enter
 e2e_wait_until "the cell reopened" cursor_shown
-e2e_wait_for "<CALCULATE>"
+e2e_wait_for "<OVERFLOW>"
 e2e_expect_eq "$(from_col 3 37)" "$(item A ' *' small)" "reopened cell"
+e2e_keys Right
+e2e_wait_for "<CALCULATE>"
 
 # Esc gives back 1E14, the value that last converted; Esc leaves; Esc ends the program.
 e2e_keys Escape
