@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -109,6 +110,65 @@ TEST(BatchTest, RawAndFormat) {
   EXPECT_EQ(batch.err, "");
   batch = RunLines({"--format=commas", "-"}, "1 km mm\n");
   EXPECT_EQ(batch.out, "1,000,000\n");
+}
+
+// A text buffer that counts its flushes.
+class CountedFlushes : public std::stringbuf {
+ public:
+  int flushes = 0;
+
+ protected:
+  int sync() override {
+    ++flushes;
+    return std::stringbuf::sync();
+  }
+};
+
+// Messages go out with the answers, when no more input waits, even where the message
+// stream is tied to the answers (as the standard error is to the standard output): not a
+// flush of the answers at every message. Where both go to one file, each message is whole
+// and comes after the answers of the lines before it, past the messages' buffer too.
+TEST(BatchTest, MessagesGoOutWithTheAnswers) {
+  std::string lines;
+  for (int i = 0; i < 400; ++i)
+    lines += i % 2 == 0 ? "1 zqxjzqxjzqxj" + std::to_string(i) + " m\n" : "12 ft m\n";
+  AppFixture app;
+  std::ifstream shipped(ShippedPath("VARKO.UNT"), std::ios::binary);
+  app.WriteUnits(std::string(std::istreambuf_iterator<char>(shipped), {}));
+  {
+    std::istringstream in(lines);
+    CountedFlushes answers;
+    std::ostream out(&answers);
+    std::ostringstream err;
+    err.tie(&out);
+    EXPECT_EQ(RunBatch(app.console, ParseCommandLine({"-"}), in, out, err), 2);
+    EXPECT_LT(answers.flushes, 10);
+    const std::string said = err.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 200);
+  }
+  std::istringstream in(lines);
+  std::stringbuf both;
+  std::ostream out(&both);
+  std::ostream err(&both);
+  EXPECT_EQ(RunBatch(app.console, ParseCommandLine({"-"}), in, out, err), 2);
+  std::istringstream merged(both.str());
+  int answers = 0;
+  int messages = 0;
+  for (std::string line; std::getline(merged, line);) {
+    if (line.rfind("varko: ", 0) != 0) {
+      EXPECT_TRUE(line.empty() || line == "3.6576") << line;
+      ++answers;
+      continue;
+    }
+    const int number = 2 * messages + 1;
+    EXPECT_EQ(line, "varko: line " + std::to_string(number) +
+                        ": no category has a unit 'zqxjzqxjzqxj" + std::to_string(number - 1) +
+                        "'");
+    EXPECT_GE(answers, number - 1) << line;
+    ++messages;
+  }
+  EXPECT_EQ(answers, 400);
+  EXPECT_EQ(messages, 200);
 }
 
 // A unit file that cannot be read: status 1 and nothing read.

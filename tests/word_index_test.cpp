@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/kinds.h"
+#include "convert/file_kind.h"
 #include "input/characters.h"
 #include "shipped_data.h"
 
@@ -25,7 +26,7 @@ TEST(WordIndexTest, MissesNoCategoryAWordNamesWhole) {
   WordIndex index;
   for (int row = kViewTablesRow + 1; row <= Shipped().last; ++row) {
     names[row] = CategoryUnitNames(*kinds.table().Of(row), {catalog, row, settings});
-    index.Add(row, names[row]);
+    index.Add(row, *kinds.table().Of(row), {catalog, row, settings});
   }
   std::vector<std::string> words = {"mile", "KM", "nautical", "zqxj", "gallons", "°f", "Hex"};
   for (const std::vector<UnitNames>& units : names) {
@@ -59,9 +60,15 @@ TEST(WordIndexTest, MissesNoCategoryAWordNamesWhole) {
 // A word names categories on every row, past the grid's first page too, in the order of
 // their rows whatever the order they were added in.
 TEST(WordIndexTest, CategoriesOfEveryRow) {
+  UnitCatalog catalog;
+  catalog.categories.resize(kMaxFileCategories + 1);
+  const FileKind kind;
+  const Settings settings{MakeColorScheme(false), DisplayFormat::kShort};
   WordIndex index;
-  const std::vector<UnitNames> rung = {{"rung", {"rung"}, {}}};
-  for (const int row : {kMaxFileCategories, 70, 5, 70}) index.Add(row, rung);
+  for (const int row : {kMaxFileCategories, 70, 5, 70}) {
+    catalog.categories[row].units = {{" rung", 1.0}};
+    index.Add(row, kind, {catalog, row, settings});
+  }
   EXPECT_EQ(index.CategoriesWith("RUNG"), (std::vector<int>{5, 70, kMaxFileCategories}));
 }
 
@@ -78,7 +85,7 @@ TEST(WordIndexTest, MissesNoUnitNearAWord) {
   int sampled = 0;
   for (int row = kViewTablesRow + 1; row <= Shipped().last; ++row) {
     names[row] = CategoryUnitNames(*kinds.table().Of(row), {catalog, row, settings});
-    index.AddNear(row, names[row]);
+    index.AddNear(row, *kinds.table().Of(row), {catalog, row, settings});
     for (const UnitNames& unit : names[row]) {
       for (const std::string& text : unit.names) {
         // Slips of some of the names, spread over every category: each word is measured

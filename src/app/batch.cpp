@@ -1,5 +1,8 @@
 #include "app/batch.h"
 
+#include <algorithm>
+#include <array>
+#include <streambuf>
 #include <string>
 
 #include "app/conversion.h"
@@ -46,6 +49,56 @@ void FlushBeforeWaiting(std::istream& in, std::ostream& out, std::ostream& err) 
   }
 }
 
+// The messages' buffer, each message put in whole: whenever it writes its bytes (full, or
+// flushed), the answers so far are flushed first, so where both go to one file a message never
+// comes before the answer of a line before it; and the answers are not written at every message, as
+// a stream tied to them would.
+class MessagesAfterAnswers : public std::streambuf {
+ public:
+  MessagesAfterAnswers(std::ostream& answers, std::streambuf& messages)
+      : answers_(answers), messages_(messages) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+  }
+  MessagesAfterAnswers(const MessagesAfterAnswers&) = delete;
+  MessagesAfterAnswers& operator=(const MessagesAfterAnswers&) = delete;
+  ~MessagesAfterAnswers() override { WriteOut(); }
+
+ protected:
+  int_type overflow(int_type ch) override {
+    if (!WriteOut()) return traits_type::eof();
+    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+    *pptr() = traits_type::to_char_type(ch);
+    pbump(1);
+    return ch;
+  }
+  int sync() override { return WriteOut() ? 0 : -1; }
+  // A message comes whole, and goes out whole: never cut by the answers.
+  std::streamsize xsputn(const char* text, std::streamsize size) override {
+    if (size > epptr() - pptr() && !WriteOut()) return 0;
+    if (size > epptr() - pptr()) {  // longer than the buffer: written at once
+      answers_.flush();
+      return messages_.sputn(text, size) == size && messages_.pubsync() == 0 ? size : 0;
+    }
+    std::copy(text, text + size, pptr());
+    pbump(static_cast<int>(size));
+    return size;
+  }
+
+ private:
+  bool WriteOut() {
+    const std::streamsize held = pptr() - pbase();
+    if (held == 0) return true;
+    answers_.flush();
+    const bool written = messages_.sputn(pbase(), held) == held && messages_.pubsync() == 0;
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    return written;
+  }
+
+  std::ostream& answers_;
+  std::streambuf& messages_;
+  std::array<char, 8192> buffer_;
+};
+
 }  // namespace
 
 int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::ostream& out,
@@ -57,13 +110,15 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
     err << "varko: " << refusal.message << '\n';
     return refusal.status;
   }
+  MessagesAfterAnswers messages_buffer(out, *err.rdbuf());
+  std::ostream messages(&messages_buffer);
   Converter converter(console, units, line.format, line.raw);
   int status = 0;
   bool caveat_said = false;
   long number = 0;
   std::string text;
   for (;;) {
-    FlushBeforeWaiting(in, out, err);
+    FlushBeforeWaiting(in, out, messages);
     const LineRead read = ReadBatchLine(in, text);
     if (read == LineRead::kEnd) break;
     ++number;
@@ -85,7 +140,7 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
         // Said once, as it holds for every line of that category.
         const std::string caveat = converter.Caveat();
         if (!caveat.empty() && !caveat_said) {
-          err << "varko: " << caveat << '\n';
+          messages << "varko: " + caveat + '\n';
           caveat_said = true;
         }
       } catch (const Refusal& refusal) {
@@ -93,11 +148,12 @@ int RunBatch(Console& console, const CommandLine& line, std::istream& in, std::o
       }
     }
     if (!refused.empty()) {
-      err << "varko: line " + std::to_string(number) + ": " + refused + "\n";
+      messages << "varko: line " + std::to_string(number) + ": " + refused + "\n";
       status = kCommandLineStatus;
     }
     out << value << '\n';
   }
+  messages.flush();
   return status;
 }
 

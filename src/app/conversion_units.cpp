@@ -257,7 +257,7 @@ const WordIndex& Converter::Index() {
   if (!index_) {
     index_.emplace();
     for (int row = kViewTablesRow + 1; row <= units_.last_category; ++row)
-      index_->Add(row, NamesOf(row));
+      index_->Add(row, KindOf(row), View(row));
   }
   return *index_;
 }
@@ -266,7 +266,7 @@ const WordIndex& Converter::NearIndex() {
   Index();
   if (!near_indexed_) {
     for (int row = kViewTablesRow + 1; row <= units_.last_category; ++row)
-      index_->AddNear(row, NamesOf(row));
+      index_->AddNear(row, KindOf(row), View(row));
     near_indexed_ = true;
   }
   return *index_;

@@ -1,5 +1,7 @@
 #include "app/print_support.h"
 
+#include <algorithm>
+
 #include "app/command_line.h"
 #include "app/kinds.h"
 #include "app/startup.h"
@@ -14,7 +16,10 @@
 namespace varko {
 
 std::string FromArgument(std::string_view argument) {
-  if (!IsValidUtf8(argument)) return std::string(argument);
+  // ASCII is the same in both, and has no delta (most words, and each word of a batch).
+  const bool ascii = std::all_of(argument.begin(), argument.end(),
+                                 [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+  if (ascii || !IsValidUtf8(argument)) return std::string(argument);
   // Code page 437 has no capital delta: a difference typed with one (\u0394\u00B0C, or the
   // increment sign) is written out as the word.
   std::string text(argument);

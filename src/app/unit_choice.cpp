@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "catalog/typed_names.h"
 #include "input/blanks.h"
@@ -55,11 +56,14 @@ UnitMatch MatchOf(std::string_view word, const UnitNames& unit, UnitMatch looses
 
 UnitNames NamesOfUnit(std::string_view name) {
   UnitNames unit{TrimBlanks(name), {Abbreviation(name)}, {}};
-  const std::string long_name = LongName(name);
-  TypedNames typed = TypedNamesOfUnit(name);
-  if (!long_name.empty()) unit.names.push_back(long_name);
-  unit.names.insert(unit.names.end(), typed.names.begin(), typed.names.end());
-  unit.symbols.insert(unit.symbols.end(), typed.symbols.begin(), typed.symbols.end());
+  std::string long_name = LongName(name);
+  TypedNames typed = TypedNamesOfUnit(long_name, unit.symbols.front());
+  unit.names.reserve(typed.names.size() + 1);
+  if (!long_name.empty()) unit.names.push_back(std::move(long_name));
+  unit.names.insert(unit.names.end(), std::make_move_iterator(typed.names.begin()),
+                    std::make_move_iterator(typed.names.end()));
+  unit.symbols.insert(unit.symbols.end(), std::make_move_iterator(typed.symbols.begin()),
+                      std::make_move_iterator(typed.symbols.end()));
   unit.plain_symbols = std::move(typed.plain_symbols);
   return unit;
 }

@@ -4,7 +4,9 @@
 // costs one look-up.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,13 +22,20 @@ namespace varko {
 // Asia/Seoul).
 std::vector<UnitNames> CategoryUnitNames(const CategoryKind& kind, const CategoryView& view);
 
+// Each symbol, plain symbol and name CategoryUnitNames gives the category's items, to
+// take(item, role, text), with no lists made: some more than once, and the long name
+// among the names.
+void ForEachUnitText(const CategoryKind& kind, const CategoryView& view,
+                     const std::function<void(int, TypedRole, std::string_view)>& take);
+
 // A word whose texts within `edits` edits (EditDistance) are looked for.
 class NearWord {
  public:
   NearWord(std::string_view word, int edits);
   // Whether the text may be within the edits: near the word in length, and with
-  // characters that differ from the word's in at most two an edit, as WordIndex::UnitsNear
-  // holds each text to. False only where it is not.
+  // no more characters the word lacks, nor of the word's it lacks, than edits (each edit
+  // brings in one and takes one away at most), as WordIndex::UnitsNear holds each text to. False
+  // only where it is not.
   bool MayBe(std::string_view text) const;
 
  private:
@@ -37,10 +46,11 @@ class NearWord {
 
 class WordIndex {
  public:
-  // Adds a category's units, their names as ChooseUnit takes them, for CategoriesWith.
-  void Add(int category, const std::vector<UnitNames>& units);
+  // Adds a category's units, the texts CategoryUnitNames gives them (ForEachUnitText),
+  // for CategoriesWith; no lists of them are made.
+  void Add(int category, const CategoryKind& kind, const CategoryView& view);
   // The same for UnitsNear, which only a word that names nothing needs.
-  void AddNear(int category, const std::vector<UnitNames>& units);
+  void AddNear(int category, const CategoryKind& kind, const CategoryView& view);
 
   // The categories, in the order of their rows, that may have a unit with the word among
   // its symbols or names in any case (FoldedCase): every category where ChooseUnit can
@@ -52,10 +62,12 @@ class WordIndex {
   // The units (category, item), in the order of their rows and items, with a symbol or a
   // name that may be within `edits` edits of the word (EditDistance): every unit with one
   // that is, is among them. A text's length (the longest share a list) and the characters
-  // it has (each edit adds or takes away at most two of them) tell most others apart.
+  // it has (each edit brings in one and takes one away at most) tell most others apart.
   std::vector<std::pair<int, int>> UnitsNear(std::string_view word, int edits) const;
 
-  // A symbol or a name for UnitsNear, in the list of its length.
+  // A symbol or a name for UnitsNear, in the list of its length, and in the lists of its
+  // length under each of its kRarest rarest characters.
+  static constexpr size_t kRarest = 3;
   struct Text {
     int category;
     int item;
@@ -63,19 +75,24 @@ class WordIndex {
   };
 
  private:
+  // A text's hash and one category row that has it: a text of several categories has a
+  // slot for each, all before the first empty slot after the hash's own place.
   struct Slot {
-    uint64_t hash = 0;            // 0: empty
-    std::vector<int> categories;  // the category rows, in order
+    uint64_t hash = 0;  // 0: empty
+    int category = 0;
   };
   static constexpr size_t kLongest = 64;  // texts this long and longer share one list
 
-  size_t SlotOf(uint64_t hash) const;
+  size_t HomeOf(uint64_t hash) const { return hash & (slots_.size() - 1); }
+  void Put(Slot slot);
   void Grow();
 
   // A power of two, at most half used: the shipped units' texts fill a quarter of this.
   std::vector<Slot> slots_ = std::vector<Slot>(size_t{1} << 14);
   size_t used_ = 0;
   std::vector<std::vector<Text>> by_length_ = std::vector<std::vector<Text>>(kLongest + 1);
+  std::vector<std::array<std::vector<Text>, 64>> by_rarest_ =
+      std::vector<std::array<std::vector<Text>, 64>>(kLongest + 1);
 };
 
 }  // namespace varko

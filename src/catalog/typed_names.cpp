@@ -1,8 +1,7 @@
 #include "catalog/typed_names.h"
 
 #include <algorithm>
-
-#include "input/blanks.h"
+#include <functional>
 
 namespace varko {
 
@@ -145,14 +144,40 @@ bool IsLetter(char ch) {
 
 bool IsUpperLetter(char ch) { return ch >= 'A' && ch <= 'Z'; }
 
+// The table's entries by what a name is looked up for, built once a run: every unit's long
+// name is held to them.
+struct TableLookup {
+  std::vector<const TypedName*> changes;     // kSpelling and kHyphen, in the table's order
+  std::vector<const TypedName*> plurals;     // kPlural
+  std::vector<const TypedName*> by_written;  // kSymbol and kName, by the long name (stably)
+};
+
+const TableLookup& Lookup() {
+  static const TableLookup lookup = [] {
+    TableLookup made;
+    for (const TypedName& entry : kTypedNames) {
+      if (entry.how == Typed::kSpelling || entry.how == Typed::kHyphen)
+        made.changes.push_back(&entry);
+      else if (entry.how == Typed::kPlural)
+        made.plurals.push_back(&entry);
+      else
+        made.by_written.push_back(&entry);
+    }
+    std::stable_sort(
+        made.by_written.begin(), made.by_written.end(),
+        [](const TypedName* a, const TypedName* b) { return a->written < b->written; });
+    return made;
+  }();
+  return lookup;
+}
+
 // A word of letters alone; after the last hyphen of a compound (light-years, watt-hours).
 std::string PluralOfWord(std::string_view word) {
   const size_t hyphen = word.rfind('-');
   const std::string_view front = hyphen == std::string_view::npos ? "" : word.substr(0, hyphen + 1);
   const std::string_view last = word.substr(front.size());
-  for (const TypedName& typed : kTypedNames) {
-    if (typed.how == Typed::kPlural && typed.written == last)
-      return std::string(front) + std::string(typed.typed);
+  for (const TypedName* typed : Lookup().plurals) {
+    if (typed->written == last) return std::string(front) + std::string(typed->typed);
   }
   if (last.size() < 2 || !std::all_of(last.begin(), last.end(), IsLetter)) return std::string(word);
   const char end = last.back();
@@ -164,30 +189,37 @@ std::string PluralOfWord(std::string_view word) {
   return std::string(word) + "s";
 }
 
+// The text without the blanks around it, in place.
+std::string_view WithoutBlanks(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
 
-void AddName(std::vector<std::string>& names, std::string name, std::string_view long_name) {
+void AddName(std::vector<std::string>& names, std::string_view name, std::string_view long_name) {
   if (name != long_name && std::find(names.begin(), names.end(), name) == names.end())
-    names.push_back(std::move(name));
+    names.emplace_back(name);
 }
 
 }  // namespace
 
 std::string Abbreviation(std::string_view name) {
-  const std::string trimmed = TrimBlanks(name);
-  return TrimRightBlanks(std::string_view(trimmed).substr(0, trimmed.find(" (")));
+  const std::string_view trimmed = WithoutBlanks(name);
+  return std::string(WithoutBlanks(trimmed.substr(0, trimmed.find(" ("))));
 }
 
 std::string LongName(std::string_view name) {
-  const std::string trimmed = TrimBlanks(name);
+  const std::string_view trimmed = WithoutBlanks(name);
   const size_t open = trimmed.find(" (");
-  if (open == std::string::npos) return {};
-  std::string_view inside = std::string_view(trimmed).substr(open + 2);
+  if (open == std::string_view::npos) return {};
+  std::string_view inside = trimmed.substr(open + 2);
   inside = inside.substr(0, std::min(inside.find(')'), inside.find(',')));
-  return TrimBlanks(inside);
+  return std::string(WithoutBlanks(inside));
 }
 
 std::string PluralOf(std::string_view long_name) {
@@ -201,52 +233,77 @@ std::string PluralOf(std::string_view long_name) {
   }
   const size_t blank = long_name.substr(0, head_end).rfind(' ');
   const size_t head_begin = blank == std::string_view::npos ? 0 : blank + 1;
-  return std::string(long_name.substr(0, head_begin)) +
-         PluralOfWord(long_name.substr(head_begin, head_end - head_begin)) +
-         std::string(long_name.substr(head_end));
+  std::string plural(long_name.substr(0, head_begin));
+  plural += PluralOfWord(long_name.substr(head_begin, head_end - head_begin));
+  plural += long_name.substr(head_end);
+  return plural;
 }
 
-TypedNames TypedNamesOf(std::string_view long_name) {
-  TypedNames typed;
-  if (long_name.empty()) return typed;
-  std::vector<std::string> spellings = {std::string(long_name)};
-  for (const TypedName& entry : kTypedNames) {
-    if (entry.how == Typed::kSymbol && entry.written == long_name)
-      typed.symbols.emplace_back(entry.typed);
-    if (entry.how == Typed::kName && entry.written == long_name)
-      spellings.emplace_back(entry.typed);
-    if (entry.how == Typed::kHyphen && long_name.find(entry.written) != std::string_view::npos) {
-      std::string other(long_name);
-      ReplaceAll(other, entry.written, entry.typed);
-      spellings.push_back(std::move(other));
+void ForEachTypedName(std::string_view long_name, std::string_view symbol,
+                      const std::function<void(TypedRole, std::string_view)>& take) {
+  if (!long_name.empty()) {
+    const auto spelling = [&take](std::string_view name) {
+      take(TypedRole::kName, name);
+      take(TypedRole::kName, PluralOf(name));
+    };
+    spelling(long_name);
+    // The other spellings and hyphens first, then the names and symbols of the table, each
+    // in the table's order.
+    const TableLookup& lookup = Lookup();
+    for (const TypedName* entry : lookup.changes) {
+      // A spelling either way round: a unit file may spell it the US way.
+      const bool both_ways = entry->how == Typed::kSpelling;
+      for (const auto& [from, to] :
+           {std::pair(entry->written, entry->typed), std::pair(entry->typed, entry->written)}) {
+        if (long_name.find(from) != std::string_view::npos) {
+          std::string other(long_name);
+          ReplaceAll(other, from, to);
+          spelling(other);
+        }
+        if (!both_ways) break;
+      }
     }
-    if (entry.how != Typed::kSpelling) continue;
-    // Either way round: a unit file may spell it the US way.
-    for (const auto& [from, to] :
-         {std::pair(entry.written, entry.typed), std::pair(entry.typed, entry.written)}) {
-      if (long_name.find(from) == std::string_view::npos) continue;
-      std::string other(long_name);
-      ReplaceAll(other, from, to);
-      spellings.push_back(std::move(other));
+    const auto first = std::lower_bound(
+        lookup.by_written.begin(), lookup.by_written.end(), long_name,
+        [](const TypedName* entry, std::string_view name) { return entry->written < name; });
+    for (auto at = first; at != lookup.by_written.end() && (*at)->written == long_name; ++at) {
+      if ((*at)->how == Typed::kSymbol)
+        take(TypedRole::kSymbol, (*at)->typed);
+      else
+        spelling((*at)->typed);
     }
   }
-  for (const std::string& spelling : spellings) {
-    AddName(typed.names, spelling, long_name);
-    AddName(typed.names, PluralOf(spelling), long_name);
+  for (const Glyph& glyph : kSymbolGlyphs) {
+    if (symbol.find(glyph.written) == std::string_view::npos) continue;
+    std::string other(symbol);
+    ReplaceAll(other, glyph.written, glyph.typed);
+    take(TypedRole::kPlainSymbol, other);
   }
-  return typed;
 }
+
+TypedNames TypedNamesOf(std::string_view long_name) { return TypedNamesOfUnit(long_name, ""); }
 
 TypedNames TypedNamesOfUnit(std::string_view name) {
-  TypedNames typed = TypedNamesOf(LongName(name));
-  const std::string symbol = Abbreviation(name);
-  for (const Glyph& glyph : kSymbolGlyphs) {
-    if (symbol.find(glyph.written) == std::string::npos) continue;
-    std::string other = symbol;
-    ReplaceAll(other, glyph.written, glyph.typed);
-    if (std::find(typed.symbols.begin(), typed.symbols.end(), other) == typed.symbols.end())
-      typed.plain_symbols.push_back(std::move(other));
-  }
+  return TypedNamesOfUnit(LongName(name), Abbreviation(name));
+}
+
+TypedNames TypedNamesOfUnit(std::string_view long_name, std::string_view symbol) {
+  TypedNames typed;
+  ForEachTypedName(long_name, symbol, [&](TypedRole role, std::string_view text) {
+    switch (role) {
+      case TypedRole::kSymbol:
+        typed.symbols.emplace_back(text);
+        break;
+      case TypedRole::kName:
+        AddName(typed.names, text, long_name);
+        break;
+      case TypedRole::kPlainSymbol:
+        // The symbols all come first.
+        if (std::find(typed.symbols.begin(), typed.symbols.end(), text) == typed.symbols.end())
+          typed.plain_symbols.emplace_back(text);
+        break;
+    }
+  });
   return typed;
 }
 

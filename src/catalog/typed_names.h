@@ -4,6 +4,7 @@
 // One table holds them all.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,18 @@ TypedNames TypedNamesOf(std::string_view long_name);
 // abbreviation typed without its glyphs (plain_symbols): um for \xE6m, m2 and m^2 for
 // m\xFD, m^3 for m3, kohm for k\xEA.
 TypedNames TypedNamesOfUnit(std::string_view name);
+// The same for a unit of that long name and abbreviation (LongName and Abbreviation of its
+// name), where the caller has them.
+TypedNames TypedNamesOfUnit(std::string_view long_name, std::string_view symbol);
+
+// What ForEachTypedName hands on a text as: one of TypedNames' lists.
+enum class TypedRole { kSymbol, kName, kPlainSymbol };
+
+// Each text TypedNamesOfUnit(long_name, symbol) gives, in its list's order, to take, with
+// no list built: some more than once, and the long name itself among the names. For a
+// caller that only looks at each text (an index of the words of every unit).
+void ForEachTypedName(std::string_view long_name, std::string_view symbol,
+                      const std::function<void(TypedRole, std::string_view)>& take);
 
 // The plural of a long name: its head word's ("miles per hour", "US survey feet",
 // "degrees Celsius"); the name itself where the head has none that is written otherwise

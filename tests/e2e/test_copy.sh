@@ -56,6 +56,8 @@ e2e_wait_for "Korea, Japan"
 e2e_keys Enter
 e2e_type k
 e2e_keys M-c
+# Row K is read once the copy's mark shows, so after the program has taken the letter.
+e2e_wait_for "<COPIED>"
 zone="$(e2e_row 13)"
 copied "${zone:40:5}" "world time"  # the selected zone's time, without its day marker
 e2e_keys Escape Escape
