@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,18 @@ std::string ManyCategories(int count) {
     text += "*  C" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\n1 u\n";
   }
   return text + "*\n";
+}
+
+// The unit file that fills the grid up to `categories` rows, built in and file.
+std::string CategoriesUpTo(int categories) {
+  return ManyCategories(std::max(0, categories - (FirstFileRow() - 1)));
+}
+
+// The name ManyCategories gives the category on the grid's row, padded to its cell.
+std::string NameOnRow(int row) {
+  const int i = row - FirstFileRow() + 1;
+  std::string name = "C" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+  return name + std::string(kCategoryNameWidth - name.size(), ' ');
 }
 
 TEST(PreselectCategory, MatchesStartThenInside) {
@@ -117,12 +130,16 @@ TEST(CategoryAtCell, TwoColumnsOf23OnEveryPage) {
   EXPECT_EQ(CategoryAtCell(35, 25), 46);
 }
 
-// Each case: file categories, keys pressed, the highlighted category afterwards.
+// Each case: the grid's categories, built in and file (the file gives those after the
+// built-in rows; 0: the built-in rows only), keys pressed, the highlighted category
+// afterwards, counted from the grid's first row or, where from_file, from the first file
+// row (-1: the last built-in row).
 struct KeyCase {
   const char* name;
-  int file_categories;
+  int categories;
   std::vector<std::string> keys;
   int expected;
+  bool from_file = false;
 };
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
@@ -132,52 +149,53 @@ class GridKeys : public ::testing::TestWithParam<KeyCase> {};
 TEST_P(GridKeys, MoveTheHighlight) {
   const KeyCase& c = GetParam();
   AppFixture app;
-  app.WriteUnits(ManyCategories(c.file_categories));
+  app.WriteUnits(CategoriesUpTo(c.categories));
   for (const std::string& key : c.keys) app.console.Key(key);
   app.console.Key("\x1b");
   EXPECT_EQ(app.Run(), 0);
-  EXPECT_EQ(app.parts.selection.current_category, c.expected);
+  EXPECT_EQ(app.parts.selection.current_category,
+            c.from_file ? FirstFileRow() + c.expected : c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, GridKeys,
     ::testing::Values(
-        KeyCase{"End", 42, {kEnd}, 23}, KeyCase{"PgUp", 42, {kPgUp}, 24},
-        KeyCase{"PgDn", 42, {kPgDn}, 46}, KeyCase{"Home", 42, {kPgDn, kHome}, 1},
-        KeyCase{"Up from the first to the last", 42, {kUp}, 46},
-        KeyCase{"Down from the last to the first", 42, {kUp, kDown}, 1},
-        KeyCase{"Right", 42, {kDown, kRight}, 25}, KeyCase{"Left", 42, {kPgDn, kLeft}, 23},
-        KeyCase{"Right beyond the last stays", 10, {kEnd, kRight}, 14},
-        KeyCase{"Left beyond the last stays", 10, {kPgDn, kLeft}, 14},
+        KeyCase{"End", 46, {kEnd}, 23}, KeyCase{"PgUp", 46, {kPgUp}, 24},
+        KeyCase{"PgDn", 46, {kPgDn}, 46}, KeyCase{"Home", 46, {kPgDn, kHome}, 1},
+        KeyCase{"Up from the first to the last", 46, {kUp}, 46},
+        KeyCase{"Down from the last to the first", 46, {kUp, kDown}, 1},
+        KeyCase{"Right", 46, {kDown, kRight}, 25}, KeyCase{"Left", 46, {kPgDn, kLeft}, 23},
+        KeyCase{"Right beyond the last stays", 14, {kEnd, kRight}, 14},
+        KeyCase{"Left beyond the last stays", 14, {kPgDn, kLeft}, 14},
         // Only the built-in categories.
-        KeyCase{"End among built ins", 0, {kEnd}, 4},
+        KeyCase{"End among built ins", 0, {kEnd}, -1, true},
         KeyCase{"PgUp among built ins", 0, {kPgUp}, 1},
-        KeyCase{"Right among built ins", 0, {kEnd, kRight}, 4},
-        KeyCase{"Left among built ins", 0, {kEnd, kLeft}, 4},
+        KeyCase{"Right among built ins", 0, {kEnd, kRight}, -1, true},
+        KeyCase{"Left among built ins", 0, {kEnd, kLeft}, -1, true},
         KeyCase{"Down wraps among built ins", 0, {kEnd, kDown}, 1},
-        KeyCase{"Speed search by letter", 42, {"c", "c"}, 6},
-        KeyCase{"Speed search finds World Time", 42, {"w"}, 4},
-        KeyCase{"Speed search without a match stays", 42, {"q"}, 1},
-        KeyCase{"Alt F keeps the highlight", 42, {kAltF}, 1},
-        // Pages: 1..46, 47..53 (49 file categories) or 47..92 and 93..100 (96).
-        KeyCase{"PgDn keeps to the page", 49, {kPgDn}, 46},
-        KeyCase{"PgDn again turns the page", 49, {kPgDn, kPgDn}, 53},
-        KeyCase{"PgDn on the last page stays", 49, {kPgDn, kPgDn, kPgDn}, 53},
-        KeyCase{"PgDn from page to page", 96, {kPgDn, kPgDn, kPgDn}, 100},
-        KeyCase{"PgUp on a page of one column", 49, {kPgDn, kPgDn, kPgUp}, 47},
-        KeyCase{"PgUp on a page's first cell turns back", 49, {kPgDn, kPgDn, kPgUp, kPgUp}, 24},
-        KeyCase{"PgUp again turns back", 96, {kPgDn, kPgDn, kPgUp, kPgUp}, 24},
-        KeyCase{"PgUp on the first page stays", 49, {kPgUp, kPgUp}, 24},
-        KeyCase{"End keeps to the page", 96, {kPgDn, kPgDn, kEnd}, 69},
-        KeyCase{"Home goes to the first page", 49, {kPgDn, kPgDn, kHome}, 1},
-        KeyCase{"Down past the page's last cell", 49, {kPgDn, kDown}, 47},
-        KeyCase{"Up past the page's first cell", 49, {kPgDn, kDown, kUp}, 46},
-        KeyCase{"Up from the first to the last page", 49, {kUp}, 53},
-        KeyCase{"Down from the last page to the first", 49, {kUp, kDown}, 1},
-        KeyCase{"Right on to the next page", 49, {kPgUp, kRight}, 47},
-        KeyCase{"Right on to a shorter next page", 49, {kPgDn, kRight}, 53},
-        KeyCase{"Right on the last page's lone column stays", 49, {kPgDn, kPgDn, kRight}, 53},
-        KeyCase{"Left back to the page before", 49, {kPgUp, kRight, kLeft}, 24}),
+        KeyCase{"Speed search by letter", 46, {"c", "c"}, 1, true},
+        KeyCase{"Speed search finds World Time", 46, {"w"}, 4},
+        KeyCase{"Speed search without a match stays", 46, {"q"}, 1},
+        KeyCase{"Alt F keeps the highlight", 46, {kAltF}, 1},
+        // Pages: 1..46, 47..53 (53 categories) or 47..92 and 93..100 (100).
+        KeyCase{"PgDn keeps to the page", 53, {kPgDn}, 46},
+        KeyCase{"PgDn again turns the page", 53, {kPgDn, kPgDn}, 53},
+        KeyCase{"PgDn on the last page stays", 53, {kPgDn, kPgDn, kPgDn}, 53},
+        KeyCase{"PgDn from page to page", 100, {kPgDn, kPgDn, kPgDn}, 100},
+        KeyCase{"PgUp on a page of one column", 53, {kPgDn, kPgDn, kPgUp}, 47},
+        KeyCase{"PgUp on a page's first cell turns back", 53, {kPgDn, kPgDn, kPgUp, kPgUp}, 24},
+        KeyCase{"PgUp again turns back", 100, {kPgDn, kPgDn, kPgUp, kPgUp}, 24},
+        KeyCase{"PgUp on the first page stays", 53, {kPgUp, kPgUp}, 24},
+        KeyCase{"End keeps to the page", 100, {kPgDn, kPgDn, kEnd}, 69},
+        KeyCase{"Home goes to the first page", 53, {kPgDn, kPgDn, kHome}, 1},
+        KeyCase{"Down past the page's last cell", 53, {kPgDn, kDown}, 47},
+        KeyCase{"Up past the page's first cell", 53, {kPgDn, kDown, kUp}, 46},
+        KeyCase{"Up from the first to the last page", 53, {kUp}, 53},
+        KeyCase{"Down from the last page to the first", 53, {kUp, kDown}, 1},
+        KeyCase{"Right on to the next page", 53, {kPgUp, kRight}, 47},
+        KeyCase{"Right on to a shorter next page", 53, {kPgDn, kRight}, 53},
+        KeyCase{"Right on the last page's lone column stays", 53, {kPgDn, kPgDn, kRight}, 53},
+        KeyCase{"Left back to the page before", 53, {kPgUp, kRight, kLeft}, 24}),
     testing::CaseName());
 
 TEST(Grid, DrawsCellsWithTheirColoursAndHighlight) {
@@ -201,20 +219,20 @@ TEST(Grid, DrawsCellsWithTheirColoursAndHighlight) {
 TEST(Grid, PagesOfCells) {
   struct Case {
     const char* what;
-    int file_categories;
+    int categories;
     std::vector<std::string> keys;
     const char* position;  // columns 72..80 of the title line
     std::string first_cell;
     int highlighted_row;
     int highlighted_col;
   } cases[] = {
-      {"one page", 42, {kPgDn}, "KELDRAN  ", "View Tables \x10    ", 25, 19},
-      {"the first of two", 49, {kPgDn}, "(1/2)    ", "View Tables \x10    ", 25, 19},
-      {"the second of two", 49, {kPgDn, kPgDn}, "(2/2)    ", "C43              ", 9, 1},
+      {"one page", 46, {kPgDn}, "KELDRAN  ", "View Tables \x10    ", 25, 19},
+      {"the first of two", 53, {kPgDn}, "(1/2)    ", "View Tables \x10    ", 25, 19},
+      {"the second of two", 53, {kPgDn, kPgDn}, "(2/2)    ", NameOnRow(47), 9, 1},
   };
   for (const Case& k : cases) {
     AppFixture app;
-    app.WriteUnits(ManyCategories(k.file_categories));
+    app.WriteUnits(CategoriesUpTo(k.categories));
     for (const std::string& key : k.keys) app.console.Key(key);
     EXPECT_EQ(app.Run(), -1) << k.what;
     const ScriptConsole& c = app.console;
@@ -226,7 +244,7 @@ TEST(Grid, PagesOfCells) {
   }
   // The cells past the last category are blank.
   AppFixture app;
-  app.WriteUnits(ManyCategories(49));
+  app.WriteUnits(CategoriesUpTo(53));
   app.console.Key(kUp);
   EXPECT_EQ(app.Run(), -1);
   EXPECT_EQ(app.console.Text(10, 1, 17), std::string(17, ' '));
@@ -261,8 +279,8 @@ TEST(Grid, ClicksPickOnThePageShown) {
 // The speed search finds a category on any page, and the grid turns to it.
 TEST(Grid, SpeedSearchTurnsThePage) {
   AppFixture app;
-  app.WriteUnits(ManyCategories(48).substr(0, ManyCategories(48).size() - 2) +
-                 "*  Zymurgy\n1 z\n*\n");
+  const std::string before = CategoriesUpTo(52);
+  app.WriteUnits(before.substr(0, before.size() - 2) + "*  Zymurgy\n1 z\n*\n");
   app.console.Key("z");
   EXPECT_EQ(app.Run(), -1);
   EXPECT_EQ(app.parts.selection.current_category, 53);
@@ -273,11 +291,11 @@ TEST(Grid, SpeedSearchTurnsThePage) {
 // A command word that names a category on a later page opens the grid on that page.
 TEST(Grid, ACommandWordOpensThePageOfItsCategory) {
   AppFixture app;
-  app.WriteUnits(ManyCategories(49));
-  app.console.set_command_tail("C49");
+  app.WriteUnits(CategoriesUpTo(53));
+  app.console.set_command_tail(NameOnRow(53).substr(0, 3));
   EXPECT_EQ(app.Run(), -1);
   EXPECT_EQ(app.parts.selection.current_category, 53);
-  EXPECT_EQ(app.console.Text(9, 1, 17), "C49              ");
+  EXPECT_EQ(app.console.Text(9, 1, 17), NameOnRow(53));
   EXPECT_EQ(app.console.AttrAt(9, 1), 4 * 16 + 14);
   EXPECT_EQ(app.console.Text(1, 72, 80), "(2/2)    ");
 }
@@ -395,9 +413,14 @@ class GridHandle : public ::testing::TestWithParam<HandleCase> {};
 
 TEST_P(GridHandle, OneEventOneStep) {
   const HandleCase& c = GetParam();
+  // The grid over rows of its own: the registry's first built-in rows up to 4, then two
+  // file categories on rows 5 and 6, whatever kinds the registry holds past them.
   Kinds kinds;
   UnitCatalog catalog;
   kinds.NameRows(catalog);
+  CategoryKinds table = kinds.table();
+  table.built_in.resize(5);
+  catalog.first_file_category = 5;
   catalog.categories[5].name = "Length           ";
   catalog.categories[5].units = {{" m (metre)", 1}, {" mm", 1000}};
   catalog.categories[6].name = "Mass/Weight      ";
@@ -408,7 +431,9 @@ TEST_P(GridHandle, OneEventOneStep) {
   selection.current_category = c.current;
   ConversionState conversion;
   ScriptConsole console;
-  CategoryGrid grid(console, catalog, kinds.table(), DataFiles(), settings, selection, conversion);
+  FinderTableRows table_rows;
+  CategoryGrid grid(console, catalog, table, DataFiles(), settings, selection, conversion,
+                    table_rows);
   grid.Draw();
   const uint8_t plain = console.AttrAt(5 + 2, 1);
 

@@ -514,7 +514,8 @@ struct TrapCase {
 Shown ValueOf(int item, const std::string& text) { return {item + 2, 39, 53, Cell(text)}; }
 
 const Script kNoKeys = [](ScriptConsole&) {};
-constexpr int kTime = 10;  // the fixture's Time category
+// The fixture's Time category, its sixth.
+int TimeRow() { return FirstFileRow() + 5; }
 
 // The Time fixture: 1 s is 1.85E43 Planck times, beyond a single; the HUGE one has a unit
 // of 1E-30 of another.
@@ -525,11 +526,11 @@ std::vector<TrapCase> TrapCases() {
       {5, 37, 80, "C                tP (Planck time)           "}};
   return {
       // However the grid's highlight comes onto Time, the preview draws, tP blank.
-      {"PreviewByWord", "TIME", kNoKeys, 1, time_preview, 0, false, "", {}, kTime},
+      {"PreviewByWord", "TIME", kNoKeys, 1, time_preview, 0, false, "", {}, TimeRow()},
       {"PreviewByArrows",
        "",
        [](ScriptConsole& c) {
-         for (int i = 0; i < 9; ++i) c.Key(kDown);
+         for (int i = 1; i < TimeRow(); ++i) c.Key(kDown);
        },
        1,
        time_preview,
@@ -537,27 +538,28 @@ std::vector<TrapCase> TrapCases() {
        false,
        "",
        {},
-       kTime},
+       TimeRow()},
+      // From Length, the file's first: Thirds, then Time.
       {"PreviewBySpeedSearch",
-       "",
-       [](ScriptConsole& c) { c.Type("ttt"); },
+       "LEN",
+       [](ScriptConsole& c) { c.Type("tt"); },
        1,
        time_preview,
        0,
        false,
        "",
        {},
-       kTime},
+       TimeRow()},
       {"PreviewByClick",
        "",
-       [](ScriptConsole& c) { c.Mouse(1, 5, 12); },
+       [](ScriptConsole& c) { c.Mouse(1, 5, TimeRow() + 2); },
        1,
        time_preview,
        0,
        false,
        "",
        {},
-       kTime},
+       TimeRow()},
       // Opened, then tP selected and s clicked again (key code 1).
       {"ConversionScreenOfARatio",
        "TIME",

@@ -54,9 +54,9 @@ TEST(ShippedUnitFileTest, FillsTheCatalogWithNothingDropped) {
   const std::vector<WrittenCategory> written = WrittenCategories();
   const int categories = Shipped().last - Shipped().catalog.first_file_category + 1;
   EXPECT_GE(categories, 40);
-  // Every category is read, and the shipped ones fill the grid's cells and no more.
+  // Every category is read, and the shipped ones fill the grid's first page.
   ASSERT_EQ(static_cast<int>(written.size()), categories);
-  EXPECT_EQ(Shipped().last, kGridCells);
+  EXPECT_GE(Shipped().last, kGridCells);
   int units = 0;
   for (int i = 0; i < categories; ++i) {
     const int row = Shipped().catalog.first_file_category + i;

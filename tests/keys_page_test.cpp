@@ -22,7 +22,7 @@ constexpr const char* kRows[] = {
     " Category grid                           Unit finder (/)                        ",
     "  Arrows             move the highlight   Typing             a part of the name ",
     "  Home/End PgUp/PgDn first, last cells    Up, Down, PgUp...  choose a unit      ",
-    "  Letter, digit      next category by it  Enter, click       open its category  ",
+    "  Letter, digit      next category by it  Enter, click       open unit or row   ",
     "  Enter, Space       open the category    Esc                back to the grid   ",
     "  /                  find a unit by name Table viewer                           ",
     "  F1                 keys (every screen)  Up, Down, Home...  choose an entry    ",

@@ -28,6 +28,7 @@ namespace varko {
 namespace {
 
 using testing::AppFixture;
+using testing::FirstFileRow;
 using testing::kAltF;
 using testing::kAltP;
 using testing::kEnter;
@@ -421,8 +422,9 @@ TEST(PrintingTest, CategoriesAndUnitsPastAScreenful) {
   app.dir.Write("config/varko/VARKO.ADD", added + "*\n");
 
   const std::vector<std::string> categories = Lines(app.Print({"--list"}).output);
-  ASSERT_EQ(categories.size(), 3u + 42 + 7);
-  EXPECT_EQ(categories[3 + 42], "Extra 1");
+  const size_t built_in = FirstFileRow() - 2;  // the rows after View Tables
+  ASSERT_EQ(categories.size(), built_in + 42 + 7);
+  EXPECT_EQ(categories[built_in + 42], "Extra 1");
   EXPECT_EQ(categories.back(), "Ladder");
   const std::vector<std::string> rungs = Lines(app.Print({"--list", "ladder"}).output);
   ASSERT_EQ(rungs.size(), 40u);

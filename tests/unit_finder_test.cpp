@@ -112,6 +112,45 @@ TEST(UnitSearchTest, ShippedUnitsByTheWordsPeopleType) {
   for (const auto& c : cases) EXPECT_EQ(Names(FindUnits(units, c.word)), c.names) << c.word;
 }
 
+constexpr char kTables[] =
+    "*  Periodic Table/Elements\n"
+    "   Z  Sym Name           Atomic wt.\n"
+    " -----------------------------------\n"
+    "  47  Ag  Silver         107.87\n"
+    "  79  Au  Gold           196.97\n"
+    "*  Resistor Colour Code\n"
+    " gold       -    x0.1         +-5 %\n"
+    " violet     7    x10 M\n";
+
+std::vector<std::string> RowTexts(const std::vector<TableRowEntry>& rows) {
+  std::vector<std::string> texts;
+  for (const TableRowEntry& row : rows) texts.push_back(row.text);
+  return texts;
+}
+
+// A row is found by a word of it, from the word's start, in any case.
+TEST(UnitSearchTest, TableRowsByAnyWordOfThem) {
+  const std::vector<TableRowEntry> rows = {
+      {5, 3, "Periodic Table/Elements", "47  Ag  Silver         107.87"},
+      {5, 4, "Periodic Table/Elements", "79  Au  Gold           196.97"},
+      {6, 1, "Resistor Colour Code", "gold       -    x0.1         +-5 %"},
+  };
+  const struct {
+    const char* word;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"gold", {rows[1].text, rows[2].text}},
+      {"AU", {rows[1].text}},  // a row's symbol
+      {" 79 ", {rows[1].text}},
+      {"196.9", {rows[1].text}},
+      {"5 %", {rows[2].text}},
+      {"old", {}},  // within a word only
+      {"copper", {}},
+      {"  ", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RowTexts(FindTableRows(rows, c.word)), c.texts) << c.word;
+}
+
 TEST(UnitFinderTest, KeysTypeAndMoveTheHighlight) {
   std::vector<UnitEntry> units;
   for (int i = 1; i <= 30; ++i) units.push_back({5, i, "u" + std::to_string(i)});
@@ -122,9 +161,9 @@ TEST(UnitFinderTest, KeysTypeAndMoveTheHighlight) {
     // Text is typed a character at a time.
     for (const std::string& key : keys) {
       if (key[0] == '\0') {
-        v = FinderKey(v, units, key);
+        v = FinderKey(v, units, {}, key);
       } else {
-        for (char ch : key) v = FinderKey(v, units, std::string(1, ch));
+        for (char ch : key) v = FinderKey(v, units, {}, std::string(1, ch));
       }
     }
     return v;
@@ -189,7 +228,7 @@ TEST(UnitFinderTest, AUnitPastAScreenfulOpensWhereItStands) {
   EXPECT_EQ(app.parts.selection.current_category, FirstFileRow() + 42);
   EXPECT_EQ(app.parts.conversion.selected_item, 30);
   EXPECT_EQ(app.parts.conversion.first_shown, 18);  // the last rows: 18 to 40
-  EXPECT_EQ(c.Text(3, 1, 17), "Ladder           ");
+  EXPECT_EQ(c.Text(FirstFileRow() + 42 - kGridCells + 2, 1, 17), "Ladder           ");
   EXPECT_EQ(c.Text(15, 54, 60), "rung30 ");
   EXPECT_EQ(c.AttrAt(15, 39), RoleAttr(MakeColorScheme(true), ColorRole::kHighlight));
   EXPECT_EQ(c.Text(1, 72, 80), "(30/40)  ");
@@ -232,6 +271,57 @@ TEST(UnitFinderTest, AClickOpensAMatchAndEscGoesBack) {
   for (int row = 3; row <= 25; ++row)
     copy_named = copy_named || c.Text(row, 1, 40).find("Alt+C") != std::string::npos;
   EXPECT_TRUE(copy_named);
+}
+
+// The finder lists the table rows after the units; the one chosen opens its table's page
+// with the row at its top, highlighted.
+TEST(UnitFinderTest, ATableRowOpensItsPageAtTheRow) {
+  AppFixture app;
+  app.WriteUnits(kUnits);
+  app.WriteTables(kTables);
+  QueueKeys(app.console, {"/", "gold"});
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.console.Text(3, 52, 65), "no unit, 2 row");
+  EXPECT_EQ(app.console.Text(5, 3, 69),
+            "79  Au  Gold           196.97               Periodic Table/Elements");
+  EXPECT_EQ(app.console.Text(6, 3, 66),
+            "gold       -    x0.1         +-5 %          Resistor Colour Code");
+
+  AppFixture chosen;
+  chosen.WriteUnits(kUnits);
+  chosen.WriteTables(kTables);
+  // "au" finds units (Australia's places) first; End goes to the one row it finds.
+  QueueKeys(chosen.console, {"/", "au", kEnd, kEnter});
+  EXPECT_EQ(chosen.Run(), -1);
+  const ScriptConsole& c = chosen.console;
+  EXPECT_EQ(chosen.parts.viewer.selected_entry, kFirstFileEntry);
+  EXPECT_EQ(chosen.parts.viewer.top_row, 4);
+  EXPECT_EQ(c.Text(1, 1, 29), "<<  View Tables    v2.4a (01/");
+  EXPECT_EQ(c.Text(3, 26, 55), "  79  Au  Gold           196.9");
+  EXPECT_EQ(c.Text(4, 26, 40), std::string(15, ' '));
+  EXPECT_EQ(c.AttrAt(3, 30), RoleAttr(MakeColorScheme(true), ColorRole::kHighlight));
+  EXPECT_EQ(c.Text(1, 72, 76), "(4/4)");
+}
+
+// A table file that cannot be used lists no rows, and the viewer still says what is wrong
+// with it when it opens.
+TEST(UnitFinderTest, ABadTableFileListsNoRowsAndTheViewerTellsWhy) {
+  AppFixture app;
+  app.WriteUnits(kUnits);
+  app.WriteTables("no header here\n79 Au Gold\n");
+  QueueKeys(app.console, {"/", "metre"});
+  EXPECT_EQ(app.Run(), -1);
+  EXPECT_EQ(app.console.Text(3, 52, 60), "2 units  ");
+
+  AppFixture opened;
+  opened.WriteUnits(kUnits);
+  opened.WriteTables("no header here\n79 Au Gold\n");
+  QueueKeys(opened.console, {"/", "gold", kEsc, kEnter});
+  EXPECT_EQ(opened.Run(), 1);
+  bool told = false;
+  for (int row = 1; row <= 25; ++row)
+    told = told || opened.console.RowText(row).find("VARKO.TBL") != std::string::npos;
+  EXPECT_TRUE(told);
 }
 
 }  // namespace

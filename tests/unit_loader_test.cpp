@@ -51,20 +51,21 @@ TEST(UnitLoaderTest, ReadsTheTenLineExample) {
                         "100 cm (centimetre)", "  3.28 ft (foot)", "*  Mass/Weight",
                         "1 kg (kilogram)", "2.2 lb (pound)", "*"});
   const UnitCatalog& c = loaded.catalog;
-  EXPECT_EQ(loaded.last, 6);
-  EXPECT_EQ(loaded.progress_rows, (std::vector<int>{5, 6}));
-  EXPECT_EQ(c.CategoryName(5), Padded("Length"));
-  EXPECT_EQ(c.CategoryName(6), Padded("Mass/Weight"));
+  const int first = c.first_file_category;
+  EXPECT_EQ(loaded.last, first + 1);
+  EXPECT_EQ(loaded.progress_rows, (std::vector<int>{first, first + 1}));
+  EXPECT_EQ(c.CategoryName(first), Padded("Length"));
+  EXPECT_EQ(c.CategoryName(first + 1), Padded("Mass/Weight"));
   EXPECT_EQ(Counts(loaded), (std::vector<int>{3, 2}));
-  EXPECT_EQ(c.UnitOf(5, 1).name, " m (metre)");
-  EXPECT_EQ(c.UnitOf(5, 2).name, " cm (centimetre)");
-  EXPECT_EQ(c.UnitOf(5, 3).name, " ft (foot)");
-  EXPECT_DOUBLE_EQ(c.UnitOf(5, 2).factor, 100.0);
-  EXPECT_DOUBLE_EQ(c.UnitOf(5, 3).factor, 3.28);
-  EXPECT_EQ(c.UnitOf(6, 2).name, " lb (pound)");
-  EXPECT_DOUBLE_EQ(c.UnitOf(6, 2).factor, 2.2);
+  EXPECT_EQ(c.UnitOf(first, 1).name, " m (metre)");
+  EXPECT_EQ(c.UnitOf(first, 2).name, " cm (centimetre)");
+  EXPECT_EQ(c.UnitOf(first, 3).name, " ft (foot)");
+  EXPECT_DOUBLE_EQ(c.UnitOf(first, 2).factor, 100.0);
+  EXPECT_DOUBLE_EQ(c.UnitOf(first, 3).factor, 3.28);
+  EXPECT_EQ(c.UnitOf(first + 1, 2).name, " lb (pound)");
+  EXPECT_DOUBLE_EQ(c.UnitOf(first + 1, 2).factor, 2.2);
   // The closing header is not stored as a unit after the last one.
-  EXPECT_EQ(c.UnitCount(6), 2);
+  EXPECT_EQ(c.UnitCount(first + 1), 2);
 }
 
 TEST(UnitLoaderTest, CountsAndCategoriesOfSmallFiles) {
@@ -87,7 +88,9 @@ TEST(UnitLoaderTest, CountsAndCategoriesOfSmallFiles) {
   for (const Case& test : cases) {
     Loaded loaded = Load(test.lines);
     EXPECT_EQ(Counts(loaded), test.counts) << test.what;
-    EXPECT_EQ(loaded.last, 4 + static_cast<int>(test.counts.size())) << test.what;
+    EXPECT_EQ(loaded.last,
+              loaded.catalog.first_file_category - 1 + static_cast<int>(test.counts.size()))
+        << test.what;
   }
 }
 
@@ -95,18 +98,19 @@ TEST(UnitLoaderTest, NamesAndFactors) {
   Loaded loaded = Load({"***B", "  12 b  x ", "*  ", "&H10 hex", "   *     A very long category",
                         "1 000 grouped", "*\tTab", "5 e"});
   const UnitCatalog& c = loaded.catalog;
-  ASSERT_EQ(loaded.last, 8);
-  EXPECT_EQ(c.CategoryName(5), Padded("B"));
-  EXPECT_EQ(c.UnitOf(5, 1).name, " b  x ");
-  EXPECT_DOUBLE_EQ(c.UnitOf(5, 1).factor, 12.0);
-  EXPECT_EQ(c.CategoryName(6), std::string(16, ' '));  // a header without a name
-  EXPECT_DOUBLE_EQ(c.UnitOf(6, 1).factor, 16.0);
-  EXPECT_EQ(c.CategoryName(7), "A very long categ");
-  EXPECT_DOUBLE_EQ(c.UnitOf(7, 1).factor, 1000.0);
-  EXPECT_EQ(c.UnitOf(7, 1).name, " 000 grouped");
+  const int first = c.first_file_category;
+  ASSERT_EQ(loaded.last, first + 3);
+  EXPECT_EQ(c.CategoryName(first), Padded("B"));
+  EXPECT_EQ(c.UnitOf(first, 1).name, " b  x ");
+  EXPECT_DOUBLE_EQ(c.UnitOf(first, 1).factor, 12.0);
+  EXPECT_EQ(c.CategoryName(first + 1), std::string(16, ' '));  // a header without a name
+  EXPECT_DOUBLE_EQ(c.UnitOf(first + 1, 1).factor, 16.0);
+  EXPECT_EQ(c.CategoryName(first + 2), "A very long categ");
+  EXPECT_DOUBLE_EQ(c.UnitOf(first + 2, 1).factor, 1000.0);
+  EXPECT_EQ(c.UnitOf(first + 2, 1).name, " 000 grouped");
   // Characters 2 and 3 are skipped whatever they are.
-  EXPECT_EQ(c.CategoryName(8), Padded("ab"));
-  EXPECT_EQ(c.UnitOf(8, 1).name, " e");  // the file's last line
+  EXPECT_EQ(c.CategoryName(first + 3), Padded("ab"));
+  EXPECT_EQ(c.UnitOf(first + 3, 1).name, " e");  // the file's last line
 }
 
 // A "/" before the factor makes a reciprocal unit; every other line reads as before.
@@ -130,8 +134,9 @@ TEST(UnitLoaderTest, ReciprocalUnits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     Loaded loaded = Load({"*  Fuel", c.line, "*"});
-    ASSERT_EQ(loaded.catalog.UnitCount(5), 1);
-    const Unit& unit = loaded.catalog.UnitOf(5, 1);
+    const int first = loaded.catalog.first_file_category;
+    ASSERT_EQ(loaded.catalog.UnitCount(first), 1);
+    const Unit& unit = loaded.catalog.UnitOf(first, 1);
     EXPECT_EQ(unit.factor, c.factor);
     EXPECT_EQ(unit.reciprocal, c.reciprocal);
     EXPECT_EQ(unit.name, c.name);
@@ -147,11 +152,12 @@ TEST(UnitLoaderTest, UnitsPastTheMostACategoryHoldsAreDropped) {
     lines.push_back("*  Next");
     lines.push_back("7 n");
     Loaded loaded = Load(lines);
+    const int first = loaded.catalog.first_file_category;
     const int kept = std::min(count, kMaxItems);
     EXPECT_EQ(Counts(loaded), (std::vector<int>{kept, 1})) << count;
-    EXPECT_EQ(loaded.catalog.UnitOf(5, kept).name, " u" + std::to_string(kept)) << count;
-    EXPECT_DOUBLE_EQ(loaded.catalog.UnitOf(5, kept).factor, kept) << count;
-    EXPECT_EQ(loaded.catalog.UnitOf(6, 1).name, " n") << count;
+    EXPECT_EQ(loaded.catalog.UnitOf(first, kept).name, " u" + std::to_string(kept)) << count;
+    EXPECT_DOUBLE_EQ(loaded.catalog.UnitOf(first, kept).factor, kept) << count;
+    EXPECT_EQ(loaded.catalog.UnitOf(first + 1, 1).name, " n") << count;
   }
 }
 
@@ -171,7 +177,7 @@ TEST(UnitLoaderTest, CategoriesPastTheMostAFileGivesAreNotRead) {
     const int last = loaded.catalog.first_file_category + kept - 1;
     EXPECT_EQ(loaded.last, last) << count;
     ASSERT_EQ(loaded.progress_rows.size(), static_cast<size_t>(kept)) << count;
-    EXPECT_EQ(loaded.progress_rows.front(), 5) << count;
+    EXPECT_EQ(loaded.progress_rows.front(), loaded.catalog.first_file_category) << count;
     EXPECT_EQ(loaded.progress_rows.back(), last) << count;
     EXPECT_EQ(loaded.catalog.CategoryName(last), Padded("C" + std::to_string(kept))) << count;
     EXPECT_EQ(loaded.catalog.UnitCount(last), 1) << count;

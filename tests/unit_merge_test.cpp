@@ -44,9 +44,10 @@ TEST(UnitMergeTest, AddsReplacesAndRemovesByName) {
   EXPECT_TRUE(AddUnits(catalog, added).empty());
   EXPECT_EQ(Shown(catalog),
             (std::vector<std::string>{"LENGTH: m ft furlong", "Area: m2", "Beer: pint keg"}));
-  EXPECT_EQ(catalog.last_category, 7);
+  EXPECT_EQ(catalog.last_category, catalog.first_file_category + 2);
   // The row the removed category left is blank again.
-  EXPECT_EQ(catalog.CategoryName(8), std::string(kCategoryNameWidth, ' '));
+  EXPECT_EQ(catalog.CategoryName(catalog.first_file_category + 3),
+            std::string(kCategoryNameWidth, ' '));
 }
 
 // A catalog of `count` categories C1, C2, ... of one unit each.
@@ -58,14 +59,16 @@ UnitCatalog FullOf(int count) {
 
 // A new category follows the last, past the grid's first page too.
 TEST(UnitMergeTest, NewCategoriesFollowAFullFirstPage) {
-  UnitCatalog catalog = FullOf(kGridCells - 4);
+  const int file_cells = kGridCells - (FullOf(0).first_file_category - 1);
+  UnitCatalog catalog = FullOf(file_cells);
   const UnitCatalog added = CatalogOf({{"New1", {"a"}}, {"C7", {"v", "w"}}, {"New2", {"b"}}});
   EXPECT_TRUE(AddUnits(catalog, added).empty());
   EXPECT_EQ(catalog.last_category, kGridCells + 2);
   const std::vector<std::string> shown = Shown(catalog);
   EXPECT_EQ(shown[6], "C7: v w");
-  EXPECT_EQ(std::vector<std::string>(shown.end() - 3, shown.end()),
-            (std::vector<std::string>{"C42: u", "New1: a", "New2: b"}));
+  EXPECT_EQ(
+      std::vector<std::string>(shown.end() - 3, shown.end()),
+      (std::vector<std::string>{"C" + std::to_string(file_cells) + ": u", "New1: a", "New2: b"}));
 }
 
 TEST(UnitMergeTest, CategoriesPastTheMostACatalogTakesAreNamed) {

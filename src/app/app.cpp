@@ -2,6 +2,7 @@
 
 #include "app/keys_page.h"
 #include "app/startup.h"
+#include "app/table_rows.h"
 #include "app/title_screen.h"
 #include "app/unit_files.h"
 #include "console/run_error.h"
@@ -48,6 +49,7 @@ void ShowFileError(Console& console, const RunError& error) {
 
 int RunApp(Console& console, AppParts& parts) {
   RunStartUp(console, parts);
+  parts.finder_rows.read = [&console, &parts] { return TableRowsForFinder(console, parts.files); };
   for (;;) {
     // The file-error trap covers the title sequence with the loading of the unit file.
     try {
@@ -62,13 +64,19 @@ int RunApp(Console& console, AppParts& parts) {
       return MakeKeysPage(console, parts.settings.colors, std::move(sections));
     };
     switch (RunCategoryGrid(console, parts.units, parts.kinds.table(), parts.files, parts.settings,
-                            parts.selection, parts.mouse, parts.conversion, keys_page)) {
+                            parts.selection, parts.mouse, parts.conversion, parts.finder_rows,
+                            keys_page)) {
       case GridExit::kQuit:
         DrawClosingLine(console, parts.settings.colors);
         return 0;
       case GridExit::kEndSilently:
         return 1;
       case GridExit::kOpenViewer:
+        break;
+      case GridExit::kOpenTableRow:
+        // The row's table opens at it, once the viewer has read its tables.
+        parts.viewer.open_at =
+            TableRowPlace{parts.finder_rows.chosen->table, parts.finder_rows.chosen->row};
         break;
     }
 

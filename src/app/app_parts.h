@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "convert/category_kind.h"
 #include "convert/selection.h"
+#include "grid/unit_finder.h"
 #include "shared/data_files.h"
 #include "shared/screen_switch.h"
 #include "shared/settings.h"
@@ -27,6 +28,8 @@ struct AppParts {
   Kinds kinds;
   TableCatalog tables;
   ViewerState viewer;
+  // The table rows the unit finder lists, read once at the start.
+  FinderTableRows finder_rows;
 };
 
 }  // namespace varko

@@ -236,7 +236,7 @@ Outcome CategoryGrid::Handle(const ScreenEvent& event) {
       return Outcome::KeysPage();
     case GridAction::kFindUnit:
       return Outcome::Open(std::make_unique<UnitFinder>(console_, settings_.colors, catalog_,
-                                                        EveryUnit(catalog_, kinds_)));
+                                                        EveryUnit(catalog_, kinds_), table_rows_));
     case GridAction::kClickViewTables:
       SetColor(console_, settings_.colors, ColorRole::kLabel);
       exit_ = GridExit::kOpenViewer;
@@ -302,9 +302,15 @@ Outcome CategoryGrid::Resume(InteractiveScreen& closed) {
     return Outcome::Stay();
   }
   // The unit finder: the home screen again. The unit chosen opens its category with that
-  // unit selected. The keys page gave the screen back as it was.
+  // unit selected; a table row chosen opens the viewer at it. The keys page gave the
+  // screen back as it was.
   const auto* finder = dynamic_cast<const UnitFinder*>(&closed);
   if (finder == nullptr) return Outcome::Stay();
+  if (finder->chose_row()) {
+    SetColor(console_, settings_.colors, ColorRole::kLabel);
+    exit_ = GridExit::kOpenTableRow;
+    return Outcome::Quit();
+  }
   const std::optional<UnitEntry> unit = finder->chosen();
   if (unit) current() = unit->category;
   RedrawHome();
@@ -339,8 +345,8 @@ int SpeedSearch(const UnitCatalog& catalog, int current, char key) {
 GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
                          const DataFiles& files, Settings& settings, Selection& selection,
                          MouseState& mouse, ConversionState& conversion,
-                         const KeysPageMaker& keys_page) {
-  CategoryGrid grid(console, catalog, kinds, files, settings, selection, conversion);
+                         FinderTableRows& table_rows, const KeysPageMaker& keys_page) {
+  CategoryGrid grid(console, catalog, kinds, files, settings, selection, conversion, table_rows);
   RunScreens(console, settings.colors, mouse, grid, keys_page);
   return grid.exit();
 }

@@ -10,6 +10,7 @@
 #include "convert/category_kind.h"
 #include "convert/conversion_screen.h"
 #include "convert/selection.h"
+#include "grid/unit_finder.h"
 #include "input/key_map.h"
 #include "input/screen_stack.h"
 #include "shared/data_files.h"
@@ -17,7 +18,8 @@
 
 namespace varko {
 
-enum class GridExit { kQuit, kOpenViewer, kEndSilently };
+// kOpenTableRow: the viewer is to open at the table row the unit finder closed on.
+enum class GridExit { kQuit, kOpenViewer, kOpenTableRow, kEndSilently };
 
 // The category that the command word names: first a name that begins with it, else a
 // name that contains it; category 1 when neither.
@@ -62,14 +64,15 @@ class CategoryGrid : public InteractiveScreen {
  public:
   CategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
                const DataFiles& files, Settings& settings, Selection& selection,
-               ConversionState& conversion)
+               ConversionState& conversion, FinderTableRows& table_rows)
       : console_(console),
         catalog_(catalog),
         kinds_(kinds),
         files_(files),
         settings_(settings),
         selection_(selection),
-        conversion_(conversion) {}
+        conversion_(conversion),
+        table_rows_(table_rows) {}
 
   // The cells, then the preview of a pre-selected category.
   void Start() override { Draw(); }
@@ -109,6 +112,7 @@ class CategoryGrid : public InteractiveScreen {
   Settings& settings_;
   Selection& selection_;
   ConversionState& conversion_;
+  FinderTableRows& table_rows_;
   ScreenOpening opening_;
   GridExit exit_ = GridExit::kQuit;
   int page_ = 1;  // the page of cells drawn
@@ -116,11 +120,11 @@ class CategoryGrid : public InteractiveScreen {
 
 // Draws the grid (and the preview of a pre-selected category) and runs it, with the
 // screens it opens (F1 opens `keys_page`), until the program ends or the table viewer is to
-// be opened.
+// be opened (at `table_rows.chosen`, for kOpenTableRow).
 GridExit RunCategoryGrid(Console& console, const UnitCatalog& catalog, const CategoryKinds& kinds,
                          const DataFiles& files, Settings& settings, Selection& selection,
                          MouseState& mouse, ConversionState& conversion,
-                         const KeysPageMaker& keys_page);
+                         FinderTableRows& table_rows, const KeysPageMaker& keys_page);
 
 // Esc in the grid: only the title line stays, and the closing line.
 void DrawClosingLine(Console& console, const ColorScheme& colors);

@@ -1,8 +1,11 @@
 #include "grid/unit_finder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <utility>
 
+#include "input/blanks.h"
+#include "input/characters.h"
 #include "input/key_codes.h"
 #include "input/key_map.h"
 #include "input/list_step.h"
@@ -12,6 +15,11 @@
 #include "shared/tones.h"
 
 namespace varko {
+
+const std::vector<TableRowEntry>& FinderTableRows::rows() {
+  if (!read_rows) read_rows = read ? read() : std::vector<TableRowEntry>{};
+  return *read_rows;
+}
 
 namespace {
 
@@ -58,7 +66,7 @@ constexpr KeyBinding<FinderAction> kFinderKeys[] = {
     {kKeyPgDn, FinderAction::kPageDown},
     {kKeyHome, FinderAction::kFirst},
     {kKeyEnd, FinderAction::kLast},
-    {kKeyEnter, FinderAction::kOpen, "Enter, click", "open its category"},
+    {kKeyEnter, FinderAction::kOpen, "Enter, click", "open unit or row"},
     {kKeyEsc, FinderAction::kLeave, "Esc", "back to the grid"},
     {kKeyBackspace, FinderAction::kDeleteBefore},
     {kKeyCtrlY, FinderAction::kClear},
@@ -83,18 +91,48 @@ int TopFor(int selected, int top) {
   return top;
 }
 
-std::string CountText(size_t count) {
-  if (count == 0) return "no unit";
-  return ShortDigits(static_cast<float>(count)) + (count == 1 ? " unit" : " units");
+std::string CountText(size_t count, size_t rows) {
+  std::string text =
+      count == 0 ? "no unit"
+                 : ShortDigits(static_cast<float>(count)) + (count == 1 ? " unit" : " units");
+  if (rows > 0)
+    text += ", " + ShortDigits(static_cast<float>(rows)) + (rows == 1 ? " row" : " rows");
+  return text;
+}
+
+// Whether a word of the text (in folded case) begins with `wanted`: at its start or after
+// a character that is no letter or digit.
+bool HasWordStarting(const std::string& text, const std::string& wanted) {
+  for (size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1)) {
+    const auto before = static_cast<unsigned char>(at == 0 ? ' ' : text[at - 1]);
+    if (before >= 0x80 || std::isalnum(before) == 0) return true;
+  }
+  return false;
+}
+
+int LineCount(const FinderView& view) {
+  return static_cast<int>(view.found.size() + view.rows_found.size());
 }
 
 }  // namespace
 
 KeySection FinderKeySection() { return {"Unit finder (/)", NotesOf(kFinderKeys)}; }
 
-FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units, std::string_view key) {
+std::vector<TableRowEntry> FindTableRows(const std::vector<TableRowEntry>& rows,
+                                         std::string_view word) {
+  const std::string wanted = FoldedCase(TrimBlanks(word));
+  std::vector<TableRowEntry> found;
+  if (wanted.empty()) return found;
+  for (const TableRowEntry& row : rows) {
+    if (HasWordStarting(FoldedCase(row.text), wanted)) found.push_back(row);
+  }
+  return found;
+}
+
+FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units,
+                     const std::vector<TableRowEntry>& rows, std::string_view key) {
   const int16_t code = KeyCodeOf(key);
-  const int last = static_cast<int>(view.found.size()) - 1;
+  const int last = LineCount(view) - 1;
   std::string typed = view.typed;
   switch (FinderActionOf(code)) {
     case FinderAction::kUp:
@@ -136,6 +174,7 @@ FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units, std::
   if (typed != view.typed) {
     view.typed = typed;
     view.found = FindUnits(units, typed);
+    view.rows_found = FindTableRows(rows, typed);
     view.selected = 0;
     view.top = 0;
     return view;
@@ -146,9 +185,14 @@ FinderView FinderKey(FinderView view, const std::vector<UnitEntry>& units, std::
 }
 
 UnitFinder::UnitFinder(Console& console, const ColorScheme& colors, const UnitCatalog& catalog,
-                       std::vector<UnitEntry> units)
-    : console_(console), colors_(colors), catalog_(catalog), units_(std::move(units)) {
+                       std::vector<UnitEntry> units, FinderTableRows& table_rows)
+    : console_(console),
+      colors_(colors),
+      catalog_(catalog),
+      units_(std::move(units)),
+      table_rows_(table_rows) {
   view_.found = units_;
+  table_rows_.chosen.reset();
 }
 
 void UnitFinder::Start() {
@@ -177,7 +221,7 @@ Outcome UnitFinder::Handle(const ScreenEvent& event) {
     // Down do.
     if (const std::optional<int> clicked = ClickedUnit(event.mouse)) return Choose(*clicked);
     if (event.mouse.notch == 0) return Outcome::Wait();
-    view_ = FinderKey(view_, units_, KeyStringOf(WheelKey(event.mouse.notch)));
+    view_ = FinderKey(view_, units_, table_rows_.rows(), KeyStringOf(WheelKey(event.mouse.notch)));
     return Outcome::Stay();
   }
   const int16_t code = KeyCodeOf(key);
@@ -188,11 +232,11 @@ Outcome UnitFinder::Handle(const ScreenEvent& event) {
   }
   if (action == FinderAction::kKeysPage) return Outcome::KeysPage();
   if (action == FinderAction::kOpen) {
-    if (!view_.found.empty()) return Choose(view_.selected);
+    if (LineCount(view_) > 0) return Choose(view_.selected);
     PlayErrorTone(console_);
     return Outcome::Marked(std::string(kNothingFoundMark));
   }
-  const FinderView next = FinderKey(view_, units_, key);
+  const FinderView next = FinderKey(view_, units_, table_rows_.rows(), key);
   const bool refused =
       next.typed == view_.typed && key.size() == 1 && action != FinderAction::kDeleteBefore;
   view_ = next;
@@ -204,7 +248,12 @@ Outcome UnitFinder::Handle(const ScreenEvent& event) {
 Outcome UnitFinder::Choose(int index) {
   view_.selected = index;
   console_.HideCursor();
-  chosen_ = view_.found[index];
+  const size_t units = view_.found.size();
+  if (static_cast<size_t>(index) < units) {
+    chosen_ = view_.found[index];
+  } else {
+    table_rows_.chosen = view_.rows_found[index - units];
+  }
   return Outcome::Close();
 }
 
@@ -214,7 +263,8 @@ void UnitFinder::DrawField() {
   console_.WriteText(Fitted(view_.typed, kFieldWidth));
   SetColor(console_, colors_, ColorRole::kNormalText);
   console_.SetCursor(kPromptRow, kCountCol);
-  console_.WriteText(Fitted(CountText(view_.found.size()), kCols - kCountCol + 1));
+  console_.WriteText(
+      Fitted(CountText(view_.found.size(), view_.rows_found.size()), kCols - kCountCol + 1));
   const int at = kFieldCol + std::min<int>(view_.typed.size(), kFieldWidth - 1);
   console_.SetCursor(kPromptRow, at, CursorShape::kUnderline);
 }
@@ -226,8 +276,8 @@ void UnitFinder::DrawList() {
     SetColor(console_, colors_, ColorRole::kGround);
     console_.SetCursor(row, 1);
     console_.WriteText(std::string(kCols - 1, ' '));
-    if (index >= static_cast<int>(view_.found.size())) continue;
-    const UnitEntry& unit = view_.found[index];
+    if (index >= LineCount(view_)) continue;
+    const bool is_unit = index < static_cast<int>(view_.found.size());
     const bool selected = index == view_.selected;
     if (selected) {
       SetColor(console_, colors_, ColorRole::kHighlight);
@@ -237,22 +287,31 @@ void UnitFinder::DrawList() {
       SetColor(console_, colors_, ColorRole::kItemName);
     }
     console_.SetCursor(row, kNameCol);
-    console_.WriteText(Fitted(unit.name, kNameWidth));
-    if (!selected) {
-      SetColor(console_, colors_,
-               catalog_.IsFileCategory(unit.category) ? ColorRole::kFileCategory
-                                                      : ColorRole::kNormalText);
+    if (is_unit) {
+      const UnitEntry& unit = view_.found[index];
+      console_.WriteText(Fitted(unit.name, kNameWidth));
+      if (!selected) {
+        SetColor(console_, colors_,
+                 catalog_.IsFileCategory(unit.category) ? ColorRole::kFileCategory
+                                                        : ColorRole::kNormalText);
+      }
+      console_.SetCursor(row, kCategoryCol);
+      console_.WriteText(catalog_.CategoryName(unit.category));
+    } else {
+      // A table row, its table's label where a unit's category stands.
+      const TableRowEntry& table_row = view_.rows_found[index - view_.found.size()];
+      console_.WriteText(Fitted(table_row.text, kNameWidth));
+      if (!selected) SetColor(console_, colors_, ColorRole::kFileCategory);
+      console_.SetCursor(row, kCategoryCol);
+      console_.WriteText(table_row.label);
     }
-    console_.SetCursor(row, kCategoryCol);
-    console_.WriteText(catalog_.CategoryName(unit.category));
   }
 }
 
 // The unit of the list under the left button.
 std::optional<int> UnitFinder::ClickedUnit(const MouseEvent& mouse) const {
   const int index = view_.top + mouse.row - kFirstListRow;
-  if (mouse.Down(MouseButton::kLeft) && mouse.row >= kFirstListRow &&
-      index < static_cast<int>(view_.found.size())) {
+  if (mouse.Down(MouseButton::kLeft) && mouse.row >= kFirstListRow && index < LineCount(view_)) {
     return index;
   }
   return std::nullopt;

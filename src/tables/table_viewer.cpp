@@ -138,8 +138,15 @@ class TableViewer : public InteractiveScreen {
       tables_.entries[entry].label = kBuiltInLabels[entry - 1];
     }
     if (screen_switch_.data_load_pending) LoadTables();
+    SelectRowToOpen();
     for (int entry = 1; entry <= kLastEntryRow; ++entry) DrawLabel(entry, false);
     if (viewer_.selected_entry != kBackEntry) ShowEntryPage(false);
+  }
+
+  // With a row to open at, the wait ends at once: its page opens over the menu.
+  std::optional<ClockTime> WakeAt() override {
+    if (viewer_.open_at) return console_.Now();
+    return std::nullopt;
   }
 
   void BeginPass() override { DrawLabel(viewer_.selected_entry, true); }
@@ -147,6 +154,14 @@ class TableViewer : public InteractiveScreen {
   // One pass's key or mouse, as the menu's key map and mouse map say. Any key draws the
   // selected entry's page again, from its top.
   Outcome Handle(const ScreenEvent& event) override {
+    if (viewer_.open_at) {
+      const int row = viewer_.open_at->row;
+      viewer_.open_at.reset();
+      viewer_.top_row = row;
+      ClearPage(console_);
+      DrawTablePage(console_, tables_.entries[viewer_.selected_entry], row);
+      return OpenPage();
+    }
     const MenuAction action =
         event.key.empty() ? MouseActionOf(event.mouse) : MenuActionOfKey(KeyCodeOf(event.key));
     if (event.key.empty() && action == MenuAction::kNone) return Outcome::Wait();
@@ -185,6 +200,19 @@ class TableViewer : public InteractiveScreen {
       throw TableFileError(error, path);
     }
     viewer_.selected_entry = kBackEntry;
+  }
+
+  // The row to open at selects its entry; a row the tables read now do not have is
+  // forgotten.
+  void SelectRowToOpen() {
+    if (!viewer_.open_at) return;
+    const TableRowPlace place = *viewer_.open_at;
+    if (place.entry < kFirstFileEntry || place.entry > tables_.last_entry || place.row < 1 ||
+        place.row > RowCount(tables_.entries[place.entry])) {
+      viewer_.open_at.reset();
+      return;
+    }
+    viewer_.selected_entry = place.entry;
   }
 
   void DrawLabel(int entry, bool highlighted) {

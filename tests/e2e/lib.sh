@@ -240,6 +240,54 @@ e2e_row_has_colors() {
   [[ "$row" == *"$2"* ]]
 }
 
+# e2e_cell_of NAME: "COL ROW" of the grid's cell whose name begins with NAME on the pane
+# now, on the terminal's rows (a category's place depends on the rows before it); fails
+# when no cell holds it.
+e2e_cell_of() {
+  local LC_ALL=C.UTF-8 row=0 col line
+  while IFS= read -r line; do
+    row=$((row + 1))
+    for col in 1 19; do
+      [[ "${line:col-1:17}" == "$1"* ]] && { echo "$col $row"; return 0; }
+    done
+  done < <(e2e_capture)
+  echo "FAIL: no grid cell holds $1" >&2
+  return 1
+}
+
+# e2e_cell_at COL ROW: the name in the grid's cell under the terminal's COL and ROW, without
+# the blanks after it.
+e2e_cell_at() {
+  local LC_ALL=C.UTF-8 line start=1 name
+  line="$(e2e_row "$2")"
+  [ "$1" -le 18 ] || start=19
+  name="${line:start-1:17}"
+  echo "${name%"${name##*[! ]}"}"
+}
+
+# e2e_row_of NAME: the screen row of NAME's grid cell.
+e2e_row_of() {
+  local cell
+  cell="$(e2e_cell_of "$1")" || return 1
+  echo "${cell#* }"
+}
+
+# e2e_click_name NAME: a click on NAME's grid cell, on its second column.
+e2e_click_name() {
+  local cell
+  cell="$(e2e_cell_of "$1")" || e2e_fail "no grid cell to click holds $1"
+  e2e_click "$((${cell% *} + 1))" "${cell#* }"
+}
+
+# e2e_highlighted NAME: true when a cell beginning with NAME is drawn highlighted, 14 on 4,
+# as the eye sees it (however the terminal was told the colours: tmux sends only those
+# that change, so a highlight after a row of the same foreground comes as its background).
+e2e_highlighted() {
+  local cells
+  cells="$(sed -E 's/( +)/{bg41}\1{93\/41\/}/g' <<<"$1")"
+  [[ "$(e2e_visible_cells)" == *"{93/41/}$cells"* ]]
+}
+
 # e2e_wait_exit [SECONDS]: waits until the program has ended and prints its exit status
 # (128 + the signal's number when a signal ended it).
 e2e_wait_exit() {

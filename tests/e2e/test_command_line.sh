@@ -96,7 +96,8 @@ e2e_expect_eq "$(printed LEN 1 µm | sed -n 5p)" "*  1             µm (micromet
 
 # --- Temperature and number base against their screens: the values as the rows show
 # them, without the blanks of their layout. (Alt+F first: back to the short format.)
-e2e_keys M-f Escape Up Up
+e2e_keys M-f Escape Home
+e2e_type t  # from the top: Temperature, before the file's Time
 e2e_wait_for "K (Kelvin)"
 e2e_keys Enter Down
 e2e_type 100
@@ -104,7 +105,8 @@ e2e_keys Enter
 e2e_wait_for "373.15"
 e2e_expect_eq "$(values temp 100 C)" "$(for row in 3 4 5 6; do cols "$row" 40 59 | trimmed; echo; done)" \
   "temperature values against the screen"
-e2e_keys Escape Up
+e2e_keys Escape Home
+e2e_type n
 e2e_wait_for "binary (2)"
 e2e_keys Enter End
 e2e_type FF
@@ -128,7 +130,8 @@ e2e_expect_eq "$(printed base 1FFFFF hexa | head -n 1)" "   11111111111111111111
   "a value wider than the column"
 
 # --- Alt+P's report, and --report: the same bytes.
-e2e_keys Escape Down Down Down
+e2e_keys Escape Home
+e2e_type l  # from the top: Length
 e2e_wait_for "a0 (Bohr radius)"
 e2e_keys M-p
 e2e_wait_file VARKO.OUT
@@ -146,12 +149,16 @@ e2e_expect_eq "$(printed --raw LEN 12 ft | sed -n '1p;9p;11p'; printed --raw LEN
 
 # --- --list.
 printed --list >/dev/null
-e2e_expect_eq "$(head -n 5 "$E2E_DIR/out")" "Number Base
+e2e_expect_eq "$(head -n 3 "$E2E_DIR/out")" "Number Base
 Temperature
-World Time
-Length
-Mass/Weight" "--list: the first categories"
-e2e_expect_eq "$(wc -l <"$E2E_DIR/out")" 45 "--list: the built-in and the file's categories"
+World Time" "--list: the built-in categories first"
+# The file's categories after every built-in one, in the file's order.
+e2e_expect_eq "$(sed -n '/^Length$/,$p' "$E2E_DIR/out" | head -n 2)" "Length
+Mass/Weight" "--list: the file's first categories"
+[ "$(grep -nx Length "$E2E_DIR/out" | cut -d: -f1)" -gt 3 ] ||
+  e2e_fail "--list: Length before the built-in categories"
+e2e_expect_eq "$(sed -n '/^Length$/,$p' "$E2E_DIR/out" | wc -l)" \
+  "$(grep -ac '^\*  [^ ]' "$E2E_DIR/VARKO.UNT")" "--list: every category of the file"
 e2e_expect_eq "$(printed --list LEN | sed -n '1p;23p')" "m (metre)
 a0 (Bohr radius)" "--list LEN"
 e2e_expect_eq "$(printed --list world | sed -n '1p;10p;11p;18p;20p')" \

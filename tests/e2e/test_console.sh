@@ -12,19 +12,21 @@ file_text=$'\e[36m'  # cyan (DOS 3)
 
 e2e_start len
 e2e_wait_for "Bell•Esc←[2J"
+length_row="$(e2e_row_of Length)"
+bell_row="$(e2e_row_of Bell)"
 # One cell per byte: the divider stays in column 36.
-e2e_expect_eq "$(e2e_row 8)" "Bell•Esc←[2J$(printf '%23s')║" "category with control bytes"
+e2e_expect_eq "$(e2e_row "$bell_row")" "Bell•Esc←[2J$(printf '%23s')║" "category with control bytes"
 e2e_capture | grep -qF "Varkoconverter" || e2e_fail "the title is gone: the screen was cleared"
 e2e_expect_eq "$(e2e_pane '#{window_bell_flag}')" 0 "no bell rang"
 e2e_expect_eq "$(e2e_pane '#{alternate_on}')" 1 "alternate screen in use"
 
 # "len" highlights Length; a click on the next cell moves the highlight there.
-e2e_row_has_colors 7 "${highlight}Length" || e2e_fail "Length is not highlighted"
-e2e_row_has_colors 8 "${file_text}Bell" || e2e_fail "Bell is not in the file category colour"
-e2e_click 5 8
+e2e_row_has_colors "$length_row" "${highlight}Length" || e2e_fail "Length is not highlighted"
+e2e_row_has_colors "$bell_row" "${file_text}Bell" || e2e_fail "Bell is not in the file category colour"
+e2e_click_name Bell
 e2e_wait_until "the click highlights the cell under the pointer" \
-  e2e_row_has_colors 8 "${highlight}Bell"
-e2e_row_has_colors 7 "${file_text}Length" || e2e_fail "Length is still highlighted"
+  e2e_row_has_colors "$bell_row" "${highlight}Bell"
+e2e_row_has_colors "$length_row" "${file_text}Length" || e2e_fail "Length is still highlighted"
 
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after Esc"
@@ -44,7 +46,7 @@ e2e_expect_eq "$(cat "$E2E_DIR/stty.after")" "$(cat "$E2E_DIR/stty.before")" "te
 # NO_COLOR: the monochrome scheme, the highlight in reverse video.
 E2E_PREFIX="NO_COLOR=1" e2e_start len
 e2e_wait_for "Bell•Esc←[2J"
-e2e_row_has_colors 7 $'\e[7mLength' || e2e_fail "Length is not in reverse video"
+e2e_row_has_colors "$length_row" $'\e[7mLength' || e2e_fail "Length is not in reverse video"
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after Esc"
 

@@ -48,7 +48,7 @@ e2e_expect_eq "$(wc -l < "$E2E_DIR/VARKO.OUT")" 8 "report lines"
 # the foot, 12 and Enter give 3.6576 metres.
 cp "$E2E_HERE/../../data/VARKO.UNT" "$E2E_HERE/../../data/VARKO.TBL" "$E2E_DIR/"
 e2e_start
-e2e_wait_for "Heat Flux"
+e2e_wait_for "Mass/Weight"
 e2e_type L
 e2e_keys Enter
 e2e_type I

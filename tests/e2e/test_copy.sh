@@ -41,7 +41,8 @@ e2e_wait_for "I  1,234,567"
 e2e_keys M-c
 copied 1,234,567 "a value with its commas"
 
-e2e_keys Escape Up Up Up
+e2e_keys Escape Home
+e2e_type n  # from the top: Number Base
 e2e_wait_for "binary (2)"
 e2e_keys Enter End
 e2e_type 1FFFFF

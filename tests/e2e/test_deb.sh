@@ -159,7 +159,7 @@ if [ ${#in_root[@]} -gt 0 ] && "${in_root[@]}" test -f /usr/share/varko/VARKO.UN
   # The screen, started as /usr/bin/varko from the test's folder.
   ln -sfn /usr/bin/varko "$E2E_DIR/varko"
   E2E_PREFIX="${in_root[*]}" e2e_start
-  e2e_wait_for "Heat Flux"
+  e2e_wait_for "Mass/Weight"
   e2e_keys Escape
   e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after Esc"
 else

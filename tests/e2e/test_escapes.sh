@@ -37,8 +37,9 @@ viewer_title="<<  View Tables    v"
 # The grid, with the preview of the category named with an OSC.
 e2e_start osc
 e2e_wait_for "x←[?1049l◘♪"
-e2e_expect_eq "$(from_col 7 1 18)" "Osc←]2;HACKED•    " "category with an OSC"
-e2e_expect_eq "$(from_col 8 1 18)" "Csi¢2J¢H          " "category with 8-bit CSIs"
+osc_row="$(e2e_row_of Osc)"
+e2e_expect_eq "$(from_col "$osc_row" 1 18)" "Osc←]2;HACKED•    " "category with an OSC"
+e2e_expect_eq "$(from_col "$((osc_row + 1))" 1 18)" "Csi¢2J¢H          " "category with 8-bit CSIs"
 e2e_expect_eq "$(from_col 3 54)" "m←[2J←[H" "unit with a CSI clear"
 e2e_expect_eq "$(from_col 4 54)" "t←]0;HACKED•" "unit with an OSC"
 e2e_expect_eq "$(from_col 5 54)" "r←c" "unit with a reset"
@@ -62,7 +63,7 @@ untouched "conversion screen" "$grid_title"
 
 # The viewer: a table whose label holds an OSC, its rows a clear, a title, a reset.
 e2e_keys Escape
-e2e_wait_until "back in the grid" e2e_row_has_colors 7 $'\e[93m\e[41mOsc'
+e2e_wait_until "back in the grid" e2e_highlighted Osc
 e2e_keys Home Enter
 e2e_wait_for "<< USAGE >>"
 e2e_type t

@@ -12,7 +12,7 @@ printf 'maptimeout 10\nstartup_message off\nautodetach off\n' >"$E2E_DIR/screenr
 E2E_PREFIX="SCREENDIR=$E2E_DIR/screen screen -c $E2E_DIR/screenrc" e2e_start LEN
 e2e_wait_for "km (kilometre)"
 e2e_keys Down
-e2e_wait_until "Down is read" e2e_row_has_colors 8 $'\e[93m\e[41mMass'
+e2e_wait_until "Down is read" e2e_highlighted Mass
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "Esc ended the program in GNU screen"
 echo "gnu screen: ok"

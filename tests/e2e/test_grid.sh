@@ -20,19 +20,20 @@ e2e_start gt
 e2e_wait_for "m (metre)"
 e2e_expect_eq "$(e2e_row 1)" "<<  Varkoconverter v2.4a (01/1995) >>   - by Tolvane                 - KELDRAN" "title line"
 e2e_expect_eq "$(e2e_row 2)" "$(printf '─%.0s' {1..35})╥$(printf '─%.0s' {1..44})" "separator"
-e2e_expect_eq "$(e2e_row 8 | cut -c1-17)" "Length           " "Length cell"
-e2e_row_has_colors 8 $'\e[93m\e[41mLength' || e2e_fail "Length is not drawn 14 on 4"
+length_row="$(e2e_row_of Length)"
+e2e_expect_eq "$(e2e_row "$length_row" | cut -c1-17)" "Length           " "Length cell"
+e2e_row_has_colors "$length_row" $'\e[93m\e[41mLength' || e2e_fail "Length is not drawn 14 on 4"
 e2e_row_has_colors 3 $'\e[96mView Tables' || e2e_fail "a built-in category is not drawn 11 on 0"
-e2e_row_has_colors 7 $'\e[36mAngle' || e2e_fail "a file category is not drawn 3 on 0"
+e2e_row_has_colors "$(e2e_row_of Angle)" $'\e[36mAngle' || e2e_fail "a file category is not drawn 3 on 0"
 
 # A click on the Mass/Weight cell moves the highlight there and previews it.
-e2e_click 4 9
+e2e_click_name Mass/Weight
 e2e_wait_for "kg (kilogram)"
-e2e_row_has_colors 9 $'\e[93m\e[41mMass/Weight' || e2e_fail "the click did not highlight Mass/Weight"
+e2e_highlighted Mass/Weight || e2e_fail "the click did not highlight Mass/Weight"
 
 # Speed search by the second initial: W finds World Time (4) first, then Mass/Weight.
 e2e_type w
-e2e_wait_until "World Time highlighted" e2e_row_has_colors 6 $'\e[93m\e[41mWorld Time'
+e2e_wait_until "World Time highlighted" e2e_highlighted "World Time"
 
 # Esc ends the program; its closing line stays on the normal screen.
 e2e_keys Escape

@@ -8,9 +8,7 @@ e2e_setup "$1"
 printf '*  Length\r\n1 m (metre)\r\n1000 mm (millimetre)\r\n*  Mass\r\n1 kg\r\n*  Volume\r\n1 l\r\n*\r\n' \
   >"$E2E_DIR/VARKO.UNT"
 printf '*  Numbers\r\nrow 1\r\nrow 2\r\n' >"$E2E_DIR/VARKO.TBL"
-highlight=$'\e[93m\e[41m'
 running() { [ ! -e "$E2E_DIR/rc" ]; }
-highlighted() { e2e_row_has_colors "$1" "$highlight$2"; }
 
 # split_down SECONDS: Esc, then the rest of Down SECONDS later.
 split_down() {
@@ -26,7 +24,7 @@ for entry in ":0.005" "ESCDELAY=300:0.15"; do
   E2E_PREFIX="$prefix" e2e_start LEN
   e2e_wait_for "mm (millimetre)"
   split_down "$gap"
-  e2e_wait_until "${prefix:-default}: the split Down moves to Mass" highlighted 8 Mass
+  e2e_wait_until "${prefix:-default}: the split Down moves to Mass" e2e_highlighted Mass
   running || e2e_fail "${prefix:-default}: the split Down read as Esc"
 done
 # ESCDELAY=0: Esc alone at once, so the same split reads as Esc and ends the program.
@@ -48,7 +46,7 @@ e2e_wait_settled
 running || e2e_fail "an answer ended the program"
 e2e_expect_eq "$(e2e_capture_colors)" "$before" "the screen after the answers"
 e2e_keys Down
-e2e_wait_until "keys still read" highlighted 8 Mass
+e2e_wait_until "keys still read" e2e_highlighted Mass
 
 # Alt with punctuation, Enter, Backspace and Ctrl+letter in the grid: none is Esc (which
 # would end the program), none moves the highlight.
@@ -56,7 +54,7 @@ e2e_keys M-. M-, M-Enter M-BSpace M-= C-M-a M-Tab
 e2e_bytes 1b 3b  # Alt+;
 e2e_wait_settled
 running || e2e_fail "an Alt key read as Esc"
-highlighted 8 Mass || e2e_fail "an Alt key moved the highlight"
+e2e_highlighted Mass || e2e_fail "an Alt key moved the highlight"
 # In the scan code viewer each is one key, shown with its code.
 e2e_keys Home Enter
 e2e_wait_for "<< USAGE >>"

@@ -43,7 +43,6 @@ version="$("$prefix/bin/varko" --version | head -n 1)"
 # read, on the screen and on the command line.
 ln -sfn "$prefix/bin/varko" "$E2E_DIR/varko"
 e2e_start
-e2e_wait_for "Heat Flux"
 e2e_wait_for "Mass/Weight"
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after Esc"
@@ -57,7 +56,7 @@ printf 'Own file\n*  Own Units\n1 m (metre)\n; end\n' >"$E2E_DIR/config/varko/VA
 e2e_start
 e2e_wait_for "Own Units"
 screen="$(e2e_capture)"
-[[ "$screen" == *"Heat Flux"* ]] && e2e_fail "the installed unit file was read"
+[[ "$screen" == *"Mass/Weight"* ]] && e2e_fail "the installed unit file was read"
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status after Esc"
 

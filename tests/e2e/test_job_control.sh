@@ -116,7 +116,7 @@ suspend_and_resume() {
     'e2e_capture | grep -q "Varkoconverter v2.4a" && ! e2e_capture | grep -q -e Stopped -e "\$ fg"'
   # Raw mode: a letter moves the highlight and is not echoed.
   e2e_type m
-  e2e_wait_until "$what: m highlights Mass" e2e_row_has_colors 8 $'\e[93m\e[41mMass'
+  e2e_wait_until "$what: m highlights Mass" e2e_highlighted Mass
   e2e_keys Escape
   e2e_wait_until "$what: the program ended" eval '[ -s "$E2E_DIR/stty.after" ]'
   e2e_expect_eq "$(cat "$E2E_DIR/rc.txt")" "rc=0" "$what: exit status"

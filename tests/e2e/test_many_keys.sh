@@ -62,8 +62,8 @@ unit_done() {
   [[ "$panel" == *" $value "* ]] || [[ "$panel" == *" ${value:0:3},${value:3} "* ]] ||
     [[ "$panel" == *" $(printf '%.6E' "$value") "* ]]
 }
-# Zeta is category 15 (after the four built in), on row 17.
-zeta_highlighted() { [[ "$(e2e_capture_colors | sed -n 17p)" == *41mZeta* ]]; }
+# Zeta, highlighted wherever the rows before it put it.
+zeta_highlighted() { e2e_highlighted Zeta; }
 look() {
   e2e_visible_cells
   e2e_pane '#{?cursor_flag,cursor at #{cursor_x}#,#{cursor_y},no cursor}'

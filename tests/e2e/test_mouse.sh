@@ -45,10 +45,10 @@ done
 # The wheel moves the grid's highlight as Down and Up do, wherever the pointer is.
 e2e_mouse wheel-down 60 20
 e2e_wait_for "kg (kilogram)"
-e2e_wait_until "Mass highlighted" e2e_row_has_colors 8 $'\e[93m\e[41mMass'
+e2e_wait_until "Mass highlighted" e2e_highlighted Mass
 e2e_mouse wheel-up 5 12
 e2e_wait_for "km (kilometre)"
-e2e_wait_until "Length highlighted again" e2e_row_has_colors 7 $'\e[93m\e[41mLength'
+e2e_wait_until "Length highlighted again" e2e_highlighted Length
 
 # In the conversion screen: 5 typed, a click on item C while the cell is open, Enter. The
 # click is dropped; the 5 is taken for metres. Down then selects B, with the 5 kept.
@@ -77,7 +77,7 @@ e2e_mouse press 5 3
 e2e_wait_for "Varkoconverter v2.4a"
 stays "the grid stays while the press is held" 1 pane_has "Varkoconverter v2.4a"
 e2e_mouse release 5 3
-e2e_wait_until "Length highlighted after the viewer" e2e_row_has_colors 7 $'\e[93m\e[41mLength'
+e2e_wait_until "Length highlighted after the viewer" e2e_highlighted Length
 
 # In the viewer the wheel moves the menu's highlight: four notches to the table.
 e2e_keys Home Enter
@@ -94,7 +94,7 @@ e2e_wait_for "Press Any Key Combinations"
 e2e_click 60 10
 e2e_keys Escape Down
 e2e_wait_for "S  M  T  W  T  F  S"
-e2e_wait_until "Calendar highlighted" e2e_row_has_colors 6 $'\e[93m\e[41mCalendar'
+e2e_wait_until "Calendar highlighted" e2e_highlighted Calendar
 
 # A click on the page that is held on opens the calendar and does not page it.
 e2e_mouse press 40 20

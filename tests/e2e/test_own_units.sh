@@ -112,10 +112,9 @@ $added:3: the unit symbol \"a\" is also that of line 2: a command line cannot te
 $added:4: the category \"length\" is given twice (first at line 1)" "" "--check, names given twice"
 mv "$E2E_DIR/beer.add" "$added"
 
-# The screen: Beer in the grid where the last category was, and the finder finds the
-# furlong in the replaced Length.
+# The screen: the finder finds the keg in the added Beer.
 e2e_start
-e2e_wait_for "Beer"
+e2e_wait_for "Mass/Weight"
 e2e_type /
 e2e_wait_for "Unit name holds"
 e2e_type "keg"
@@ -124,9 +123,9 @@ e2e_keys Enter
 e2e_wait_for "A  49.26108"
 e2e_keys Escape
 e2e_wait_settled
+e2e_highlighted Beer || e2e_fail "the grid did not come back on Beer"
 # A category on the grid's second page opens from the finder, and the grid comes back on
 # its page.
-e2e_wait_for "(1/2)"
 e2e_type /
 e2e_wait_for "Unit name holds"
 e2e_type "plugh"
@@ -135,7 +134,7 @@ e2e_keys Enter
 e2e_wait_for "A  .5 "
 e2e_keys Escape
 e2e_wait_for "(2/2)"
-[[ "$(e2e_row 3)" == "Past Grid "* ]] || e2e_fail "no Past Grid on the second page"
+e2e_cell_of "Past Grid" >/dev/null || e2e_fail "no Past Grid on the second page"
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status"
 echo "own units: ok"

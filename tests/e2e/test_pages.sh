@@ -29,26 +29,32 @@ tour() {
   e2e_expect_row 1 "(1/2)" "the first of two pages"
   # PgDn keeps to the page, pressed again it turns it; PgUp on the page's first cell
   # turns back.
+  local last_cell second_top
+  last_cell="$(e2e_cell_at 19 "$(at 25)")"
+  second_top="$(e2e_cell_at 19 "$(at 3)")"
   e2e_keys PgDn
-  e2e_expect_row "$(at 3)" "W/m² (watt per squ" "Heat Flux, the first page's last"
+  e2e_wait_until "$last_cell, the first page's last, highlighted" e2e_highlighted "$last_cell"
   e2e_keys PgDn
   e2e_expect_row 1 "(2/2)" "the second page"
-  e2e_expect_row "$(at 3)" "Added 1" "the second page's first cell"
-  e2e_expect_row "$(at 9)" "Forty Units" "the second page's last cell"
+  e2e_wait_until "Added 1 on the second page" e2e_cell_of "Added 1"
+  local added_row
+  added_row="$(e2e_row_of "Added 1")"
+  e2e_expect_row "$((added_row + 6))" "Forty Units" "the second page's last cell"
   e2e_expect_row "$(at 3)" "rung1 (rung 1)" "Forty Units previewed"
   e2e_expect_row "$(at 25)" "rung23 (rung 23)" "the preview's last row"
   e2e_keys PgUp PgUp
   e2e_expect_row 1 "(1/2)" "back on the first page"
-  e2e_expect_row "$(at 3)" "Flow (Volume)" "the first page again"
+  e2e_wait_until "$second_top, the first page again" e2e_highlighted "$second_top"
   # The wheel goes on across the pages.
   e2e_keys PgDn
-  e2e_expect_row "$(at 3)" "W/m² (watt per squ" "Heat Flux again"
+  e2e_wait_until "$last_cell again" e2e_highlighted "$last_cell"
   e2e_mouse wheel-down 10 "$(at 12)"
   e2e_expect_row 1 "(2/2)" "the wheel on to the second page"
-  e2e_expect_row "$(at 3)" "a1 (first)" "Added 1 previewed"
+  e2e_wait_until "the second page's first cell highlighted" \
+    eval 'e2e_highlighted "$(e2e_cell_at 1 "$(at 3)")"'
 
   # A click on Forty Units' cell, Enter: its panel, scrolled to the 40th unit.
-  e2e_click 5 "$(at 9)"
+  e2e_click_name "Forty Units"
   e2e_expect_row "$(at 3)" "rung1 (rung 1)" "Forty Units picked by a click"
   e2e_keys Enter
   e2e_expect_row "$(at 3)" "A  1 " "Forty Units opened"

@@ -27,11 +27,15 @@ tour() {
     e2e_expect_row 1 "<<  Varkoconverter v2.4a (01/1995) >>" "title row"
   fi
 
-  # The grid: a click on the cells of its last row selects them, the preview follows.
-  e2e_click 3 "$(at 25)"
-  e2e_expect_row "$(at 3)" "kg/m3 (kilogram per m3)" "Density previewed after a click"
-  e2e_click 20 "$(at 25)"
-  e2e_expect_row "$(at 3)" "W/m² (watt per square m)" "Heat Flux previewed after a click"
+  # The grid: a click on the cells of its last row selects the category shown there.
+  local col name
+  for col in 3 20; do
+    name="$(e2e_cell_at "$col" "$(at 25)")"
+    [ -n "$name" ] || e2e_fail "no category on the last row at column $col"
+    e2e_click "$col" "$(at 25)"
+    e2e_wait_until "$name highlighted after a click on the last row" e2e_highlighted "$name"
+    e2e_expect_row "$(at 3)" "║A  1 " "$name previewed after the click"
+  done
   e2e_keys Home
   e2e_expect_row "$(at 3)" "View Tables ►" "back to the first cell"
 

@@ -46,7 +46,7 @@ e2e_wait_for "KELDRAN"
 e2e_keys Escape
 e2e_wait_for "Varkoconverter v2.4a"
 e2e_wait_for "mm (millimetre)"
-e2e_wait_until "Length highlighted again" e2e_row_has_colors 7 $'\e[93m\e[41mLength'
+e2e_wait_until "Length highlighted again" e2e_highlighted Length
 e2e_keys Escape
 e2e_expect_eq "$(e2e_wait_exit)" 0 "exit status"
 echo "viewer: ok"

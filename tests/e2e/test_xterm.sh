@@ -376,7 +376,7 @@ keys F1
 wait Alt+C
 snap
 keys Escape
-wait Heat Flux
+wait Mass/Weight
 snap
 keys Escape
 end 0
