@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/run_error.h"
@@ -34,11 +35,13 @@ class Recorder : public InteractiveScreen {
   std::optional<std::string> position;
 
   std::function<void()> begin_pass;
+  std::string pass_mark;  // the word the next pass's beginning leaves
 
   void Start() override { log_.push_back(name_ + " opens"); }
   void BeginPass() override {
     if (begin_pass) begin_pass();
   }
+  std::string TakePassMark() override { return std::exchange(pass_mark, {}); }
   std::optional<std::string> Position() const override { return position; }
   bool ReadsMouse() const override { return reads_mouse_; }
   std::optional<ClockTime> WakeAt() override { return wake_at; }
@@ -229,6 +232,29 @@ TEST(ScreenStackTest, AMarkStaysUntilTheNextEvent) {
   EXPECT_EQ(shown, (std::vector<std::string>{maker, marked, marked}));
   EXPECT_EQ(console.Text(kTitleRow, kMakerNameCol, kCols), maker);
   EXPECT_EQ(console.AttrAt(kTitleRow, kMakerNameCol), RoleAttr(colors, ColorRole::kTitle));
+}
+
+// A tone sounded as a pass began (a click opening a screen on an item that takes no value)
+// leaves its word from that pass until the next event but a wait, as an outcome's does.
+TEST(ScreenStackTest, APassBeginningLeavesItsMark) {
+  const ColorScheme colors = MakeColorScheme(true);
+  std::vector<std::string> log;
+  ScriptConsole console;
+  DrawMakerField(console, colors, kMakerFieldCol);
+  const std::string maker = console.Text(kTitleRow, kMakerNameCol, kCols);
+  console.Mouse(0, 10, 5);  // a pass the screen waits past
+  console.Key("n");
+  console.Key("o");
+  Recorder screen(log, "s");
+  screen.pass_mark = "<MARK>";
+  std::vector<std::string> shown;
+  screen.answer = [&](const ScreenEvent& event) {
+    shown.push_back(console.Text(kTitleRow, kMakerNameCol, kCols));
+    return event.key.empty() ? Outcome::Wait() : Outcome::Stay();
+  };
+  RunUntilTheEnd(console, screen);
+  const std::string marked = "<MARK>" + maker.substr(6);
+  EXPECT_EQ(shown, (std::vector<std::string>{marked, marked, maker}));
 }
 
 // A mark is drawn once the pass has begun, over the whole maker's field when it is longer

@@ -137,7 +137,6 @@ PanelAction ConversionScreen::MouseActionOf(const MouseEvent& mouse) const {
 }
 
 Outcome ConversionScreen::Handle(const ScreenEvent& event) {
-  refusal_.clear();  // the first pass's click sounds its tone alone
   Outcome outcome = WithRefusal(Take(event));
   // While the copy's mark stands, a row's letter copies that row.
   if (outcome.next != Next::kWait) {

@@ -74,6 +74,7 @@ class ConversionScreen : public InteractiveScreen {
   // The start of a pass: the values are drawn; in the first, the click that opened the
   // screen selects its item first.
   void BeginPass() override;
+  std::string TakePassMark() override { return std::exchange(refusal_, {}); }
   // When the values change by themselves (world time's clock).
   std::optional<ClockTime> WakeAt() override { return kind_.ValuesChangeAt(console_.Now()); }
   // One pass's key or mouse, as the screen's key map and mouse map say.

@@ -31,6 +31,7 @@ class ScreenStack {
         if (begin_pass) {
           ShowPosition();
           Top().BeginPass();
+          if (std::string mark = Top().TakePassMark(); !mark.empty()) mark_ = std::move(mark);
         }
         ShowMark();
         Outcome outcome = Top().Handle(Wait());

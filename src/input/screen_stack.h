@@ -58,6 +58,9 @@ class InteractiveScreen {
 
   virtual void Start() {}
   virtual void BeginPass() {}
+  // The word of a tone that the pass's beginning sounded (a click that opened the screen
+  // on an item that takes no value), taken once: it stands as an outcome's mark does.
+  virtual std::string TakePassMark() { return {}; }
   // When what the screen shows changes by itself (a clock): the wait ends then.
   virtual std::optional<ClockTime> WakeAt() { return std::nullopt; }
   // A screen that reads keys alone leaves the mouse unpolled: what the mouse did while it
