@@ -28,7 +28,7 @@ struct AppParts {
   Kinds kinds;
   TableCatalog tables;
   ViewerState viewer;
-  // The table rows the unit finder lists, read once at the start.
+  // The table rows the unit finder lists, read the first time a finder asks for them.
   FinderTableRows finder_rows;
 };
 
